@@ -1,0 +1,7 @@
+#include "app/ReportError.h"
+
+#include "platform/system/MessageBox.h"
+
+int reportError(const std::string& message) {
+  return MessageBox(message, "LUMAVIST ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
+}

@@ -1,0 +1,3 @@
+#include "platform/ui/MessageQueue.h"
+
+bool PeekMessage(unsigned, unsigned, unsigned) { return false; }
