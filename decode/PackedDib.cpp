@@ -1,0 +1,81 @@
+#include "decode/PackedDib.h"
+
+namespace {
+
+constexpr uint32_t CoreHeaderSize = sizeof(BITMAPCOREHEADER);
+
+bool isCore(const uint8_t* header) { return ReadStruct<uint32_t>(header) == CoreHeaderSize; }
+
+std::size_t colorEntrySize(const uint8_t* header) { return isCore(header) ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD); }
+
+uint16_t colorCountForBits(unsigned bitCount) {
+  switch (bitCount) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+  }
+}
+
+std::size_t bitsOffset(const uint8_t* header) {
+  return ReadStruct<uint32_t>(header) + std::size_t{DibColorCount(header)} * colorEntrySize(header);
+}
+
+}  // namespace
+
+PackedDib PackedDib::Allocate(int64_t size, Fill fill) {
+  PackedDib dib;
+  if (size < 0) return dib;
+  if (size > 0) {
+    const auto bytes = static_cast<std::size_t>(size);
+    void* memory = fill == Fill::Zero ? std::calloc(bytes, 1) : std::malloc(bytes);
+    if (!memory) return dib;
+    dib.bytes_.reset(static_cast<uint8_t*>(memory));
+    dib.size_ = bytes;
+  }
+  dib.allocated_ = true;
+  return dib;
+}
+
+uint16_t DibColorCount(const uint8_t* header) {
+  if (isCore(header)) return colorCountForBits(ReadStruct<BITMAPCOREHEADER>(header).bcBitCount);
+  const auto info = ReadStruct<BITMAPINFOHEADER>(header);
+  if (info.biClrUsed != 0) return static_cast<uint16_t>(info.biClrUsed);
+  return colorCountForBits(info.biBitCount);
+}
+
+uint8_t* DibBits(uint8_t* header) { return header + bitsOffset(header); }
+const uint8_t* DibBits(const uint8_t* header) { return header + bitsOffset(header); }
+
+std::optional<DibGeometry> ReadDibGeometry(std::span<const uint8_t> block) {
+  if (block.size() < sizeof(uint32_t)) return std::nullopt;
+  const uint8_t* header = block.data();
+  const uint32_t headerSize = ReadStruct<uint32_t>(header);
+  const bool core = headerSize == CoreHeaderSize;
+  if (block.size() < (core ? sizeof(BITMAPCOREHEADER) : sizeof(BITMAPINFOHEADER))) return std::nullopt;
+  if (headerSize > block.size()) return std::nullopt;
+
+  DibGeometry g{};
+  g.core = core;
+  if (core) {
+    const auto c = ReadStruct<BITMAPCOREHEADER>(header);
+    g.width = c.bcWidth;
+    g.height = c.bcHeight;
+    g.bitCount = c.bcBitCount;
+    g.compression = BI_RGB;
+  } else {
+    const auto i = ReadStruct<BITMAPINFOHEADER>(header);
+    g.width = static_cast<uint16_t>(i.biWidth);
+    g.height = static_cast<uint16_t>(i.biHeight);
+    g.bitCount = i.biBitCount;
+    g.compression = i.biCompression;
+  }
+  g.colorCount = DibColorCount(header);
+  g.colorEntrySize = colorEntrySize(header);
+  g.colorTableOffset = headerSize;
+  g.bitsOffset = bitsOffset(header);
+  if (g.bitsOffset > block.size()) return std::nullopt;
+  g.stride = ((static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.bitCount) + 31) / 32) * 4;
+  g.blockSize = block.size();
+  return g;
+}

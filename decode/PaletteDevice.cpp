@@ -1,0 +1,3 @@
+#include "decode/PaletteDevice.h"
+
+bool PaletteDevice = false;
