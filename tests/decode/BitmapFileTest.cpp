@@ -1,0 +1,157 @@
+#include <cstring>
+
+#include "DecodeFixture.h"
+#include "decode/BitmapFile.h"
+
+namespace {
+
+Bytes fileHeader(uint32_t bfSize, const char* type = "BM") {
+  Bytes out{uint8_t(type[0]), uint8_t(type[1])};
+  putLe(out, bfSize, 4);
+  putLe(out, 0, 4);     // reserved
+  putLe(out, 999, 4);   // bfOffBits, never consulted
+  return out;
+}
+
+// An information-header DIB: header, `colors` grey entries, rows filled with a pattern.
+Bytes infoDib(int width, int height, int bitCount, uint32_t clrUsed, int colors) {
+  Bytes out;
+  putLe(out, 40, 4);
+  putLe(out, uint32_t(width), 4);
+  putLe(out, uint32_t(height), 4);
+  putLe(out, 1, 2);
+  putLe(out, uint32_t(bitCount), 2);
+  putLe(out, 0, 4);   // compression
+  putLe(out, 0, 4);   // biSizeImage, filled in by the writer
+  putLe(out, 0, 4);
+  putLe(out, 0, 4);
+  putLe(out, clrUsed, 4);
+  putLe(out, 0, 4);
+  for (int i = 0; i < colors; ++i) putLe(out, uint32_t(i * 0x010101), 4);
+  const std::size_t stride = ((std::size_t(width) * bitCount + 31) / 32) * 4;
+  for (std::size_t i = 0; i < stride * height; ++i) out.push_back(uint8_t(i * 7 + 1));
+  return out;
+}
+
+Bytes bmpFile(const Bytes& dib) {
+  Bytes out = fileHeader(uint32_t(dib.size() + 14));
+  out.insert(out.end(), dib.begin(), dib.end());
+  return out;
+}
+
+Bytes blockBytes(const PackedDib& dib) {
+  const auto lock = dib.lock();
+  return Bytes(lock.data(), lock.data() + lock.size());
+}
+
+}  // namespace
+
+using BitmapFile = DecodeTest;
+
+TEST_F(BitmapFile, EachFailureHasItsOwnMessageAndGivesNoPicture) {
+  Bytes shortBody = bmpFile(infoDib(4, 4, 24, 0, 0));
+  shortBody.resize(shortBody.size() - 1);
+  const struct {
+    const char* name;
+    Bytes file;
+    const char* message;
+  } cases[] = {
+      {"short header", Bytes{'B', 'M', 1, 2, 3}, "ERROR READING BITMAPFILEHEADER"},
+      {"wrong type", fileHeader(54, "MB"), "ERROR READING BITMAPFILEHEADER"},
+      {"size below 14", fileHeader(13), "UNABLE TO ALLOCATE MEMORY FOR PACKED DIB"},
+      {"size with the sign bit", fileHeader(0x80000010), "UNABLE TO ALLOCATE MEMORY FOR PACKED DIB"},
+      {"size exactly 14", fileHeader(14), "ERROR LOCKING PACKED DIB MEMORY"},
+      {"body shorter than bfSize", shortBody, "ERROR READING BMP FILE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    EXPECT_FALSE(ReadBitmapFile(writeFile("case.bmp", c.file)));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
+    EXPECT_EQ(boxes[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
+  }
+  boxes.clear();
+  EXPECT_FALSE(ReadBitmapFile(path("missing.bmp")));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "UNABLE TO OPEN BITMAP FILE");
+}
+
+TEST_F(BitmapFile, BodyIsCopiedUnexaminedAndOnlyUpToBfSize) {
+  const struct {
+    const char* name;
+    Bytes dib;
+    uint16_t colors;
+    std::size_t bitsOffset;
+  } cases[] = {
+      {"8-bit with 16 colours used", infoDib(5, 3, 8, 16, 16), 16, 40 + 64},
+      {"24-bit", infoDib(5, 3, 24, 0, 0), 0, 40},
+      {"core header",
+       [] {
+         Bytes core;
+         putLe(core, 12, 4);
+         putLe(core, 3, 2);  // bcWidth
+         putLe(core, 2, 2);  // bcHeight
+         putLe(core, 1, 2);
+         putLe(core, 4, 2);  // 16 triples follow
+         for (int i = 0; i < 16 * 3 + 4 * 2; ++i) core.push_back(uint8_t(i));
+         return core;
+       }(),
+       16, 12 + 48},
+      {"larger than 64 KB", infoDib(300, 100, 24, 0, 0), 0, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = bmpFile(c.dib);
+    file.insert(file.end(), {0xEE, 0xEE, 0xEE});  // trailing bytes are ignored
+    const PackedDib dib = ReadBitmapFile(writeFile("case.bmp", file));
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(blockBytes(dib), c.dib);
+    const auto lock = dib.lock();
+    EXPECT_EQ(DibColorCount(lock.data()), c.colors);
+    EXPECT_EQ(std::size_t(DibBits(lock.data()) - lock.data()), c.bitsOffset);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BitmapFile, WriterPadsRowsAndRoundTripsThroughTheReader) {
+  constexpr int width = 1023, height = 30;
+  Bytes source = infoDib(width, height, 24, 0, 0);
+  PackedDib dib = PackedDib::Allocate(int64_t(source.size()));
+  std::memcpy(dib.lock().data(), source.data(), source.size());
+
+  ASSERT_TRUE(WriteBitmapFile(dib, path("out.bmp")));
+  const Bytes file = readFile(path("out.bmp"));
+  const uint32_t imageSize = 3072 * height;
+  ASSERT_EQ(file.size(), 14 + 40 + imageSize);
+  Bytes expectedHeader{'B', 'M'};
+  putLe(expectedHeader, 14 + 40 + imageSize, 4);
+  putLe(expectedHeader, 0, 4);
+  putLe(expectedHeader, 14 + 40, 4);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), expectedHeader);
+  EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(dib.lock().data()).biSizeImage, imageSize);
+  EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(&file[14]).biSizeImage, imageSize);
+
+  const PackedDib back = ReadBitmapFile(path("out.bmp"));
+  EXPECT_EQ(blockBytes(back), blockBytes(dib));
+
+  // The colour table is written with the header.
+  Bytes paletted = infoDib(13, 2, 8, 0, 256);
+  PackedDib eight = PackedDib::Allocate(int64_t(paletted.size()));
+  std::memcpy(eight.lock().data(), paletted.data(), paletted.size());
+  ASSERT_TRUE(WriteBitmapFile(eight, path("eight.bmp")));
+  EXPECT_EQ(blockBytes(ReadBitmapFile(path("eight.bmp"))), blockBytes(eight));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BitmapFile, WriterNeverReadsPastABlockThatLacksItsRows) {
+  Bytes source = infoDib(16, 16, 24, 0, 0);
+  source.resize(source.size() - 1);
+  PackedDib dib = PackedDib::Allocate(int64_t(source.size()));
+  std::memcpy(dib.lock().data(), source.data(), source.size());
+  EXPECT_FALSE(WriteBitmapFile(dib, path("out.bmp")));
+  PackedDib none;
+  EXPECT_FALSE(WriteBitmapFile(none, path("out.bmp")));
+  EXPECT_TRUE(readFile(path("out.bmp")).empty());
+}
