@@ -1,0 +1,43 @@
+#include "platform/system/Directories.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kProgramFolder = "lumavist";
+
+// An unset or empty variable counts as absent; so does a relative path, which the
+// base-directory convention says to ignore.
+const char* absoluteEnv(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return nullptr;
+  return value;
+}
+
+std::filesystem::path homeDirectory() {
+  if (const char* home = absoluteEnv("HOME")) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+  return "/tmp";
+}
+
+std::filesystem::path userDirectory(const char* xdgVariable, const char* fallbackUnderHome) {
+  if (const char* home = std::getenv("LUMAVIST_HOME"); home != nullptr && home[0] != '\0') return home;
+  if (const char* base = absoluteEnv(xdgVariable)) return std::filesystem::path(base) / kProgramFolder;
+  return homeDirectory() / fallbackUnderHome / kProgramFolder;
+}
+
+}  // namespace
+
+std::filesystem::path SettingsDirectory() { return userDirectory("XDG_CONFIG_HOME", ".config"); }
+
+std::filesystem::path DataDirectory() { return userDirectory("XDG_DATA_HOME", ".local/share"); }
+
+bool EnsureDirectory(const std::filesystem::path& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  return std::filesystem::is_directory(directory, error);
+}

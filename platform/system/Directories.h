@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+// The per-user directories that stand in for the Windows directory.
+//
+//   SettingsDirectory()  $XDG_CONFIG_HOME/lumavist (default ~/.config/lumavist): lumavist.ini and
+//                        the single-instance lock beside it.
+//   DataDirectory()      $XDG_DATA_HOME/lumavist (default ~/.local/share/lumavist): the installed
+//                        screen saver, the help file, the wallpaper file, the system settings file.
+//
+// When LUMAVIST_HOME is set and not empty, both are that one directory (tests, the demo).
+// The environment is read on every call, so a test may change it between calls. Neither call
+// creates anything; use EnsureDirectory before writing into one.
+std::filesystem::path SettingsDirectory();
+std::filesystem::path DataDirectory();
+
+// Creates the directory and its missing parents; true when it exists afterwards.
+bool EnsureDirectory(const std::filesystem::path& directory);
