@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/gdi/GdiObject.h"
+
+// A 32-bit pixel buffer, each pixel 0x00RRGGBB in a native 32-bit word, rows top to bottom.
+// The layout is that of QImage::Format_RGB32, so a window can present the pixels in place.
+// A bitmap either owns its pixels or views memory that someone else owns (a window's
+// retained surface); a view must not outlive that memory.
+class Bitmap : public GdiObject {
+ public:
+  // Owned pixels, all black. When the size is not positive or memory is short the bitmap is
+  // empty (false), 0 × 0.
+  Bitmap(int width, int height);
+  // A view of `pixels`: `height` rows of `width` pixels, `bytesPerLine` apart (a multiple of 4).
+  Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine);
+  ~Bitmap();
+
+  explicit operator bool() const { return pixels_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::ptrdiff_t bytesPerLine() const { return bytesPerLine_; }
+
+  uint32_t* row(int y) { return reinterpret_cast<uint32_t*>(bytes() + y * bytesPerLine_); }
+  const uint32_t* row(int y) const { return reinterpret_cast<const uint32_t*>(bytes() + y * bytesPerLine_); }
+  uint32_t pixel(int x, int y) const { return row(y)[x]; }
+  void setPixel(int x, int y, uint32_t rgb) { row(y)[x] = rgb; }
+  uint32_t* bits() { return pixels_; }
+
+ private:
+  uint8_t* bytes() const { return reinterpret_cast<uint8_t*>(pixels_); }
+
+  uint32_t* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::ptrdiff_t bytesPerLine_ = 0;
+  bool owned_ = false;
+};

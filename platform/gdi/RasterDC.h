@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/gdi/DeviceContext.h"
+
+// The device context of our own raster: draws into a Bitmap of 32-bit pixels. Memory
+// contexts (MemoryDC) select their bitmap; a window's context (SurfaceDC) draws into the
+// window's retained surface and reports what it drew.
+class RasterDC : public DeviceContext {
+ public:
+  bool BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX, int sourceY,
+              uint32_t rop) override;
+  bool PatBlt(int x, int y, int width, int height, uint32_t rop) override;
+
+  std::unique_ptr<DeviceContext> CreateCompatibleDC() override;
+  std::unique_ptr<Bitmap> CreateCompatibleBitmap(int width, int height) override;
+
+ protected:
+  // Every drawing call ends here with the part of the surface it changed (possibly empty).
+  virtual void drawn(const RECT& area) = 0;
+};
+
+// A memory device context: draws into whatever bitmap is selected, at first an empty one.
+class MemoryDC final : public RasterDC {
+ public:
+  Bitmap* surface() override;
+  Bitmap* SelectObject(Bitmap& bitmap) override;
+
+ protected:
+  void drawn(const RECT&) override {}
+
+ private:
+  Bitmap stock_{0, 0};
+  Selection<Bitmap> selected_;
+};

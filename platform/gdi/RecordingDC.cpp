@@ -1,0 +1,66 @@
+#include "platform/gdi/RecordingDC.h"
+
+#include <utility>
+
+std::string DcCall::describe() const {
+  std::string out = dc + " " + name + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ", ";
+    out += std::to_string(args[i]);
+  }
+  if (!text.empty()) out += (args.empty() ? "\"" : ", \"") + text + "\"";
+  return out + ")";
+}
+
+std::vector<DcCall> DcLog::named(std::string_view name) const {
+  std::vector<DcCall> found;
+  for (const DcCall& call : calls)
+    if (call.name == name) found.push_back(call);
+  return found;
+}
+
+RecordingDC::RecordingDC(DeviceContext& inner, DcLog& log, std::string name)
+    : inner_(inner), log_(log), name_(std::move(name)) {}
+
+RecordingDC::RecordingDC(std::unique_ptr<DeviceContext> inner, DcLog& log, std::string name)
+    : owned_(std::move(inner)), inner_(*owned_), log_(log), name_(std::move(name)) {}
+
+DcCall& RecordingDC::record(std::string name, std::vector<int64_t> args, std::string text) {
+  log_.calls.push_back({name_, std::move(name), std::move(args), std::move(text)});
+  return log_.calls.back();
+}
+
+bool RecordingDC::BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX, int sourceY,
+                         uint32_t rop) {
+  const auto* recorded = dynamic_cast<const RecordingDC*>(&source);
+  DcCall& call = record("BitBlt", {x, y, width, height, sourceX, sourceY, rop}, recorded ? recorded->name() : "");
+  const Bitmap* from = source.surface();
+  if (rop == SRCCOPY && width > 0 && height > 0 && from)
+    call.readOutsideSource = sourceX < 0 || sourceY < 0 || int64_t{sourceX} + width > from->width() ||
+                             int64_t{sourceY} + height > from->height();
+  return inner_.BitBlt(x, y, width, height, source, sourceX, sourceY, rop);
+}
+
+bool RecordingDC::PatBlt(int x, int y, int width, int height, uint32_t rop) {
+  record("PatBlt", {x, y, width, height, rop});
+  return inner_.PatBlt(x, y, width, height, rop);
+}
+
+std::unique_ptr<DeviceContext> RecordingDC::CreateCompatibleDC() {
+  record("CreateCompatibleDC", {});
+  if (log_.refuseCompatibleDC) return nullptr;
+  auto made = inner_.CreateCompatibleDC();
+  if (!made) return nullptr;
+  return std::make_unique<RecordingDC>(std::move(made), log_, "memory " + std::to_string(++log_.memoryContexts));
+}
+
+std::unique_ptr<Bitmap> RecordingDC::CreateCompatibleBitmap(int width, int height) {
+  record("CreateCompatibleBitmap", {width, height});
+  if (log_.refuseCompatibleBitmap) return nullptr;
+  return inner_.CreateCompatibleBitmap(width, height);
+}
+
+Bitmap* RecordingDC::SelectObject(Bitmap& bitmap) {
+  record("SelectObject", {bitmap.width(), bitmap.height()});
+  return inner_.SelectObject(bitmap);
+}
