@@ -25,7 +25,7 @@ std::size_t bitsOffset(const uint8_t* header) {
 
 PackedDib PackedDib::Allocate(int64_t size, Fill fill) {
   PackedDib dib;
-  if (size < 0) return dib;
+  if (size < 0 || size > MaxSize) return dib;
   if (size > 0) {
     const auto bytes = static_cast<std::size_t>(size);
     void* memory = fill == Fill::Zero ? std::calloc(bytes, 1) : std::malloc(bytes);

@@ -47,8 +47,13 @@ class PackedDib {
   PackedDib(const PackedDib&) = delete;
   PackedDib& operator=(const PackedDib&) = delete;
 
-  // A block of `size` bytes, or no picture when the size is negative or memory is short.
-  // A zero-byte block exists but cannot be locked.
+  // The largest block handed out. Far beyond any picture the program shows (a 40-megapixel
+  // 24-bit picture takes 120 MB), it keeps a few bytes of a forged header from committing
+  // gigabytes that a decoder would then fill row by row.
+  static constexpr int64_t MaxSize = int64_t{1} << 30;
+
+  // A block of `size` bytes, or no picture when the size is negative or above MaxSize or
+  // memory is short. A zero-byte block exists but cannot be locked.
   static PackedDib Allocate(int64_t size, Fill fill = Fill::Zero);
 
   explicit operator bool() const { return allocated_; }

@@ -38,6 +38,7 @@ TEST(PackedDib, EmptyHandleAndZeroByteBlockCannotBeLocked) {
   EXPECT_FALSE(zero.lock());
 
   EXPECT_FALSE(PackedDib::Allocate(-1));
+  EXPECT_FALSE(PackedDib::Allocate(PackedDib::MaxSize + 1));
 }
 
 TEST(PackedDib, LargeBlocksAreZeroFilledAndMoveWithTheirOwner) {

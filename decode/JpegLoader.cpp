@@ -1,0 +1,143 @@
+#include "decode/JpegLoader.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+#include "decode/FileStream.h"
+#include "decode/PaletteDevice.h"
+#include "platform/system/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
+
+namespace {
+
+constexpr int PaletteColors = 234;
+
+struct ErrorManager {
+  jpeg_error_mgr library;
+  std::jmp_buf catchPoint;
+};
+
+[[noreturn]] void exitToCatchPoint(j_common_ptr info) {
+  (*info->err->output_message)(info);
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->catchPoint, 1);
+}
+
+// Errors and warnings are formatted and dropped: a damaged picture never shows a box.
+void formatSilently(j_common_ptr info) {
+  char message[JMSG_LENGTH_MAX];
+  (*info->err->format_message)(info, message);
+}
+
+enum class Outcome { Picture, Failed, Aborted, NoMemory, NoLock };
+
+struct JpegLoad {
+  std::FILE* file = nullptr;
+  bool abortOnInput = false;
+  ErrorManager errors{};
+  jpeg_decompress_struct info{};
+  bool created = false;
+  PackedDib dib;
+
+  ~JpegLoad() {
+    if (created) jpeg_destroy_decompress(&info);
+  }
+};
+
+bool inputWaiting() {
+  return PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) || PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE);
+}
+
+void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = static_cast<int32_t>(info.output_width);
+  header.biHeight = static_cast<int32_t>(info.output_height);
+  header.biPlanes = 1;
+  header.biBitCount = info.quantize_colors ? 8 : 24;
+  header.biClrUsed = info.quantize_colors ? static_cast<uint32_t>(info.actual_number_of_colors) : 0;
+  WriteStruct(block, header);
+  if (!info.quantize_colors) return;
+  // The colour map rows come in output order, blue first; a grey map has one row.
+  const bool grey = info.out_color_components == 1;
+  for (int i = 0; i < info.actual_number_of_colors; ++i) {
+    const RGBQUAD entry{info.colormap[0][i], info.colormap[grey ? 0 : 1][i], info.colormap[grey ? 0 : 2][i], 0};
+    WriteStruct(block + sizeof header + sizeof(RGBQUAD) * std::size_t(i), entry);
+  }
+}
+
+// From the header to the last row; any library call here may leave through the error exit.
+// Kept out of line so that none of its locals share the frame of the catch point.
+[[gnu::noinline]] Outcome decodeRows(JpegLoad& load) {
+  jpeg_decompress_struct& info = load.info;
+  jpeg_create_decompress(&info);
+  load.created = true;
+  jpeg_stdio_src(&info, load.file);
+  jpeg_read_header(&info, TRUE);
+
+  if (info.out_color_space == JCS_GRAYSCALE) PaletteDevice = true;
+  if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
+  if (PaletteDevice) {
+    info.quantize_colors = TRUE;
+    info.desired_number_of_colors = PaletteColors;
+  }
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = FALSE;
+  jpeg_start_decompress(&info);
+
+  const std::size_t stride = (std::size_t(info.output_width) * std::size_t(info.output_components) + 3) & ~std::size_t{3};
+  const std::size_t tableBytes = info.quantize_colors ? std::size_t(info.actual_number_of_colors) * sizeof(RGBQUAD) : 0;
+  const std::size_t rowsAt = sizeof(BITMAPINFOHEADER) + tableBytes;
+  load.dib = PackedDib::Allocate(int64_t(rowsAt + stride * info.output_height));
+  if (!load.dib) return Outcome::NoMemory;
+  const DibLock<uint8_t> block = load.dib.lock();
+  if (!block) return Outcome::NoLock;
+  writeHeaderAndColors(info, block.data());
+
+  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                              static_cast<JDIMENSION>(stride), 1);
+  std::size_t rowOffset = rowsAt + stride * (info.output_height - 1 - info.output_scanline);
+  while (info.output_scanline < info.output_height) {
+    if (inputWaiting() && load.abortOnInput) return Outcome::Aborted;
+    jpeg_read_scanlines(&info, row, 1);
+    std::memcpy(block.data() + rowOffset, row[0], stride);
+    rowOffset -= stride;
+  }
+  jpeg_finish_decompress(&info);
+  return Outcome::Picture;
+}
+
+// The catch point of the library's error exit. Everything to release lives in `load`, so
+// unwinding here skips no destructor.
+Outcome decode(JpegLoad& load) {
+  load.info.err = jpeg_std_error(&load.errors.library);
+  load.errors.library.error_exit = exitToCatchPoint;
+  load.errors.library.output_message = formatSilently;
+  if (setjmp(load.errors.catchPoint)) return Outcome::Failed;
+  return decodeRows(load);
+}
+
+void showMemoryBox(const char* text) { MessageBox(text, "LUMAVIST ERROR", MB_SYSTEMMODAL | MB_ICONINFORMATION); }
+
+}  // namespace
+
+PackedDib LoadJpegFile(const std::string& name, bool abortOnInput) {
+  const FileStream file = OpenFileStream(name, "rb");
+  if (!file) {
+    std::fprintf(stderr, "can't open %s\n", name.c_str());
+    return {};
+  }
+  JpegLoad load;
+  load.file = file.get();
+  load.abortOnInput = abortOnInput;
+  switch (decode(load)) {
+    case Outcome::Picture: return std::move(load.dib);
+    case Outcome::NoMemory: showMemoryBox("NOT ENOUGH MEMORY TO RUN LUMAVIST"); break;
+    case Outcome::NoLock: showMemoryBox("ERROR LOCKING MEMORY"); break;
+    case Outcome::Failed:
+    case Outcome::Aborted: break;
+  }
+  return {};
+}

@@ -1,0 +1,160 @@
+#include <cstdlib>
+
+#include "JpegBuilder.h"
+#include "decode/JpegLoader.h"
+#include "decode/PaletteDevice.h"
+
+namespace {
+
+// Top half red, bottom half blue, with a grey ramp across so the quantizer has work.
+Rgb halves(int x, int y, int height) {
+  const uint8_t ramp = uint8_t(x % 64);
+  return y < height / 2 ? Rgb{230, ramp, ramp} : Rgb{ramp, ramp, 230};
+}
+
+struct Loaded {
+  BITMAPINFOHEADER header{};
+  std::size_t blockSize = 0;
+  std::vector<RGBQUAD> colors;
+  std::size_t stride = 0;
+  Bytes rowsBytes;
+
+  // The pixel bytes at (x, y), y counted from the top.
+  const uint8_t* at(int x, int y) const {
+    const std::size_t bytesPerPixel = header.biBitCount / 8;
+    return &rowsBytes[stride * std::size_t(header.biHeight - 1 - y) + bytesPerPixel * std::size_t(x)];
+  }
+  RGBQUAD colorAt(int x, int y) const {
+    if (header.biBitCount == 8) return colors.at(*at(x, y));
+    return RGBQUAD{at(x, y)[0], at(x, y)[1], at(x, y)[2], 0};
+  }
+};
+
+Loaded unpack(const PackedDib& dib) {
+  Loaded l;
+  const auto lock = dib.lock();
+  l.header = ReadStruct<BITMAPINFOHEADER>(lock.data());
+  l.blockSize = lock.size();
+  for (uint32_t i = 0; i < l.header.biClrUsed; ++i) l.colors.push_back(ReadStruct<RGBQUAD>(lock.data() + 40 + 4 * i));
+  l.stride = (std::size_t(l.header.biWidth) * (l.header.biBitCount / 8) + 3) & ~std::size_t{3};
+  const std::size_t rowsAt = 40 + 4 * std::size_t(l.header.biClrUsed);
+  l.rowsBytes.assign(lock.data() + rowsAt, lock.data() + lock.size());
+  return l;
+}
+
+void expectNear(const RGBQUAD& c, int r, int g, int b) {
+  EXPECT_NEAR(c.rgbRed, r, 24);
+  EXPECT_NEAR(c.rgbGreen, g, 24);
+  EXPECT_NEAR(c.rgbBlue, b, 24);
+}
+
+}  // namespace
+
+class JpegLoader : public DecodeTest {
+ protected:
+  void SetUp() override {
+    DecodeTest::SetUp();
+    PaletteDevice = false;
+  }
+  void TearDown() override {
+    PaletteDevice = false;
+    DecodeTest::TearDown();
+  }
+  std::string colourFile(int width = 641, int height = 40) {
+    return writeFile("colour.jpg", CompressJpeg(width, height, false, [=](int x, int y) { return halves(x, y, height); }));
+  }
+};
+
+TEST_F(JpegLoader, ColourOnATrueColourScreenIs24BitBottomUpBlueGreenRed) {
+  const PackedDib dib = LoadJpegFile(colourFile(), false);
+  ASSERT_TRUE(dib);
+  const Loaded l = unpack(dib);
+  EXPECT_EQ(l.header.biSize, 40u);
+  EXPECT_EQ(l.header.biWidth, 641);
+  EXPECT_EQ(l.header.biHeight, 40);
+  EXPECT_EQ(l.header.biPlanes, 1);
+  EXPECT_EQ(l.header.biBitCount, 24);
+  EXPECT_EQ(l.header.biClrUsed, 0u);
+  EXPECT_EQ(l.header.biSizeImage, 0u);
+  EXPECT_EQ(l.stride, 1924u);
+  EXPECT_EQ(l.blockSize, 40u + 1924 * 40);
+  expectNear(l.colorAt(0, 0), 230, 0, 0);
+  expectNear(l.colorAt(640, 5), 230, 0, 0);
+  expectNear(l.colorAt(3, 39), 3, 3, 230);
+  EXPECT_FALSE(PaletteDevice);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(JpegLoader, PaletteScreenQuantizesToTheChosenColours) {
+  PaletteDevice = true;
+  const PackedDib dib = LoadJpegFile(colourFile(100, 60), false);
+  ASSERT_TRUE(dib);
+  const Loaded l = unpack(dib);
+  EXPECT_EQ(l.header.biBitCount, 8);
+  EXPECT_GT(l.header.biClrUsed, 16u);
+  EXPECT_LE(l.header.biClrUsed, 234u);
+  EXPECT_EQ(l.stride, 100u);
+  EXPECT_EQ(l.blockSize, 40 + 4 * std::size_t(l.header.biClrUsed) + 100 * 60);
+  for (const RGBQUAD& c : l.colors) EXPECT_EQ(c.rgbReserved, 0);
+  expectNear(l.colorAt(0, 0), 230, 0, 0);
+  expectNear(l.colorAt(30, 59), 30, 30, 230);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(JpegLoader, GreyPictureIsQuantizedAndLeavesThePaletteFlagSet) {
+  const Bytes grey = CompressJpeg(64, 16, true, [](int x, int) { return Rgb{uint8_t(x < 32 ? 0 : 255), 0, 0}; });
+  const PackedDib dib = LoadJpegFile(writeFile("grey.jpg", grey), false);
+  ASSERT_TRUE(dib);
+  EXPECT_TRUE(PaletteDevice);
+  const Loaded l = unpack(dib);
+  EXPECT_EQ(l.header.biBitCount, 8);
+  EXPECT_GT(l.header.biClrUsed, 0u);
+  EXPECT_LE(l.header.biClrUsed, 234u);
+  EXPECT_EQ(l.stride, 64u);
+  for (const RGBQUAD& c : l.colors) {
+    EXPECT_EQ(c.rgbRed, c.rgbGreen);
+    EXPECT_EQ(c.rgbRed, c.rgbBlue);
+  }
+  // Black stays black and white stays white.
+  expectNear(l.colorAt(2, 8), 0, 0, 0);
+  EXPECT_EQ(l.colorAt(60, 8).rgbRed, 255);
+
+  // Until a window sets the flag again, colour pictures are quantized too.
+  const Loaded after = unpack(LoadJpegFile(colourFile(), false));
+  EXPECT_EQ(after.header.biBitCount, 8);
+  EXPECT_GT(after.header.biClrUsed, 0u);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(JpegLoader, DamagedAndForeignFiles) {
+  Bytes whole = CompressJpeg(200, 120, false, [](int x, int y) { return halves(x, y, 120); });
+  const Bytes truncated(whole.begin(), whole.begin() + long(whole.size() / 2));
+  const PackedDib partial = LoadJpegFile(writeFile("cut.jpg", truncated), false);
+  ASSERT_TRUE(partial);
+  expectNear(unpack(partial).colorAt(5, 5), 230, 5, 5);
+
+  EXPECT_FALSE(LoadJpegFile(writeFile("text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'}), false));
+  EXPECT_FALSE(LoadJpegFile(writeFile("empty.jpg", Bytes{}), false));
+  EXPECT_TRUE(boxes.empty());
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadJpegFile(path("missing.jpg"), false));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "can't open " + path("missing.jpg") + "\n");
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(JpegLoader, PictureTooLargeForABlockShowsTheMemoryBox) {
+  Bytes file = CompressJpeg(16, 16, false, [](int, int) { return Rgb{1, 2, 3}; });
+  for (std::size_t i = 0; i + 8 < file.size(); ++i) {
+    if (file[i] == 0xFF && file[i + 1] == 0xC0) {  // start of frame: height and width follow the precision
+      file[i + 5] = 0xEA, file[i + 6] = 0x60;       // 60000 × 60000
+      file[i + 7] = 0xEA, file[i + 8] = 0x60;
+      break;
+    }
+  }
+  EXPECT_FALSE(LoadJpegFile(writeFile("huge.jpg", file), false));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "NOT ENOUGH MEMORY TO RUN LUMAVIST");
+  EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
+  EXPECT_EQ(boxes[0].flags, MB_SYSTEMMODAL | MB_ICONINFORMATION);
+}
