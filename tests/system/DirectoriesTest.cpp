@@ -1,32 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <cstdio>
 
-#include <unistd.h>
-
+#include "support/TempDirectory.h"
 #include "platform/system/Directories.h"
-
-namespace {
-
-// Sets or clears environment variables for one test and puts the old values back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-}  // namespace
 
 TEST(Directories, FollowTheBaseDirectoryVariablesWithHomeFallbacks) {
   ScopedEnv noOverride("LUMAVIST_HOME", nullptr);
@@ -54,13 +31,12 @@ TEST(Directories, LumavistHomePutsEverythingInOneDirectory) {
 }
 
 TEST(Directories, EnsureDirectoryCreatesMissingParents) {
-  const auto base = std::filesystem::temp_directory_path() / ("lumavist-dirs-" + std::to_string(getpid()));
-  const auto nested = base / "a" / "b";
+  const TempDirectory base;
+  const auto nested = base.path() / "a" / "b";
   EXPECT_TRUE(EnsureDirectory(nested));
   EXPECT_TRUE(std::filesystem::is_directory(nested));
   EXPECT_TRUE(EnsureDirectory(nested));
-  const auto file = base / "plain";
-  { FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  const auto file = base.path() / "plain";
+  std::fclose(std::fopen(file.c_str(), "w"));
   EXPECT_FALSE(EnsureDirectory(file / "below"));
-  std::filesystem::remove_all(base);
 }
