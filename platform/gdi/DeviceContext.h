@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GdiTypes.h"
@@ -30,6 +32,26 @@ class DeviceContext {
   // Selects `bitmap` into a memory context and gives the one selected before; null (and no
   // change) when this is not a memory context or the bitmap is selected elsewhere.
   virtual Bitmap* SelectObject(Bitmap& bitmap) = 0;
+
+  // DIBs come as their whole packed block: the header at offset 0, the first pixel row at
+  // `bitsOffset`. A DIB that cannot be drawn (a header the raster does not know, a table or
+  // pixels running past the block) draws nothing and gives 0; nothing outside the block is read.
+  //
+  // Draws the source rectangle (its origin at the picture's lower left corner for bottom-up
+  // pictures) into the target rectangle, each target pixel taking the nearest source pixel;
+  // a negative extent mirrors. Gives the number of source rows, 0 when nothing was drawn.
+  virtual int StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
+                            int sourceHeight, std::span<const uint8_t> dib, std::size_t bitsOffset, unsigned usage,
+                            uint32_t rop) = 0;
+  // Draws width × height pixels one to one from (sourceX, sourceY). The bits hold `scanCount`
+  // rows starting at row `firstScan` of the picture, counted in its own row order; only those
+  // rows are drawn (a run-length picture always holds all of its rows). Gives the rows held,
+  // 0 when nothing was drawn.
+  virtual int SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
+                                unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
+                                unsigned usage) = 0;
+  // Gives the previous mode, or 0 (no change) for an unknown one.
+  virtual int SetStretchBltMode(int mode) = 0;
 };
 
 inline bool BitBlt(DeviceContext& target, int x, int y, int width, int height, DeviceContext& source, int sourceX,
@@ -48,6 +70,21 @@ inline std::unique_ptr<Bitmap> CreateCompatibleBitmap(DeviceContext& dc, int wid
 }
 
 inline Bitmap* SelectObject(DeviceContext& dc, Bitmap& bitmap) { return dc.SelectObject(bitmap); }
+
+inline int StretchDIBits(DeviceContext& dc, int x, int y, int width, int height, int sourceX, int sourceY,
+                         int sourceWidth, int sourceHeight, std::span<const uint8_t> dib, std::size_t bitsOffset,
+                         unsigned usage, uint32_t rop) {
+  return dc.StretchDIBits(x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, dib, bitsOffset, usage,
+                          rop);
+}
+
+inline int SetDIBitsToDevice(DeviceContext& dc, int x, int y, int width, int height, int sourceX, int sourceY,
+                             unsigned firstScan, unsigned scanCount, std::span<const uint8_t> dib,
+                             std::size_t bitsOffset, unsigned usage) {
+  return dc.SetDIBitsToDevice(x, y, width, height, sourceX, sourceY, firstScan, scanCount, dib, bitsOffset, usage);
+}
+
+inline int SetStretchBltMode(DeviceContext& dc, int mode) { return dc.SetStretchBltMode(mode); }
 
 // Contexts and objects are owned by unique_ptr; these release them under their Windows names.
 inline void DeleteDC(std::unique_ptr<DeviceContext>& dc) { dc.reset(); }

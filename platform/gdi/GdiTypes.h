@@ -35,3 +35,15 @@ struct SIZE {
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t BLACKNESS = 0x00000042;
 constexpr uint32_t WHITENESS = 0x00FF0062;
+
+// Stretch modes. Every mode draws the nearest source pixel here: on a true-colour surface
+// that is what COLORONCOLOR asks for, and the monochrome modes' blending has no use.
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
+
+// How a DIB's colour table is read: as colours (the only kind the raster draws) or as
+// indices into the selected palette.
+constexpr unsigned DIB_RGB_COLORS = 0;
+constexpr unsigned DIB_PAL_COLORS = 1;

@@ -13,10 +13,19 @@ class RasterDC : public DeviceContext {
 
   std::unique_ptr<DeviceContext> CreateCompatibleDC() override;
   std::unique_ptr<Bitmap> CreateCompatibleBitmap(int width, int height) override;
+  int StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                    std::span<const uint8_t> dib, std::size_t bitsOffset, unsigned usage, uint32_t rop) override;
+  int SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
+                        unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
+                        unsigned usage) override;
+  int SetStretchBltMode(int mode) override;
 
  protected:
   // Every drawing call ends here with the part of the surface it changed (possibly empty).
   virtual void drawn(const RECT& area) = 0;
+
+ private:
+  int stretchMode_ = BLACKONWHITE;
 };
 
 // A memory device context: draws into whatever bitmap is selected, at first an empty one.

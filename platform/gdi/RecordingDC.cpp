@@ -64,3 +64,26 @@ Bitmap* RecordingDC::SelectObject(Bitmap& bitmap) {
   record("SelectObject", {bitmap.width(), bitmap.height()});
   return inner_.SelectObject(bitmap);
 }
+
+int RecordingDC::StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
+                               int sourceHeight, std::span<const uint8_t> dib, std::size_t bitsOffset, unsigned usage,
+                               uint32_t rop) {
+  record("StretchDIBits", {x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight,
+                           static_cast<int64_t>(dib.size()), static_cast<int64_t>(bitsOffset), usage, rop});
+  return inner_.StretchDIBits(x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, dib, bitsOffset,
+                              usage, rop);
+}
+
+int RecordingDC::SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
+                                   unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
+                                   unsigned usage) {
+  record("SetDIBitsToDevice", {x, y, width, height, sourceX, sourceY, firstScan, scanCount,
+                               static_cast<int64_t>(dib.size()), static_cast<int64_t>(bitsOffset), usage});
+  return inner_.SetDIBitsToDevice(x, y, width, height, sourceX, sourceY, firstScan, scanCount, dib, bitsOffset,
+                                  usage);
+}
+
+int RecordingDC::SetStretchBltMode(int mode) {
+  record("SetStretchBltMode", {mode});
+  return inner_.SetStretchBltMode(mode);
+}

@@ -47,6 +47,13 @@ class RecordingDC final : public DeviceContext {
   std::unique_ptr<DeviceContext> CreateCompatibleDC() override;
   std::unique_ptr<Bitmap> CreateCompatibleBitmap(int width, int height) override;
   Bitmap* SelectObject(Bitmap& bitmap) override;
+  // Logged with the block's size and bits offset in place of the DIB.
+  int StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                    std::span<const uint8_t> dib, std::size_t bitsOffset, unsigned usage, uint32_t rop) override;
+  int SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
+                        unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
+                        unsigned usage) override;
+  int SetStretchBltMode(int mode) override;
 
  private:
   DcCall& record(std::string name, std::vector<int64_t> args, std::string text = {});

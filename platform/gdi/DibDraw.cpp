@@ -1,0 +1,248 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/gdi/DibFormat.h"
+#include "platform/gdi/RasterDC.h"
+#include "platform/gdi/RleRows.h"
+
+// Drawing a DIB: each target pixel takes the nearest source pixel (rows and columns are
+// dropped when shrinking, repeated when enlarging). Only the visible target pixels are
+// computed, and rows are converted from the DIB's own bytes as they are needed, so neither
+// the picture's size nor the arguments cost memory beyond one target row.
+
+namespace {
+
+// The visible part of one axis: target coordinate `first` + i takes source coordinate source[i].
+struct AxisMap {
+  int first = 0;
+  std::vector<int64_t> source;
+};
+
+// Target positions [start, start + length) take source positions [sourceStart, sourceStart +
+// sourceLength), mirrored when `mirror`; kept are the positions inside the target, [0, limit),
+// whose source lies in [sourceLow, sourceHigh). Lengths are positive and at most 2^31, so the
+// products below stay inside 64 bits.
+AxisMap mapAxis(int64_t start, int64_t length, int64_t sourceStart, int64_t sourceLength, bool mirror, int limit,
+                int64_t sourceLow, int64_t sourceHigh) {
+  AxisMap map;
+  const int64_t from = std::max<int64_t>(0, -start), to = std::min<int64_t>(length, limit - start);
+  for (int64_t i = from; i < to; ++i) {
+    const int64_t u = mirror ? length - 1 - i : i;
+    const int64_t s = sourceStart + ((2 * u + 1) * sourceLength) / (2 * length);
+    if (s < sourceLow || s >= sourceHigh) continue;
+    if (map.source.empty()) map.first = static_cast<int>(start + i);
+    map.source.push_back(s);
+  }
+  return map;
+}
+
+// A rectangle with possibly negative extents, made positive; a negative extent covers
+// [origin + extent, origin) and mirrors.
+struct Span {
+  int64_t start, length;
+  bool mirrored;
+};
+Span normalize(int origin, int extent) {
+  if (extent < 0) return {int64_t{origin} + extent, -int64_t{extent}, true};
+  return {origin, extent, false};
+}
+
+uint16_t load16(const uint8_t* at) {
+  uint16_t v;
+  std::memcpy(&v, at, 2);
+  return v;
+}
+uint32_t load32(const uint8_t* at) {
+  uint32_t v;
+  std::memcpy(&v, at, 4);
+  return v;
+}
+
+// Where each sampled column's bits lie in a row.
+struct ColumnBits {
+  std::vector<std::size_t> offset;
+  std::vector<uint8_t> shift;  // for 1 and 4 bits per pixel: right shift of the pixel in its byte
+  bool contiguous = false;     // one whole pixel after another, from offset[0]
+};
+
+ColumnBits columnBits(const DibFormat& f, const std::vector<int64_t>& columns) {
+  ColumnBits bits;
+  bits.offset.reserve(columns.size());
+  for (int64_t c : columns) {
+    const uint64_t bit = static_cast<uint64_t>(c) * f.bitCount;
+    bits.offset.push_back(bit >> 3);
+    if (f.bitCount < 8) bits.shift.push_back(static_cast<uint8_t>(8 - f.bitCount - (bit & 7)));
+  }
+  bits.contiguous = f.bitCount >= 8;
+  for (std::size_t k = 1; k < columns.size() && bits.contiguous; ++k) bits.contiguous = columns[k] == columns[k - 1] + 1;
+  return bits;
+}
+
+bool standardMasks(const DibFormat& f) {
+  return f.red.mask == 0xFF0000 && f.green.mask == 0x00FF00 && f.blue.mask == 0x0000FF;
+}
+
+// One row of an uncompressed DIB, converted at the sampled columns.
+class RowSampler {
+ public:
+  RowSampler(const DibFormat& f, const std::vector<int64_t>& columns) : f_(f), bits_(columnBits(f, columns)) {
+    if (f.bitCount == 16) {
+      wide_.resize(65536);
+      for (uint32_t v = 0; v < 65536; ++v) wide_[v] = f.color(v);
+    }
+    plain32_ = f.bitCount == 32 && standardMasks(f);
+  }
+
+  void sample(const uint8_t* row, uint32_t* out) const {
+    const std::size_t n = bits_.offset.size();
+    const std::size_t* offset = bits_.offset.data();
+    const uint8_t* shift = bits_.shift.data();
+    const auto& colors = f_.colors;
+    switch (f_.bitCount) {
+      case 1:
+        for (std::size_t k = 0; k < n; ++k) out[k] = colors[(row[offset[k]] >> shift[k]) & 1];
+        break;
+      case 4:
+        for (std::size_t k = 0; k < n; ++k) out[k] = colors[(row[offset[k]] >> shift[k]) & 15];
+        break;
+      case 8:
+        for (std::size_t k = 0; k < n; ++k) out[k] = colors[row[offset[k]]];
+        break;
+      case 16:
+        for (std::size_t k = 0; k < n; ++k) out[k] = wide_[load16(row + offset[k])];
+        break;
+      case 24:
+        if (bits_.contiguous) {
+          const uint8_t* p = row + offset[0];
+          for (std::size_t k = 0; k < n; ++k, p += 3) out[k] = p[0] | p[1] << 8 | p[2] << 16;
+        } else {
+          for (std::size_t k = 0; k < n; ++k) {
+            const uint8_t* p = row + offset[k];
+            out[k] = p[0] | p[1] << 8 | p[2] << 16;
+          }
+        }
+        break;
+      case 32:
+        if (plain32_ && bits_.contiguous) {
+          const uint8_t* p = row + offset[0];
+          for (std::size_t k = 0; k < n; ++k, p += 4) out[k] = load32(p) & 0xFFFFFF;
+        } else if (plain32_) {
+          for (std::size_t k = 0; k < n; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
+        } else {
+          for (std::size_t k = 0; k < n; ++k) out[k] = f_.color(load32(row + offset[k]));
+        }
+        break;
+    }
+  }
+
+ private:
+  const DibFormat& f_;
+  ColumnBits bits_;
+  std::vector<uint32_t> wide_;
+  bool plain32_ = false;
+};
+
+// Which rows the bits hold: the whole picture, or a band of it (SetDIBitsToDevice), numbered
+// in the picture's own order (from the bottom for bottom-up pictures).
+struct Band {
+  int64_t first;
+  int64_t count;
+};
+
+// The memory row holding picture row `top` (counted from the top).
+int64_t memoryRow(const DibFormat& f, const Band& band, int64_t top) {
+  const int64_t own = f.topDown ? top : f.height - 1 - top;
+  return f.compressed() ? own : own - band.first;
+}
+
+// Draws source rectangle `source` (picture coordinates from the top left) onto `target`'s
+// rectangle (x, y) of the destination spans; gives the part of the target drawn.
+RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destX, Span destY, Span sourceX,
+             Span sourceTop) {
+  // Picture rows the band holds, as rows from the top.
+  const int64_t bandTop = f.topDown ? band.first : f.height - band.first - band.count;
+  const int64_t rowLow = std::max<int64_t>(0, bandTop), rowHigh = std::min<int64_t>(f.height, bandTop + band.count);
+  const AxisMap columns = mapAxis(destX.start, destX.length, sourceX.start, sourceX.length,
+                                  destX.mirrored != sourceX.mirrored, target.width(), 0, f.width);
+  const AxisMap rows = mapAxis(destY.start, destY.length, sourceTop.start, sourceTop.length,
+                               destY.mirrored != sourceTop.mirrored, target.height(), rowLow, rowHigh);
+  if (columns.source.empty() || rows.source.empty()) return {};
+  const std::size_t n = columns.source.size();
+  const RECT drawn{columns.first, rows.first, columns.first + static_cast<int>(n),
+                   rows.first + static_cast<int>(rows.source.size())};
+
+  if (!f.compressed()) {
+    const RowSampler sampler(f, columns.source);
+    int64_t previous = -1;
+    for (std::size_t j = 0; j < rows.source.size(); ++j) {
+      uint32_t* out = target.row(drawn.top + static_cast<int>(j)) + drawn.left;
+      const int64_t m = memoryRow(f, band, rows.source[j]);
+      if (m == previous) {
+        std::memcpy(out, target.row(drawn.top + static_cast<int>(j) - 1) + drawn.left, n * sizeof(uint32_t));
+      } else {
+        sampler.sample(f.bits.data() + static_cast<std::size_t>(m) * f.stride, out);
+        previous = m;
+      }
+    }
+    return drawn;
+  }
+
+  // Run-length pictures decode from the bottom row up, so the target rows are visited in the
+  // order of their memory rows; undefined pixels leave the target as it was.
+  std::vector<SampledColumn> sampled(n);
+  for (std::size_t k = 0; k < n; ++k) sampled[k] = {columns.source[k], k};
+  if (n > 1 && sampled.front().column > sampled.back().column) std::reverse(sampled.begin(), sampled.end());
+  RleRows decoder(f, sampled);
+  std::vector<uint32_t> line(n);
+  const std::size_t count = rows.source.size();
+  const bool upward = memoryRow(f, band, rows.source.front()) > memoryRow(f, band, rows.source.back());
+  int64_t previous = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t j = upward ? count - 1 - i : i;
+    const int64_t m = memoryRow(f, band, rows.source[j]);
+    if (m != previous) decoder.decode(m, line.data());
+    previous = m;
+    uint32_t* out = target.row(drawn.top + static_cast<int>(j)) + drawn.left;
+    for (std::size_t k = 0; k < n; ++k)
+      if (line[k] != RleHole) out[k] = line[k];
+  }
+  return drawn;
+}
+
+}  // namespace
+
+int RasterDC::SetStretchBltMode(int mode) {
+  if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  return std::exchange(stretchMode_, mode);
+}
+
+int RasterDC::StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
+                            int sourceHeight, std::span<const uint8_t> dib, std::size_t bitsOffset, unsigned usage,
+                            uint32_t rop) {
+  const auto f = ReadDibFormat(dib, bitsOffset, usage);
+  if (rop != SRCCOPY || !f || width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return 0;
+  if (!f->compressed() && !RowsFit(*f, f->height)) return 0;
+  // The source rectangle's origin is the picture's lower left corner for bottom-up pictures.
+  Span top = normalize(sourceY, sourceHeight);
+  if (!f->topDown) top.start = f->height - top.start - top.length;
+  const RECT area = drawDib(*surface(), *f, {0, f->height}, normalize(x, width), normalize(y, height),
+                            normalize(sourceX, sourceWidth), top);
+  drawn(area);
+  return area.empty() ? 0 : std::abs(sourceHeight);
+}
+
+int RasterDC::SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
+                                unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
+                                unsigned usage) {
+  const auto f = ReadDibFormat(dib, bitsOffset, usage);
+  if (!f || width <= 0 || height <= 0 || scanCount == 0) return 0;
+  if (!f->compressed() && !RowsFit(*f, scanCount)) return 0;
+  const int64_t top = f->topDown ? sourceY : int64_t{f->height} - sourceY - height;
+  const RECT area = drawDib(*surface(), *f, {firstScan, scanCount}, {x, width, false}, {y, height, false},
+                            {sourceX, width, false}, {top, height, false});
+  drawn(area);
+  return area.empty() ? 0 : static_cast<int>(scanCount);
+}
