@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/ui/MessageQueue.h"
+
 namespace {
 
 MessageBoxAnswerer& answerer() {
@@ -43,6 +45,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   QMessageBox::StandardButtons buttons;
   for (const Choice& c : choices) buttons |= c.button;
   box.setStandardButtons(buttons);
+  ModalLoopScope modal;
   const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const Choice& c : choices)
     if (c.button == pressed) return c.result;

@@ -1,3 +1,167 @@
 #include "platform/ui/MessageQueue.h"
 
-bool PeekMessage(unsigned, unsigned, unsigned) { return false; }
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Message.h"
+#include "platform/ui/PostedMessage.h"
+
+namespace {
+
+// The message number a held event stands for, so that peeks can ask by range;
+// WM_NULL for held events that no range asks about (wheel, touch, shortcuts).
+unsigned messageFor(const QEvent& event) {
+  if (event.type() == PostedMessageEvent::kind()) return static_cast<const PostedMessageEvent&>(event).message().Message;
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const bool alt = static_cast<const QKeyEvent&>(event).modifiers() & Qt::AltModifier;
+      if (event.type() == QEvent::KeyPress) return alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+      return alt ? WM_SYSKEYUP : WM_KEYUP;
+    }
+    case QEvent::MouseMove: return WM_MOUSEMOVE;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      const int action = event.type() == QEvent::MouseButtonPress ? 0 : event.type() == QEvent::MouseButtonRelease ? 1 : 2;
+      switch (static_cast<const QMouseEvent&>(event).button()) {
+        case Qt::RightButton: return WM_RBUTTONDOWN + action;
+        case Qt::MiddleButton: return WM_MBUTTONDOWN + action;
+        default: return WM_LBUTTONDOWN + action;
+      }
+    }
+    default: return WM_NULL;
+  }
+}
+
+bool isUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease: return true;
+    default: return false;
+  }
+}
+
+bool inRange(unsigned message, unsigned first, unsigned last) {
+  if (first == 0 && last == 0) return true;
+  return message != WM_NULL && message >= first && message <= last;
+}
+
+std::vector<unsigned>& syntheticInput() {
+  static std::vector<unsigned> messages;
+  return messages;
+}
+
+// An application-wide event filter: while a step runs it takes each input event and each
+// posted message before anyone sees it, keeps a copy with a guarded receiver, and posts the
+// copies again, in order, when the outermost step ends.
+class HeldMessages final : public QObject {
+ public:
+  static HeldMessages* instance() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    static QPointer<HeldMessages> held;
+    if (!held) {
+      held = new HeldMessages(app);
+      app->installEventFilter(held);
+    }
+    return held;
+  }
+
+  void enterStep() { ++steps_; }
+  void leaveStep() {
+    if (--steps_ == 0) release();
+  }
+  void enterModal() { ++modals_; }
+  void leaveModal() { --modals_; }
+
+  bool waiting(unsigned first, unsigned last) const {
+    for (const Held& held : held_)
+      if (inRange(held.message, first, last)) return true;
+    return false;
+  }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (steps_ == 0 || modals_ > 0) return false;
+    if (!isUserInput(event->type()) && event->type() != PostedMessageEvent::kind()) return false;
+    held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), messageFor(*event)});
+    return true;
+  }
+
+ private:
+  explicit HeldMessages(QObject* parent) : QObject(parent) {}
+
+  void release() {
+    std::vector<Held> held;
+    held.swap(held_);
+    for (Held& one : held)
+      if (one.receiver) QCoreApplication::postEvent(one.receiver, one.event.release());
+  }
+
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+    unsigned message;
+  };
+  std::vector<Held> held_;
+  int steps_ = 0;
+  int modals_ = 0;
+};
+
+}  // namespace
+
+ShowStepScope::ShowStepScope() {
+  if (HeldMessages* held = HeldMessages::instance()) {
+    held->enterStep();
+    entered_ = true;
+  }
+}
+
+ShowStepScope::~ShowStepScope() {
+  if (HeldMessages* held = HeldMessages::instance(); held && entered_) held->leaveStep();
+}
+
+ModalLoopScope::ModalLoopScope() {
+  if (HeldMessages* held = HeldMessages::instance()) {
+    held->enterModal();
+    entered_ = true;
+  }
+}
+
+ModalLoopScope::~ModalLoopScope() {
+  if (HeldMessages* held = HeldMessages::instance(); held && entered_) held->leaveModal();
+}
+
+bool PeekMessage(unsigned first, unsigned last, unsigned) {
+  for (unsigned message : syntheticInput())
+    if (inRange(message, first, last)) return true;
+  HeldMessages* held = HeldMessages::instance();
+  if (!held) return false;
+  ShowStepScope step;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return held->waiting(first, last);
+}
+
+void QueueSyntheticInput(unsigned message) { syntheticInput().push_back(message); }
+
+void ClearSyntheticInput() { syntheticInput().clear(); }

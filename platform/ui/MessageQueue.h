@@ -10,5 +10,40 @@ constexpr unsigned PM_REMOVE = 0x0001;
 
 // A yield with a question: lets the system run (repaints, presentation, effect pacing)
 // without dispatching any of the program's own handlers, and tells whether an input
-// message in [first, last] is waiting. Nothing is removed from the queue.
+// message in [first, last] is waiting (0, 0 asks for any message). Nothing is removed from
+// the queue. Without a GUI application (tools, decoder runs) it only answers for the
+// synthetic input below.
 bool PeekMessage(unsigned first, unsigned last, unsigned flags = PM_NOREMOVE);
+
+// While a show step runs (a decode, a render, an effect), no handler of the program may run:
+// user input and the program's own posted messages that arrive meanwhile are held, visible to
+// PeekMessage, and delivered in their order when the outermost step ends. Steps nest.
+class ShowStepScope {
+ public:
+  ShowStepScope();
+  ~ShowStepScope();
+  ShowStepScope(const ShowStepScope&) = delete;
+  ShowStepScope& operator=(const ShowStepScope&) = delete;
+
+ private:
+  bool entered_ = false;
+};
+
+// A modal loop (a message box, a modal dialog) opened inside a step must get its input:
+// while one runs, nothing new is held. Messages held before it stay held until the step ends.
+class ModalLoopScope {
+ public:
+  ModalLoopScope();
+  ~ModalLoopScope();
+  ModalLoopScope(const ModalLoopScope&) = delete;
+  ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+
+ private:
+  bool entered_ = false;
+};
+
+// Test seam for code that stops on pending input (the decoders): after QueueSyntheticInput(m),
+// PeekMessage reports m as waiting in every range that contains it, with or without a GUI
+// application, until ClearSyntheticInput. Synthetic input is never delivered to anyone.
+void QueueSyntheticInput(unsigned message);
+void ClearSyntheticInput();
