@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Bytes.h"
 #include "platform/system/MessageBox.h"
-
-using Bytes = std::vector<uint8_t>;
 
 // Records every message box instead of showing it, and gives each test a scratch folder.
 class DecodeTest : public ::testing::Test {
@@ -29,5 +27,3 @@ class DecodeTest : public ::testing::Test {
   QTemporaryDir dir;
   std::vector<MessageBoxRecord> boxes;
 };
-
-void putLe(Bytes& out, uint32_t value, int bytes);

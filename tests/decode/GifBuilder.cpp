@@ -1,5 +1,6 @@
 #include "GifBuilder.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {

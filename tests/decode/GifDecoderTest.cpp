@@ -1,5 +1,6 @@
 #include <random>
 
+#include "DecodeFixture.h"
 #include "GifBuilder.h"
 #include "decode/GifDecoder.h"
 

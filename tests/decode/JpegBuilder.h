@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "DecodeFixture.h"
+#include "Bytes.h"
 
 struct Rgb {
   uint8_t r, g, b;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "DecodeFixture.h"
 #include "JpegBuilder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"

@@ -1,0 +1,80 @@
+// Writes small valid pictures of each format into DIR/bmp, DIR/gif and DIR/jpeg, the
+// starting corpora of the fuzz harnesses.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GifBuilder.h"
+#include "JpegBuilder.h"
+
+namespace {
+
+void save(const std::filesystem::path& file, const Bytes& bytes) {
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Bytes bmp(int width, int height, int bitCount, int colors, bool core) {
+  Bytes dib;
+  const std::size_t stride = ((std::size_t(width) * bitCount + 31) / 32) * 4;
+  if (core) {
+    putLe(dib, 12, 4), putLe(dib, uint32_t(width), 2), putLe(dib, uint32_t(height), 2);
+    putLe(dib, 1, 2), putLe(dib, uint32_t(bitCount), 2);
+    for (int i = 0; i < colors; ++i) putLe(dib, uint32_t(i * 0x030201), 3);
+  } else {
+    for (uint32_t v : {40u, uint32_t(width), uint32_t(height)}) putLe(dib, v, 4);
+    putLe(dib, 1, 2), putLe(dib, uint32_t(bitCount), 2);
+    for (uint32_t v : {0u, uint32_t(stride * height), 2835u, 2835u, uint32_t(colors), 0u}) putLe(dib, v, 4);
+    for (int i = 0; i < colors; ++i) putLe(dib, uint32_t(i * 0x030201), 4);
+  }
+  for (std::size_t i = 0; i < stride * std::size_t(height); ++i) dib.push_back(uint8_t(i * 37));
+  Bytes file{'B', 'M'};
+  putLe(file, uint32_t(dib.size() + 14), 4), putLe(file, 0, 4), putLe(file, uint32_t(14 + dib.size() - stride * height), 4);
+  file.insert(file.end(), dib.begin(), dib.end());
+  return file;
+}
+
+Bytes pixels(int count, int colors) {
+  Bytes out;
+  for (int i = 0; i < count; ++i) out.push_back(uint8_t((i * 7 + i / 5) % colors));
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+    return 1;
+  }
+  const std::filesystem::path dir = argv[1];
+  for (const char* kind : {"bmp", "gif", "jpeg"}) std::filesystem::create_directories(dir / kind);
+
+  save(dir / "bmp/rgb24.bmp", bmp(5, 3, 24, 0, false));
+  save(dir / "bmp/pal8.bmp", bmp(7, 4, 8, 16, false));
+  save(dir / "bmp/pal1.bmp", bmp(9, 2, 1, 2, false));
+  save(dir / "bmp/core4.bmp", bmp(6, 3, 4, 16, true));
+
+  GifSpec plain;
+  plain.width = 8, plain.height = 6, plain.screenPacked = 0x82, plain.minimumSize = 3;
+  plain.pixels = pixels(48, 8);
+  save(dir / "gif/plain.gif", BuildGif(plain));
+  GifSpec interlaced = plain;
+  interlaced.imagePacked = 0x40;
+  interlaced.height = 10, interlaced.pixels = pixels(80, 8);
+  save(dir / "gif/interlaced.gif", BuildGif(interlaced));
+  GifSpec local = plain;
+  local.screenPacked = 0, local.imagePacked = 0x81, local.minimumSize = 2, local.pixels = pixels(48, 4);
+  local.beforeImage = {0x21, 0xF9, 4, 1, 0, 0, 2, 0, 0x21, 0xFE, 2, 'h', 'i', 0};
+  save(dir / "gif/local-table.gif", BuildGif(local));
+  GifSpec wide = plain;
+  wide.width = 64, wide.height = 64, wide.screenPacked = 0x87, wide.minimumSize = 8;
+  wide.pixels = pixels(64 * 64, 256);
+  save(dir / "gif/wide-codes.gif", BuildGif(wide));
+
+  const auto gradient = [](int x, int y) { return Rgb{uint8_t(x * 16), uint8_t(y * 16), uint8_t((x + y) * 8)}; };
+  save(dir / "jpeg/colour.jpg", CompressJpeg(16, 16, false, gradient));
+  save(dir / "jpeg/odd-size.jpg", CompressJpeg(33, 17, false, gradient, 50));
+  save(dir / "jpeg/grey.jpg", CompressJpeg(16, 8, true, gradient));
+  return 0;
+}

@@ -1,0 +1,40 @@
+// lumavist-picture: runs the program's picture code from the command line, for checking a
+// file by hand and for scripts that test the readers from outside.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "platform/system/MessageBox.h"
+
+namespace {
+
+const CommandEntry commands[] = {
+    {"decode", DecodeCommand,
+     "decode FILE OUT.bmp [--palette]   read FILE with the reader its ending selects and write\n"
+     "                                  the picture as a BMP file; --palette decodes as on a\n"
+     "                                  256-colour screen. Exit 0: a picture came back, 1: none,\n"
+     "                                  2: it could not be written"},
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: lumavist-picture COMMAND ARGUMENTS\n");
+  for (const CommandEntry& c : commands) std::fprintf(stderr, "  %s\n", c.usage);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  // Boxes become lines on standard error, so the tool runs unattended.
+  SetMessageBoxAnswerer([](const MessageBoxRecord& box) {
+    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+    return IDOK;
+  });
+  const std::string name = argv[1];
+  const std::vector<std::string> arguments(argv + 2, argv + argc);
+  for (const CommandEntry& c : commands)
+    if (name == c.name) return c.run(arguments);
+  return usage();
+}
