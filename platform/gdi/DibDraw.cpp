@@ -66,6 +66,7 @@ struct ColumnBits {
   std::vector<std::size_t> offset;
   std::vector<uint8_t> shift;  // for 1 and 4 bits per pixel: right shift of the pixel in its byte
   bool contiguous = false;     // one whole pixel after another, from offset[0]
+  std::size_t wholeWords = 0;  // leading columns whose pixel can be read as a 4-byte word inside the row
 };
 
 ColumnBits columnBits(const DibFormat& f, const std::vector<int64_t>& columns) {
@@ -78,6 +79,9 @@ ColumnBits columnBits(const DibFormat& f, const std::vector<int64_t>& columns) {
   }
   bits.contiguous = f.bitCount >= 8;
   for (std::size_t k = 1; k < columns.size() && bits.contiguous; ++k) bits.contiguous = columns[k] == columns[k - 1] + 1;
+  while (bits.wholeWords < bits.offset.size() && bits.offset[bits.wholeWords] + 4 <= f.stride &&
+         (bits.wholeWords == 0 || bits.offset[bits.wholeWords] >= bits.offset[bits.wholeWords - 1]))
+    ++bits.wholeWords;
   return bits;
 }
 
@@ -114,17 +118,17 @@ class RowSampler {
       case 16:
         for (std::size_t k = 0; k < n; ++k) out[k] = wide_[load16(row + offset[k])];
         break;
-      case 24:
-        if (bits_.contiguous) {
-          const uint8_t* p = row + offset[0];
-          for (std::size_t k = 0; k < n; ++k, p += 3) out[k] = p[0] | p[1] << 8 | p[2] << 16;
-        } else {
-          for (std::size_t k = 0; k < n; ++k) {
-            const uint8_t* p = row + offset[k];
-            out[k] = p[0] | p[1] << 8 | p[2] << 16;
-          }
+      case 24: {
+        // Most pixels are read as a word whose fourth byte is the next pixel's or padding;
+        // the last ones of a row, byte by byte, so that no read leaves the row.
+        std::size_t k = 0;
+        for (; k < bits_.wholeWords; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
+        for (; k < n; ++k) {
+          const uint8_t* p = row + offset[k];
+          out[k] = p[0] | p[1] << 8 | p[2] << 16;
         }
         break;
+      }
       case 32:
         if (plain32_ && bits_.contiguous) {
           const uint8_t* p = row + offset[0];
