@@ -78,7 +78,9 @@ bool validKeyName(std::string_view key) {
          key.front() != '#';
 }
 
-unsigned parseNumber(std::string_view value) {
+}  // namespace
+
+unsigned ParseProfileNumber(std::string_view value) {
   unsigned number = 0;
   for (char c : value) {
     if (c < '0' || c > '9') break;
@@ -86,8 +88,6 @@ unsigned parseNumber(std::string_view value) {
   }
   return number;
 }
-
-}  // namespace
 
 ProfileDocument ProfileDocument::Parse(std::string_view text) {
   ProfileDocument document;
@@ -144,28 +144,34 @@ unsigned ProfileDocument::GetInt(std::string_view section, std::string_view key,
   if (const Section* found = FindSection(section)) {
     for (const std::string& line : found->body) {
       const ParsedLine parsed = parseLine(line);
-      if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) return parseNumber(parsed.value);
+      if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) return ParseProfileNumber(parsed.value);
     }
   }
   return static_cast<unsigned>(defaultValue);
 }
 
-std::vector<ProfileEntry> ProfileDocument::GetEntries(std::string_view section) const {
-  std::vector<ProfileEntry> entries;
-  const Section* found = FindSection(section);
-  if (found == nullptr) return entries;
+template <typename Visit>
+void ProfileDocument::ForEachKey(std::string_view sectionName, Visit visit) const {
+  const Section* found = FindSection(sectionName);
+  if (found == nullptr) return;
   std::unordered_set<std::string> seen;
   for (const std::string& line : found->body) {
     const ParsedLine parsed = parseLine(line);
-    if (parsed.kind == LineKind::Key && seen.insert(folded(parsed.name)).second)
-      entries.push_back({std::string(parsed.name), std::string(parsed.value)});
+    if (parsed.kind == LineKind::Key && seen.insert(folded(parsed.name)).second) visit(parsed.name, parsed.value);
   }
+}
+
+std::vector<ProfileEntry> ProfileDocument::GetEntries(std::string_view section) const {
+  std::vector<ProfileEntry> entries;
+  ForEachKey(section, [&](std::string_view key, std::string_view value) {
+    entries.push_back({std::string(key), std::string(value)});
+  });
   return entries;
 }
 
 std::vector<std::string> ProfileDocument::GetKeys(std::string_view section) const {
   std::vector<std::string> keys;
-  for (ProfileEntry& entry : GetEntries(section)) keys.push_back(std::move(entry.key));
+  ForEachKey(section, [&](std::string_view key, std::string_view) { keys.emplace_back(key); });
   return keys;
 }
 

@@ -12,6 +12,10 @@ struct ProfileEntry {
   std::string value;
 };
 
+// A value as the profile functions read a number: its leading digits, at most 65535; 0 when it
+// does not start with a digit.
+unsigned ParseProfileNumber(std::string_view value);
+
 // The text of a private profile file held as lines, so that every line the program does not
 // know (comments, foreign keys, damaged lines) is written back exactly as it was read.
 //
@@ -34,8 +38,7 @@ class ProfileDocument {
 
   // Missing section or key: the default (itself trimmed, so a blank default reads empty).
   std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
-  // The value as an unsigned 16-bit number: its leading digits, at most 65535; a value that does
-  // not start with a digit reads 0. Missing section or key: the default.
+  // The value as ParseProfileNumber reads it. Missing section or key: the default.
   unsigned GetInt(std::string_view section, std::string_view key, int defaultValue) const;
   // Key names in file order, each once; empty when the section is missing or has no keys.
   std::vector<std::string> GetKeys(std::string_view section) const;
@@ -69,6 +72,9 @@ class ProfileDocument {
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   static void BuildIndex(Section& section);
+  // Calls visit(key, value) for each key of the section, in file order, first occurrences only.
+  template <typename Visit>
+  void ForEachKey(std::string_view section, Visit visit) const;
 
   std::vector<Section> sections_ = std::vector<Section>(1);
   bool changed_ = false;

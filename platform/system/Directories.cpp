@@ -18,16 +18,20 @@ const char* absoluteEnv(const char* name) {
   return value;
 }
 
-std::filesystem::path homeDirectory() {
+}  // namespace
+
+std::filesystem::path HomeDirectory() {
   if (const char* home = absoluteEnv("HOME")) return home;
   if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
   return "/tmp";
 }
 
+namespace {
+
 std::filesystem::path userDirectory(const char* xdgVariable, const char* fallbackUnderHome) {
   if (const char* home = std::getenv("LUMAVIST_HOME"); home != nullptr && home[0] != '\0') return home;
   if (const char* base = absoluteEnv(xdgVariable)) return std::filesystem::path(base) / kProgramFolder;
-  return homeDirectory() / fallbackUnderHome / kProgramFolder;
+  return HomeDirectory() / fallbackUnderHome / kProgramFolder;
 }
 
 }  // namespace

@@ -15,5 +15,8 @@
 std::filesystem::path SettingsDirectory();
 std::filesystem::path DataDirectory();
 
+// $HOME, or the account's home directory when it is not set.
+std::filesystem::path HomeDirectory();
+
 // Creates the directory and its missing parents; true when it exists afterwards.
 bool EnsureDirectory(const std::filesystem::path& directory);

@@ -1,0 +1,78 @@
+// Reading a large picture library from lumavist.ini: 5000 entries of 1000-character paths
+// (about 5 MB). The slide window reads one entry per picture, the library editor reads them
+// all at once, the screen saver steps its cursor (a read and a write) per picture.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings/LibraryCursor.h"
+#include "settings/PictureLibraries.h"
+#include "settings/Settings.h"
+
+namespace {
+
+constexpr int kEntries = 5000;
+
+class LargeLibrary {
+ public:
+  LargeLibrary() {
+    char pattern[] = "/tmp/lumavist-bench-XXXXXX";
+    directory_ = mkdtemp(pattern);
+    setenv("LUMAVIST_HOME", directory_.c_str(), 1);
+    std::vector<std::string> paths;
+    for (int i = 0; i < kEntries; ++i) paths.push_back("/" + std::string(994, 'd') + "/" + std::to_string(10000 + i));
+    key_ = CreateLibrary("Large", paths);
+    WriteSetting(Setting::SetupCurrentLibrary, key_);
+  }
+  ~LargeLibrary() { std::filesystem::remove_all(directory_); }
+  const std::string& key() const { return key_; }
+
+ private:
+  std::filesystem::path directory_;
+  std::string key_;
+};
+
+const LargeLibrary& library() {
+  static const LargeLibrary instance;
+  return instance;
+}
+
+void ReadAllEntries(benchmark::State& state) {
+  const std::string& key = library().key();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLibraryEntries(key));
+}
+
+void ReadKeyList(benchmark::State& state) {
+  const std::string& key = library().key();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLibraryKeys(key));
+}
+
+void ReadOneEntry(benchmark::State& state) {
+  const std::string& key = library().key();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLibraryEntry(key, "File4999"));
+}
+
+void StepSaverCursor(benchmark::State& state) {
+  library();
+  for (auto _ : state) benchmark::DoNotOptimize(StepLibraryCursor());
+}
+
+void WriteWholeLibrary(benchmark::State& state) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < kEntries; ++i) paths.push_back("/" + std::string(994, 'w') + "/" + std::to_string(10000 + i));
+  const std::string& key = library().key();
+  for (auto _ : state) benchmark::DoNotOptimize(ReplaceLibrary(key, "Large", paths));
+}
+
+}  // namespace
+
+BENCHMARK(ReadAllEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadKeyList)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadOneEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepSaverCursor)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteWholeLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
