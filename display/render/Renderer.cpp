@@ -1,0 +1,243 @@
+#include "display/render/Renderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "display/render/FixedPalette.h"
+#include "display/render/PictureLayout.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/system/Random.h"
+#include "app/ReportError.h"
+
+namespace {
+
+// Lets the system run during the long drawing calls; takes nothing from the queue.
+void Yield() { PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE); }
+
+// What the renderer reads of a locked picture. Sizes are the header's full values, the height
+// without its sign (a negative height only marks rows stored top-down, which the raster reads).
+struct PictureFacts {
+  int width;
+  int height;
+  int bitCount;
+  uint16_t colorCount;
+  const uint8_t* colorTable;
+  std::size_t colorEntrySize;
+  std::size_t bitsOffset;
+
+  // Pictures of 16, 24 and 32 bits carry their colours in their pixels: they need no palette
+  // and leave the one built for indexed pictures in place.
+  bool indexed() const { return bitCount <= 8; }
+};
+
+std::optional<PictureFacts> readPicture(std::span<const uint8_t> block) {
+  const auto geometry = ReadDibGeometry(block);
+  if (!geometry) return std::nullopt;
+  PictureFacts facts{geometry->width,      geometry->height,
+                     geometry->bitCount,   geometry->colorCount,
+                     block.data() + geometry->colorTableOffset, geometry->colorEntrySize,
+                     geometry->bitsOffset};
+  if (!geometry->core) {
+    const auto info = ReadStruct<BITMAPINFOHEADER>(block.data());
+    if (info.biHeight == INT_MIN) return std::nullopt;
+    facts.width = info.biWidth;
+    facts.height = std::abs(info.biHeight);
+  }
+  return facts;
+}
+
+// One call of RenderPicture: the objects it makes and selects, released in order by finish().
+class Render {
+ public:
+  Render(RenderState& state, RenderCalls& calls, DeviceContext& hdc, int x, int y, PackedDib& dib, int w, int h)
+      : state(state), calls(calls), hdc(hdc), x(x), y(y), w(w), h(h), dib(dib) {}
+
+  bool run();
+
+ private:
+  bool rebuildPaletteDescription();
+  void fillPaletteDescription();
+  bool havePalette();
+  void drawSingle();
+  void drawCell(const CellFit& cell);
+  bool makeMemory(int width, int height);
+  void realizeInMemory();
+  void stretch(DeviceContext& dc, int atX, int atY, int width, int height);
+  void finish();
+
+  RenderState& state;
+  RenderCalls& calls;
+  DeviceContext& hdc;
+  const int x, y, w, h;
+  PackedDib& dib;
+
+  DibLock<const uint8_t> lock;
+  PictureFacts picture{};
+
+  std::unique_ptr<DeviceContext> memory;
+  std::unique_ptr<Bitmap> memoryBitmap;
+  Bitmap* previousBitmap = nullptr;
+};
+
+bool Render::run() {
+  state.RepaintBitmap.reset();
+  lock = std::as_const(dib).lock();
+  if (!lock) return false;
+  const auto facts = readPicture(lock.bytes());
+  if (!facts) return false;
+  picture = *facts;
+
+  if (state.PaletteNeeded && picture.indexed() && !rebuildPaletteDescription()) return false;
+  Yield();
+  fillPaletteDescription();
+  if (state.Pictures != 1) state.PaletteNeeded = false;
+
+  Yield();
+  if (havePalette() && w > 0 && h > 0 && picture.width > 0 && picture.height > 0) {
+    if (state.Pictures == 1) {
+      drawSingle();
+    } else if (state.Pictures > 1) {
+      const CellFit cell = FitGridCell(picture.width, picture.height, w, h, state.Pictures, state.CellCounter);
+      state.CellCounter = (state.CellCounter + 1) % state.Pictures;
+      drawCell(cell);
+    } else {
+      const int r1 = Rand();
+      const int r2 = Rand();
+      drawCell(FitCollagePiece(picture.width, picture.height, w, h, r1, r2));
+    }
+  }
+  finish();
+  return true;
+}
+
+bool Render::rebuildPaletteDescription() {
+  state.PaletteBlock = PaletteDescription();
+  state.PaletteBlock = PaletteDescription::Allocate(picture.colorCount);
+  if (state.PaletteBlock) return true;
+  reportError("NOT ENOUGH MEMORY FOR LUMAVIST");
+  return false;
+}
+
+void Render::fillPaletteDescription() {
+  if (picture.colorCount == 0 || !state.PaletteNeeded || !picture.indexed()) return;
+  for (int i = 0; i < picture.colorCount; ++i) {
+    if (state.Palette != 0) {
+      // The fixed palette has 256 entries; a longer table keeps the rest black.
+      if (i >= static_cast<int>(FixedPalette.size())) break;
+      state.PaletteBlock.setEntry(i, FixedPalette[i].red, FixedPalette[i].green, FixedPalette[i].blue);
+    } else {
+      const uint8_t* entry = picture.colorTable + static_cast<std::size_t>(i) * picture.colorEntrySize;
+      state.PaletteBlock.setEntry(i, entry[2], entry[1], entry[0]);
+    }
+  }
+}
+
+// A picture with a colour table is not drawn without a palette.
+bool Render::havePalette() { return state.LogPalette() || !picture.indexed(); }
+
+bool Render::makeMemory(int width, int height) {
+  if (!calls.HasEffectList()) return false;
+  memory = CreateCompatibleDC(hdc);
+  memoryBitmap = CreateCompatibleBitmap(hdc, width, height);
+  return memory && memoryBitmap;
+}
+
+void Render::realizeInMemory() {
+  Yield();
+  Yield();
+}
+
+void Render::stretch(DeviceContext& dc, int atX, int atY, int width, int height) {
+  StretchDIBits(dc, atX, atY, width, height, 0, 0, picture.width, picture.height, lock.bytes(), picture.bitsOffset,
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
+void Render::drawSingle() {
+  if (state.ClearScreen) PatBlt(hdc, x, y, w, h, BLACKNESS);
+  const bool throughMemory = makeMemory(w, h);
+  if (throughMemory) previousBitmap = SelectObject(*memory, *memoryBitmap);
+  if (throughMemory) {
+    realizeInMemory();
+  } else {
+    Yield();
+  }
+
+  const SingleFit fit = FitSingle(picture.width, picture.height, w, h, state.AutoSize);
+  if (throughMemory) {
+    PatBlt(*memory, 0, 0, w, h, BLACKNESS);
+    Yield();
+    if (fit.scaled) SetStretchBltMode(*memory, COLORONCOLOR);
+    stretch(*memory, fit.x, fit.y, fit.width, fit.height);
+  } else {
+    if (!fit.exact) PatBlt(hdc, x, y, w, h, BLACKNESS);
+    if (fit.scaled) {
+      Yield();
+      SetStretchBltMode(hdc, COLORONCOLOR);
+      stretch(hdc, x + fit.x, y + fit.y, fit.width, fit.height);
+    } else {
+      SetDIBitsToDevice(hdc, x + fit.x, y + fit.y, picture.width, picture.height, 0, 0, 0, picture.height,
+                        lock.bytes(), picture.bitsOffset, DIB_RGB_COLORS);
+    }
+  }
+  if (fit.scaled) Yield();
+
+  Yield();
+  if (throughMemory) {
+    calls.DrawCaption(*memory, w, h, 900, 3, 10, 0, 0);
+    Yield();
+    const int effect = calls.ChooseEffect();
+    calls.RunEffect(effect, *memory, w, h, hdc, x, y);
+  } else {
+    calls.DrawCaption(hdc, w, h, 900, 3, 10, x, y);
+  }
+}
+
+void Render::drawCell(const CellFit& cell) {
+  const bool throughMemory = makeMemory(cell.cellWidth, cell.cellHeight);
+  if (throughMemory) {
+    realizeInMemory();
+  } else {
+    Yield();
+  }
+
+  if (throughMemory) {
+    previousBitmap = SelectObject(*memory, *memoryBitmap);
+    if (cell.needsClearing) PatBlt(*memory, 0, 0, cell.cellWidth, cell.cellHeight, BLACKNESS);
+    Yield();
+    SetStretchBltMode(*memory, COLORONCOLOR);
+    stretch(*memory, cell.pictureX - cell.cellX, cell.pictureY - cell.cellY, cell.pictureWidth, cell.pictureHeight);
+    Yield();
+    // The cell bitmap now holds the picture: nothing needs it again.
+    lock = {};
+    dib = PackedDib();
+    calls.DrawCaption(*memory, cell.cellWidth, cell.cellHeight, 700, 2, 8, 0, 0);
+    Yield();
+    const int effect = calls.ChooseEffect();
+    calls.RunEffect(effect, *memory, cell.cellWidth, cell.cellHeight, hdc, x + cell.cellX, y + cell.cellY);
+  } else {
+    if (cell.needsClearing) PatBlt(hdc, x + cell.cellX, y + cell.cellY, cell.cellWidth, cell.cellHeight, BLACKNESS);
+    Yield();
+    SetStretchBltMode(hdc, COLORONCOLOR);
+    stretch(hdc, x + cell.pictureX, y + cell.pictureY, cell.pictureWidth, cell.pictureHeight);
+    Yield();
+    calls.DrawCaption(hdc, cell.cellWidth, cell.cellHeight, 700, 2, 8, x + cell.cellX, y + cell.cellY);
+  }
+}
+
+void Render::finish() {
+  if (memory) {
+    if (previousBitmap) SelectObject(*memory, *previousBitmap);
+    memory.reset();
+    state.RepaintBitmap = std::move(memoryBitmap);
+  }
+}
+
+}  // namespace
+
+bool RenderPicture(RenderState& state, RenderCalls& calls, DeviceContext& hdc, int x, int y, PackedDib& dib, int w,
+                   int h) {
+  return Render(state, calls, hdc, x, y, dib, w, h).run();
+}

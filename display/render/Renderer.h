@@ -1,0 +1,19 @@
+#pragma once
+
+#include "decode/PackedDib.h"
+#include "display/render/RenderState.h"
+#include "platform/gdi/DeviceContext.h"
+
+// Draws `dib` into the area (x, y, w, h) of the window's context `hdc` in the window's layout:
+// builds its palette, places and scales it, clears the surroundings, draws the caption and, for
+// a window with effects, brings it on through an effect from a memory bitmap that then stays in
+// RepaintBitmap. In the grid and collage layouts drawn through memory the picture is released
+// (dib becomes empty) once it is in the cell. False when the picture cannot be used or the
+// palette memory cannot be had; true otherwise, also when nothing could be drawn.
+bool RenderPicture(RenderState& state, RenderCalls& calls, DeviceContext& hdc, int x, int y, PackedDib& dib, int w,
+                   int h);
+
+// A new picture of the rectangle (0, 0, w, h) of `hdc` as the screen shows it: 8 bits with the
+// 256 colours of the window's palette on a palette device, otherwise 24 bits. Empty when memory
+// is short.
+PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int h);
