@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int PaletteColors = 234;
+constexpr long LibraryMemoryLimit = PackedDib::MaxSize;
 
 struct ErrorManager {
   jpeg_error_mgr library;
@@ -74,6 +75,10 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   jpeg_decompress_struct& info = load.info;
   jpeg_create_decompress(&info);
   load.created = true;
+  // The library's whole-picture buffers (progressive files, two-pass quantization) are
+  // sized by the header alone; past this bound it refuses the file instead of committing
+  // gigabytes for a few forged bytes.
+  info.mem->max_memory_to_use = LibraryMemoryLimit;
   jpeg_stdio_src(&info, load.file);
   jpeg_read_header(&info, TRUE);
 

@@ -5,7 +5,8 @@
 
 #include <jpeglib.h>
 
-Bytes CompressJpeg(int width, int height, bool grey, const std::function<Rgb(int x, int y)>& pixel, int quality) {
+Bytes CompressJpeg(int width, int height, bool grey, const std::function<Rgb(int x, int y)>& pixel, int quality,
+                   bool progressive) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -19,6 +20,7 @@ Bytes CompressJpeg(int width, int height, bool grey, const std::function<Rgb(int
   info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   Bytes row(std::size_t(width) * std::size_t(info.input_components));
   for (int y = 0; y < height; ++y) {

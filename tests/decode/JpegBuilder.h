@@ -10,4 +10,5 @@ struct Rgb {
 
 // A baseline JPEG made by the JPEG library's compressor; one component when `grey`, where
 // only the red value of each pixel is used.
-Bytes CompressJpeg(int width, int height, bool grey, const std::function<Rgb(int x, int y)>& pixel, int quality = 95);
+Bytes CompressJpeg(int width, int height, bool grey, const std::function<Rgb(int x, int y)>& pixel, int quality = 95,
+                   bool progressive = false);

@@ -144,18 +144,37 @@ TEST_F(JpegLoader, DamagedAndForeignFiles) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(JpegLoader, PictureTooLargeForABlockShowsTheMemoryBox) {
-  Bytes file = CompressJpeg(16, 16, false, [](int, int) { return Rgb{1, 2, 3}; });
+namespace {
+
+// Rewrites the picture size in the file's start-of-frame marker.
+Bytes withFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t height) {
   for (std::size_t i = 0; i + 8 < file.size(); ++i) {
-    if (file[i] == 0xFF && file[i + 1] == 0xC0) {  // start of frame: height and width follow the precision
-      file[i + 5] = 0xEA, file[i + 6] = 0x60;       // 60000 × 60000
-      file[i + 7] = 0xEA, file[i + 8] = 0x60;
-      break;
+    if (file[i] == 0xFF && file[i + 1] == frameMarker) {  // length and precision come first
+      file[i + 5] = uint8_t(height >> 8), file[i + 6] = uint8_t(height);
+      file[i + 7] = uint8_t(width >> 8), file[i + 8] = uint8_t(width);
+      return file;
     }
   }
-  EXPECT_FALSE(LoadJpegFile(writeFile("huge.jpg", file), false));
+  ADD_FAILURE() << "no frame marker";
+  return file;
+}
+
+}  // namespace
+
+TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
+  const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
+  // The block for 60000 × 60000 is refused: the memory box.
+  EXPECT_FALSE(LoadJpegFile(writeFile("huge.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000)), false));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "NOT ENOUGH MEMORY TO RUN LUMAVIST");
   EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
   EXPECT_EQ(boxes[0].flags, MB_SYSTEMMODAL | MB_ICONINFORMATION);
+
+  // A progressive file buffers all its coefficients before any row comes out; for
+  // 20000 × 20000 the library refuses that buffer, before the block is even asked for.
+  boxes.clear();
+  const Bytes progressive = CompressJpeg(16, 16, false, flat, 90, true);
+  EXPECT_TRUE(LoadJpegFile(writeFile("small.jpg", progressive), false));
+  EXPECT_FALSE(LoadJpegFile(writeFile("forged.jpg", withFrameSize(progressive, 0xC2, 20000, 20000)), false));
+  EXPECT_TRUE(boxes.empty());
 }
