@@ -27,8 +27,10 @@ struct Canvas {
   MemoryDC dc;
 };
 
+// Draws from a copy of exactly the block's size, so that a sanitizer sees any read past it.
 int stretch(Canvas& canvas, const TestDib& dib, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
-  return StretchDIBits(canvas.dc, x, y, w, h, sx, sy, sw, sh, dib.block, dib.bitsOffset, DIB_RGB_COLORS, SRCCOPY);
+  const std::vector<uint8_t> exact(dib.block.begin(), dib.block.end());
+  return StretchDIBits(canvas.dc, x, y, w, h, sx, sy, sw, sh, exact, dib.bitsOffset, DIB_RGB_COLORS, SRCCOPY);
 }
 
 using Rows = std::vector<std::vector<uint32_t>>;
@@ -115,6 +117,8 @@ TEST(DibDrawing, ConvertsEveryPixelFormat) {
       {"8 bits, index past the table", infoDib(2, 1, 8, 0, {red, blue}, {1, 7, 0, 0}), {blue, 0}},
       {"16 bits 5-5-5", infoDib(2, 1, 16, 0, {}, {0x00, 0x7C, 0x1F, 0x00}), {red, blue}},
       {"16 bits 5-6-5", infoDib(2, 1, 16, 3, {}, {0xE0, 0x07, 0x10, 0x84}, {0xF800, 0x07E0, 0x001F}), {0x00FF00, 0x848284}},
+      {"24 bits, a row without padding at the end of the block",
+       infoDib(4, 1, 24, 0, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), {0x030201, 0x060504, 0x090807, 0x0C0B0A}},
       {"32 bits", infoDib(1, 1, 32, 0, {}, {0x03, 0x02, 0x01, 0xFF}), {0x010203}},
       {"32 bits, 10-bit fields", infoDib(1, 1, 32, 3, {}, {0xFF, 0xFF, 0x4F, 0x00}, {0x3FF00000, 0x000FFC00, 0x000003FF}), {0x01FFFF}},
   };
