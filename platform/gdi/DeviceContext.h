@@ -7,6 +7,11 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Palette.h"
+
+// GetDeviceCaps indices.
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
 
 // A drawing target: a memory bitmap, a window's retained surface, or a recorder in tests.
 // Operations clip to both surfaces and never touch memory outside them. The free functions
@@ -52,6 +57,26 @@ class DeviceContext {
                                 unsigned usage) = 0;
   // Gives the previous mode, or 0 (no change) for an unknown one.
   virtual int SetStretchBltMode(int mode) = 0;
+
+  // Palettes: every context starts with DefaultPalette(). SelectPalette gives the previous
+  // palette, or null (and no change) when `palette` is null. RealizePalette gives the number of
+  // entries realized. The screen is true colour, so these are bookkeeping.
+  virtual Palette* SelectPalette(Palette* palette, bool forceBackground) = 0;
+  virtual unsigned RealizePalette() = 0;
+  // The colour the device shows for `color`: itself on a true-colour device. A palette index
+  // (0x01000000 | i) gives entry i of the selected palette.
+  virtual COLORREF GetNearestColor(COLORREF color) = 0;
+  // BITSPIXEL (32 here) and PLANES (1); 0 for what the raster does not describe.
+  virtual int GetDeviceCaps(int index) = 0;
+
+  // Writes `bitmap`'s pixels into the DIB whose information header is at offset 0 of `dib`
+  // (8, 24 or 32 bits per pixel, uncompressed): rows [firstScan, firstScan + scanCount),
+  // counted from the bottom of a bottom-up DIB, at `bitsOffset`. An 8-bit DIB gets a 256-entry
+  // colour table from this context's palette, and each pixel the nearest entry. Parts of the
+  // DIB beyond the bitmap are black. Gives the rows written; 0, with nothing written, when
+  // the header is not one of these or the rows would run past the block.
+  virtual int GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
+                        std::size_t bitsOffset, unsigned usage) = 0;
 };
 
 inline bool BitBlt(DeviceContext& target, int x, int y, int width, int height, DeviceContext& source, int sourceX,
@@ -85,6 +110,21 @@ inline int SetDIBitsToDevice(DeviceContext& dc, int x, int y, int width, int hei
 }
 
 inline int SetStretchBltMode(DeviceContext& dc, int mode) { return dc.SetStretchBltMode(mode); }
+
+inline Palette* SelectPalette(DeviceContext& dc, Palette* palette, bool forceBackground) {
+  return dc.SelectPalette(palette, forceBackground);
+}
+
+inline unsigned RealizePalette(DeviceContext& dc) { return dc.RealizePalette(); }
+
+inline COLORREF GetNearestColor(DeviceContext& dc, COLORREF color) { return dc.GetNearestColor(color); }
+
+inline int GetDeviceCaps(DeviceContext& dc, int index) { return dc.GetDeviceCaps(index); }
+
+inline int GetDIBits(DeviceContext& dc, const Bitmap& bitmap, unsigned firstScan, unsigned scanCount,
+                     std::span<uint8_t> dib, std::size_t bitsOffset, unsigned usage) {
+  return dc.GetDIBits(bitmap, firstScan, scanCount, dib, bitsOffset, usage);
+}
 
 // Contexts and objects are owned by unique_ptr; these release them under their Windows names.
 inline void DeleteDC(std::unique_ptr<DeviceContext>& dc) { dc.reset(); }

@@ -19,13 +19,22 @@ class RasterDC : public DeviceContext {
                         unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
                         unsigned usage) override;
   int SetStretchBltMode(int mode) override;
+  Palette* SelectPalette(Palette* palette, bool forceBackground) override;
+  unsigned RealizePalette() override;
+  COLORREF GetNearestColor(COLORREF color) override;
+  int GetDeviceCaps(int index) override;
+  int GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
+                std::size_t bitsOffset, unsigned usage) override;
 
  protected:
   // Every drawing call ends here with the part of the surface it changed (possibly empty).
   virtual void drawn(const RECT& area) = 0;
 
  private:
+  const Palette& palette();
+
   int stretchMode_ = BLACKONWHITE;
+  Selection<Palette> palette_;  // empty: DefaultPalette()
 };
 
 // A memory device context: draws into whatever bitmap is selected, at first an empty one.

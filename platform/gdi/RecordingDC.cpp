@@ -87,3 +87,31 @@ int RecordingDC::SetStretchBltMode(int mode) {
   record("SetStretchBltMode", {mode});
   return inner_.SetStretchBltMode(mode);
 }
+
+Palette* RecordingDC::SelectPalette(Palette* palette, bool forceBackground) {
+  record("SelectPalette", {palette ? static_cast<int64_t>(palette->entries().size()) : -1, forceBackground});
+  return inner_.SelectPalette(palette, forceBackground);
+}
+
+unsigned RecordingDC::RealizePalette() {
+  record("RealizePalette", {});
+  return inner_.RealizePalette();
+}
+
+COLORREF RecordingDC::GetNearestColor(COLORREF color) {
+  record("GetNearestColor", {color});
+  return inner_.GetNearestColor(color);
+}
+
+int RecordingDC::GetDeviceCaps(int index) {
+  record("GetDeviceCaps", {index});
+  if (index == BITSPIXEL && log_.bitsPerPixel) return log_.bitsPerPixel;
+  return inner_.GetDeviceCaps(index);
+}
+
+int RecordingDC::GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
+                           std::size_t bitsOffset, unsigned usage) {
+  record("GetDIBits", {bitmap.width(), bitmap.height(), firstScan, scanCount, static_cast<int64_t>(dib.size()),
+                       static_cast<int64_t>(bitsOffset), usage});
+  return inner_.GetDIBits(bitmap, firstScan, scanCount, dib, bitsOffset, usage);
+}

@@ -26,6 +26,7 @@ struct DcLog {
   std::vector<DcCall> calls;
   bool refuseCompatibleDC = false;
   bool refuseCompatibleBitmap = false;
+  int bitsPerPixel = 0;    // when not 0, the depth the contexts claim (8 plays a palette screen)
   int memoryContexts = 0;  // how many have been made, to name the next one
 
   std::vector<DcCall> named(std::string_view name) const;
@@ -54,6 +55,14 @@ class RecordingDC final : public DeviceContext {
                         unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
                         unsigned usage) override;
   int SetStretchBltMode(int mode) override;
+  // Logged with the palette's entry count.
+  Palette* SelectPalette(Palette* palette, bool forceBackground) override;
+  unsigned RealizePalette() override;
+  COLORREF GetNearestColor(COLORREF color) override;
+  // Answers DcLog::bitsPerPixel for BITSPIXEL when that is set.
+  int GetDeviceCaps(int index) override;
+  int GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
+                std::size_t bitsOffset, unsigned usage) override;
 
  private:
   DcCall& record(std::string name, std::vector<int64_t> args, std::string text = {});
