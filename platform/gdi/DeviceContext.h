@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Palette.h"
 
@@ -77,6 +79,19 @@ class DeviceContext {
   // the header is not one of these or the rows would run past the block.
   virtual int GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
                         std::size_t bitsOffset, unsigned usage) = 0;
+
+  // Text. Every context starts with DefaultFont(), black text, an opaque white background.
+  // Selecting a font gives the one selected before.
+  virtual Font* SelectObject(Font& font) = 0;
+  // TRANSPARENT or OPAQUE; gives the previous mode, or 0 (no change) for another value.
+  virtual int SetBkMode(int mode) = 0;
+  virtual COLORREF SetBkColor(COLORREF color) = 0;
+  virtual COLORREF SetTextColor(COLORREF color) = 0;
+  // Draws UTF-8 text with its cell's top left corner at (x, y), in the selected font and text
+  // colour; in OPAQUE mode the cell is first filled with the background colour.
+  virtual bool TextOut(int x, int y, std::string_view text) = 0;
+  // The advance width of the text and the font's cell height.
+  virtual SIZE GetTextExtent(std::string_view text) = 0;
 };
 
 inline bool BitBlt(DeviceContext& target, int x, int y, int width, int height, DeviceContext& source, int sourceX,
@@ -125,6 +140,18 @@ inline int GetDIBits(DeviceContext& dc, const Bitmap& bitmap, unsigned firstScan
                      std::span<uint8_t> dib, std::size_t bitsOffset, unsigned usage) {
   return dc.GetDIBits(bitmap, firstScan, scanCount, dib, bitsOffset, usage);
 }
+
+inline Font* SelectObject(DeviceContext& dc, Font& font) { return dc.SelectObject(font); }
+
+inline int SetBkMode(DeviceContext& dc, int mode) { return dc.SetBkMode(mode); }
+
+inline COLORREF SetBkColor(DeviceContext& dc, COLORREF color) { return dc.SetBkColor(color); }
+
+inline COLORREF SetTextColor(DeviceContext& dc, COLORREF color) { return dc.SetTextColor(color); }
+
+inline bool TextOut(DeviceContext& dc, int x, int y, std::string_view text) { return dc.TextOut(x, y, text); }
+
+inline SIZE GetTextExtent(DeviceContext& dc, std::string_view text) { return dc.GetTextExtent(text); }
 
 // Contexts and objects are owned by unique_ptr; these release them under their Windows names.
 inline void DeleteDC(std::unique_ptr<DeviceContext>& dc) { dc.reset(); }

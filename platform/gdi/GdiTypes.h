@@ -47,3 +47,7 @@ constexpr int HALFTONE = 4;
 // indices into the selected palette.
 constexpr unsigned DIB_RGB_COLORS = 0;
 constexpr unsigned DIB_PAL_COLORS = 1;
+
+// Background modes of text output.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;

@@ -25,6 +25,13 @@ class RasterDC : public DeviceContext {
   int GetDeviceCaps(int index) override;
   int GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
                 std::size_t bitsOffset, unsigned usage) override;
+  Font* SelectObject(Font& font) override;
+  using DeviceContext::SelectObject;
+  int SetBkMode(int mode) override;
+  COLORREF SetBkColor(COLORREF color) override;
+  COLORREF SetTextColor(COLORREF color) override;
+  bool TextOut(int x, int y, std::string_view text) override;
+  SIZE GetTextExtent(std::string_view text) override;
 
  protected:
   // Every drawing call ends here with the part of the surface it changed (possibly empty).
@@ -32,9 +39,14 @@ class RasterDC : public DeviceContext {
 
  private:
   const Palette& palette();
+  const Font& font();
 
   int stretchMode_ = BLACKONWHITE;
   Selection<Palette> palette_;  // empty: DefaultPalette()
+  Selection<Font> font_;        // empty: DefaultFont()
+  int backgroundMode_ = OPAQUE;
+  COLORREF backgroundColor_ = RGB(255, 255, 255);
+  COLORREF textColor_ = RGB(0, 0, 0);
 };
 
 // A memory device context: draws into whatever bitmap is selected, at first an empty one.
@@ -42,6 +54,7 @@ class MemoryDC final : public RasterDC {
  public:
   Bitmap* surface() override;
   Bitmap* SelectObject(Bitmap& bitmap) override;
+  using RasterDC::SelectObject;
 
  protected:
   void drawn(const RECT&) override {}

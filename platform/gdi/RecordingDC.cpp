@@ -115,3 +115,33 @@ int RecordingDC::GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned sc
                        static_cast<int64_t>(bitsOffset), usage});
   return inner_.GetDIBits(bitmap, firstScan, scanCount, dib, bitsOffset, usage);
 }
+
+Font* RecordingDC::SelectObject(Font& font) {
+  record("SelectObject", {font.cellHeight(), font.weight()});
+  return inner_.SelectObject(font);
+}
+
+int RecordingDC::SetBkMode(int mode) {
+  record("SetBkMode", {mode});
+  return inner_.SetBkMode(mode);
+}
+
+COLORREF RecordingDC::SetBkColor(COLORREF color) {
+  record("SetBkColor", {color});
+  return inner_.SetBkColor(color);
+}
+
+COLORREF RecordingDC::SetTextColor(COLORREF color) {
+  record("SetTextColor", {color});
+  return inner_.SetTextColor(color);
+}
+
+bool RecordingDC::TextOut(int x, int y, std::string_view text) {
+  record("TextOut", {x, y}, std::string(text));
+  return inner_.TextOut(x, y, text);
+}
+
+SIZE RecordingDC::GetTextExtent(std::string_view text) {
+  record("GetTextExtent", {}, std::string(text));
+  return inner_.GetTextExtent(text);
+}

@@ -63,6 +63,13 @@ class RecordingDC final : public DeviceContext {
   int GetDeviceCaps(int index) override;
   int GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanCount, std::span<uint8_t> dib,
                 std::size_t bitsOffset, unsigned usage) override;
+  // Logged with the font's cell height and weight.
+  Font* SelectObject(Font& font) override;
+  int SetBkMode(int mode) override;
+  COLORREF SetBkColor(COLORREF color) override;
+  COLORREF SetTextColor(COLORREF color) override;
+  bool TextOut(int x, int y, std::string_view text) override;
+  SIZE GetTextExtent(std::string_view text) override;
 
  private:
   DcCall& record(std::string name, std::vector<int64_t> args, std::string text = {});

@@ -15,6 +15,7 @@ class SurfaceDC final : public RasterDC {
 
   Bitmap* surface() override { return &surface_; }
   Bitmap* SelectObject(Bitmap&) override { return nullptr; }
+  using RasterDC::SelectObject;
 
  protected:
   void drawn(const RECT& area) override {
