@@ -6,3 +6,6 @@
 // alone, enlarged to fit, then captured as a new 24-bit picture. Empty when it could not be drawn
 // or memory is short.
 PackedDib RenderedPicture(PackedDib& picture, int w, int h);
+
+// The same at the picture's own size.
+PackedDib RenderedPicture(PackedDib& picture);

@@ -1,53 +1,18 @@
 #include "display/render/Renderer.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
-#include <optional>
 #include <utility>
 
-#include "display/render/FixedPalette.h"
-#include "display/render/PictureLayout.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/system/Random.h"
 #include "app/ReportError.h"
+#include "display/render/FixedPalette.h"
+#include "display/render/PictureFacts.h"
+#include "display/render/PictureLayout.h"
+#include "platform/system/Random.h"
+#include "platform/ui/MessageQueue.h"
 
 namespace {
 
 // Lets the system run during the long drawing calls; takes nothing from the queue.
 void Yield() { PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE); }
-
-// What the renderer reads of a locked picture. Sizes are the header's full values, the height
-// without its sign (a negative height only marks rows stored top-down, which the raster reads).
-struct PictureFacts {
-  int width;
-  int height;
-  int bitCount;
-  uint16_t colorCount;
-  const uint8_t* colorTable;
-  std::size_t colorEntrySize;
-  std::size_t bitsOffset;
-
-  // Pictures of 16, 24 and 32 bits carry their colours in their pixels: they need no palette
-  // and leave the one built for indexed pictures in place.
-  bool indexed() const { return bitCount <= 8; }
-};
-
-std::optional<PictureFacts> readPicture(std::span<const uint8_t> block) {
-  const auto geometry = ReadDibGeometry(block);
-  if (!geometry) return std::nullopt;
-  PictureFacts facts{geometry->width,      geometry->height,
-                     geometry->bitCount,   geometry->colorCount,
-                     block.data() + geometry->colorTableOffset, geometry->colorEntrySize,
-                     geometry->bitsOffset};
-  if (!geometry->core) {
-    const auto info = ReadStruct<BITMAPINFOHEADER>(block.data());
-    if (info.biHeight == INT_MIN) return std::nullopt;
-    facts.width = info.biWidth;
-    facts.height = std::abs(info.biHeight);
-  }
-  return facts;
-}
 
 // One call of RenderPicture: the objects it makes and selects, released in order by finish().
 class Render {
@@ -77,8 +42,13 @@ class Render {
   DibLock<const uint8_t> lock;
   PictureFacts picture{};
 
+  std::unique_ptr<Palette> palette;
+  bool windowPaletteSelected = false;
+  Palette* previousWindowPalette = nullptr;
   std::unique_ptr<DeviceContext> memory;
   std::unique_ptr<Bitmap> memoryBitmap;
+  bool memoryPaletteSelected = false;
+  Palette* previousMemoryPalette = nullptr;
   Bitmap* previousBitmap = nullptr;
 };
 
@@ -86,7 +56,7 @@ bool Render::run() {
   state.RepaintBitmap.reset();
   lock = std::as_const(dib).lock();
   if (!lock) return false;
-  const auto facts = readPicture(lock.bytes());
+  const auto facts = ReadPictureFacts(lock.bytes());
   if (!facts) return false;
   picture = *facts;
 
@@ -135,8 +105,16 @@ void Render::fillPaletteDescription() {
   }
 }
 
-// A picture with a colour table is not drawn without a palette.
-bool Render::havePalette() { return state.LogPalette() || !picture.indexed(); }
+// Creates the window's palette from the description and selects it into the window's context.
+// A picture with a colour table is not drawn without one.
+bool Render::havePalette() {
+  if (const PaletteDescription* description = state.LogPalette())
+    palette = CreatePalette({description->data(), description->size()});
+  if (!palette) return !picture.indexed();
+  previousWindowPalette = SelectPalette(hdc, palette.get(), false);
+  windowPaletteSelected = previousWindowPalette != nullptr;
+  return windowPaletteSelected || !picture.indexed();
+}
 
 bool Render::makeMemory(int width, int height) {
   if (!calls.HasEffectList()) return false;
@@ -147,6 +125,12 @@ bool Render::makeMemory(int width, int height) {
 
 void Render::realizeInMemory() {
   Yield();
+  if (picture.indexed()) {
+    UnrealizeObject(*palette);
+    previousMemoryPalette = SelectPalette(*memory, palette.get(), false);
+    memoryPaletteSelected = previousMemoryPalette != nullptr;
+    RealizePalette(*memory);
+  }
   Yield();
 }
 
@@ -172,6 +156,7 @@ void Render::drawSingle() {
     if (fit.scaled) SetStretchBltMode(*memory, COLORONCOLOR);
     stretch(*memory, fit.x, fit.y, fit.width, fit.height);
   } else {
+    RealizePalette(hdc);
     if (!fit.exact) PatBlt(hdc, x, y, w, h, BLACKNESS);
     if (fit.scaled) {
       Yield();
@@ -218,6 +203,7 @@ void Render::drawCell(const CellFit& cell) {
     const int effect = calls.ChooseEffect();
     calls.RunEffect(effect, *memory, cell.cellWidth, cell.cellHeight, hdc, x + cell.cellX, y + cell.cellY);
   } else {
+    RealizePalette(hdc);
     if (cell.needsClearing) PatBlt(hdc, x + cell.cellX, y + cell.cellY, cell.cellWidth, cell.cellHeight, BLACKNESS);
     Yield();
     SetStretchBltMode(hdc, COLORONCOLOR);
@@ -228,6 +214,9 @@ void Render::drawCell(const CellFit& cell) {
 }
 
 void Render::finish() {
+  if (windowPaletteSelected) SelectPalette(hdc, previousWindowPalette, false);
+  if (memoryPaletteSelected) SelectPalette(*memory, previousMemoryPalette, false);
+  palette.reset();
   if (memory) {
     if (previousBitmap) SelectObject(*memory, *previousBitmap);
     memory.reset();

@@ -121,8 +121,10 @@ TEST_F(Renderer, ClearScreenBlanksTheWindowAreaFirst) {
   state.ClearScreen = true;
   PackedDib dib = SolidDib(320, 200, 8, Red);
   ASSERT_TRUE(render(dib));
-  ASSERT_FALSE(window.log.calls.empty());
-  EXPECT_EQ(window.log.calls.front().describe(), "window PatBlt(30, 40, 640, 480, 66)");
+  const auto onWindow = window.callsOn("window");
+  const auto clear = std::find(onWindow.begin(), onWindow.end(), "window PatBlt(30, 40, 640, 480, 66)");
+  const auto memory = std::find(onWindow.begin(), onWindow.end(), "window CreateCompatibleDC()");
+  EXPECT_TRUE(clear < memory) << ::testing::PrintToString(onWindow);
 }
 
 TEST_F(Renderer, MissingMemoryFallsBackToTheDirectPath) {
@@ -209,6 +211,7 @@ TEST_F(Renderer, PaletteIsRebuiltFromEachIndexedPictureOfASingleWindow) {
   PackedDib first24 = SolidDib(64, 48, 24, Green);
   ASSERT_TRUE(render(first24));
   EXPECT_EQ(state.LogPalette(), nullptr) << "a first 24-bit picture is shown without a palette";
+  EXPECT_FALSE(called("window", "SelectPalette"));
   EXPECT_EQ(PaintedBounds(window.surface), Rect(AreaX + 288, AreaY + 216, 64, 48));
 
   PackedDib indexed = MakeDib(4, 4, 8, {0x000000, 0x102030, 0x405060}, [](int x, int) { return x % 3; });
@@ -223,6 +226,9 @@ TEST_F(Renderer, PaletteIsRebuiltFromEachIndexedPictureOfASingleWindow) {
   PackedDib after24 = SolidDib(64, 48, 24, Green);
   ASSERT_TRUE(render(after24));
   EXPECT_EQ(state.PaletteBlock.count(), 3) << "a 24-bit picture keeps the last indexed picture's palette";
+  const Args selected = argsOf("window", "SelectPalette", 1);
+  EXPECT_EQ(std::count(selected.begin(), selected.end(), std::vector<int64_t>{3}), 2)
+      << "the 24-bit picture is shown through the 3-colour palette too";
   EXPECT_TRUE(state.PaletteNeeded);
 
   PackedDib next = SolidDib(4, 4, 4, Red);

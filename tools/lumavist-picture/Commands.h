@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "decode/PackedDib.h"
+
 // One subcommand of the tool: takes the arguments after its name, gives the exit status.
 using Command = int (*)(const std::vector<std::string>& arguments);
 
@@ -13,3 +15,7 @@ struct CommandEntry {
 };
 
 int DecodeCommand(const std::vector<std::string>& arguments);
+int RenderCommand(const std::vector<std::string>& arguments);
+
+// Reads FILE with the reader its ending selects; says so on standard error when it is no picture.
+PackedDib loadPicture(const std::string& name);

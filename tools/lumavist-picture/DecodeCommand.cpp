@@ -7,8 +7,6 @@
 #include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
 
-namespace {
-
 PackedDib loadPicture(const std::string& name) {
   switch (PictureKindOf(name)) {
     case PictureKind::Bitmap: return ReadBitmapFile(name);
@@ -19,8 +17,6 @@ PackedDib loadPicture(const std::string& name) {
   std::fprintf(stderr, "%s: not a picture (.bmp, .gif or .jpg)\n", name.c_str());
   return {};
 }
-
-}  // namespace
 
 int DecodeCommand(const std::vector<std::string>& arguments) {
   std::vector<std::string> files;

@@ -15,6 +15,9 @@ const CommandEntry commands[] = {
      "                                  the picture as a BMP file; --palette decodes as on a\n"
      "                                  256-colour screen. Exit 0: a picture came back, 1: none,\n"
      "                                  2: it could not be written"},
+    {"render", RenderCommand,
+     "render FILE OUT.bmp [WIDTHxHEIGHT]   draw FILE alone, enlarged to fit, on a true-colour area of\n"
+     "                                  that size (default: its own) and write the area as a 24-bit BMP"},
 };
 
 int usage() {

@@ -1,0 +1,51 @@
+#include <cstdint>
+
+#include "decode/PaletteDevice.h"
+#include "display/render/Renderer.h"
+
+PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int h) {
+  auto memory = CreateCompatibleDC(hdc);
+  auto bitmap = CreateCompatibleBitmap(hdc, w, h);
+  if (!memory || !bitmap) return {};
+  Bitmap* previousBitmap = SelectObject(*memory, *bitmap);
+
+  std::unique_ptr<Palette> palette;
+  Palette* previousPalette = nullptr;
+  if (PaletteDevice) {
+    if (const PaletteDescription* description = state.LogPalette())
+      palette = CreatePalette({description->data(), description->size()});
+    if (palette) {
+      previousPalette = SelectPalette(*memory, palette.get(), false);
+      RealizePalette(*memory);
+    }
+  }
+
+  BitBlt(*memory, 0, 0, w, h, hdc, 0, 0, SRCCOPY);
+  if (previousBitmap) SelectObject(*memory, *previousBitmap);
+
+  const int64_t quads = (int64_t{w} + 3) / 4;
+  const int64_t rowBytes = PaletteDevice ? quads * 4 : quads * 12;
+  const int colorCount = PaletteDevice ? 256 : 0;
+  PackedDib capture =
+      PackedDib::Allocate(rowBytes * h + int64_t{sizeof(BITMAPINFOHEADER)} + int64_t{sizeof(RGBQUAD)} * colorCount);
+  auto lock = capture.lock();
+  if (lock) {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = w;
+    header.biHeight = h;
+    header.biPlanes = 1;
+    header.biBitCount = PaletteDevice ? 8 : 24;
+    header.biClrUsed = static_cast<uint32_t>(colorCount);
+    WriteStruct(lock.data(), header);
+    GetDIBits(*memory, *bitmap, 0, static_cast<unsigned>(h), lock.bytes(),
+              static_cast<std::size_t>(DibBits(lock.data()) - lock.data()), DIB_RGB_COLORS);
+    if (!PaletteDevice) {
+      auto written = ReadStruct<BITMAPINFOHEADER>(lock.data());
+      written.biClrUsed = 0;
+      WriteStruct(lock.data(), written);
+    }
+  }
+  if (palette && previousPalette) SelectPalette(*memory, previousPalette, false);
+  return capture;
+}

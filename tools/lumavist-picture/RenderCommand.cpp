@@ -1,0 +1,39 @@
+#include <cstdio>
+#include <string>
+
+#include "Commands.h"
+#include "decode/BitmapFile.h"
+#include "display/render/RenderedPicture.h"
+
+namespace {
+
+// "WIDTHxHEIGHT" with both positive.
+bool parseSize(const std::string& text, int& width, int& height) {
+  char x = 0;
+  char rest = 0;
+  return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width > 0 &&
+         height > 0;
+}
+
+}  // namespace
+
+int RenderCommand(const std::vector<std::string>& arguments) {
+  int width = 0;
+  int height = 0;
+  if (arguments.size() < 2 || arguments.size() > 3 || (arguments.size() == 3 && !parseSize(arguments[2], width, height))) {
+    std::fprintf(stderr, "usage: lumavist-picture render FILE OUT.bmp [WIDTHxHEIGHT]\n");
+    return 1;
+  }
+  PackedDib picture = loadPicture(arguments[0]);
+  if (!picture) return 1;
+  PackedDib drawn = width ? RenderedPicture(picture, width, height) : RenderedPicture(picture);
+  if (!drawn) {
+    std::fprintf(stderr, "%s: nothing could be drawn\n", arguments[0].c_str());
+    return 1;
+  }
+  if (!WriteBitmapFile(drawn, arguments[1])) {
+    std::fprintf(stderr, "%s: not written\n", arguments[1].c_str());
+    return 2;
+  }
+  return 0;
+}
