@@ -1,0 +1,117 @@
+#include "platform/ui/Application.h"
+
+#include <QBasicTimer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+#include "platform/system/TickCount.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowsObject.h"
+
+namespace {
+TApplication*& current() {
+  static TApplication* application = nullptr;
+  return application;
+}
+}  // namespace
+
+// Blocks the loop until an event arrives or a timer of its own fires.
+class IdleWait final : public QObject {
+ public:
+  bool handleWaiting() { return loop_.processEvents(QEventLoop::AllEvents); }
+
+  void waitFor(std::optional<uint32_t> milliseconds) {
+    if (milliseconds) timer_.start(static_cast<int>(*milliseconds), Qt::PreciseTimer, this);
+    loop_.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    timer_.stop();
+  }
+
+ protected:
+  void timerEvent(QTimerEvent*) override {}
+
+ private:
+  QEventLoop loop_;
+  QBasicTimer timer_;
+};
+
+TApplication* GetApplication() { return current(); }
+
+TApplication::TApplication(std::string name, std::string commandLine, int showCommand)
+    : Name(std::move(name)), CommandLine(std::move(commandLine)), ShowCommand(showCommand) {
+  current() = this;
+}
+
+TApplication::~TApplication() {
+  delete MainWindow;
+  if (current() == this) current() = nullptr;
+}
+
+bool TApplication::CanClose() { return !MainWindow || MainWindow->CanClose(); }
+
+int TApplication::Run() {
+  InitMainWindow();
+  if (!MainWindow) return Status;
+  if (!MakeWindow(MainWindow)) {
+    MainWindow = nullptr;
+    return Status;
+  }
+  MainWindow->ShowWindow(ShowCommand);
+  while (!quit_) RunOnce();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return Status;
+}
+
+void TApplication::RunOnce() {
+  if (!wait_) wait_ = std::make_unique<IdleWait>();
+  if (wait_->handleWaiting()) return;
+  // Windows closed by the events just handled go now, at the loop's own level.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (quit_) return;
+  quietUntil_.reset();
+  {
+    ShowStepScope step;
+    IdleAction();
+  }
+  if (quit_ || !quietUntil_) return;
+  if (*quietUntil_ == kNoIdleWork) {
+    wait_->waitFor(std::nullopt);
+    return;
+  }
+  const uint32_t now = GetTickCount();
+  const int32_t ahead = static_cast<int32_t>(*quietUntil_ - now);
+  if (ahead > 0) wait_->waitFor(std::min<uint32_t>(static_cast<uint32_t>(ahead), kLongestIdleWait));
+}
+
+TWindowsObject* TApplication::MakeWindow(TWindowsObject* window) {
+  if (!window) return nullptr;
+  if (!window->Create()) {
+    delete window;
+    return nullptr;
+  }
+  return window;
+}
+
+int TApplication::ExecDialog(TDialog& dialog) { return dialog.Execute(); }
+
+void TApplication::NoIdleWorkUntil(uint32_t tick) {
+  if (tick == kNoIdleWork) {
+    if (!quietUntil_) quietUntil_ = tick;
+    return;
+  }
+  if (!quietUntil_ || *quietUntil_ == kNoIdleWork || static_cast<int32_t>(tick - *quietUntil_) < 0) quietUntil_ = tick;
+}
+
+void TApplication::PostQuitMessage(int status) {
+  Status = status;
+  quit_ = true;
+}
+
+void TApplication::windowDeleted(TWindowsObject* window) {
+  if (window != MainWindow) return;
+  MainWindow = nullptr;
+  PostQuitMessage(Status);
+}

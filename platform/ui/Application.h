@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TWindowsObject;
+class TDialog;
+class IdleWait;
+
+// The application: makes the main window and runs the message loop. The loop handles
+// every waiting event; when none waits it calls IdleAction inside a show step (so the
+// program's handlers wait for the step to end). A modal dialog or message box runs its own
+// loop, in which IdleAction is not called.
+//
+// Idle work that finds nothing to do reports when it next may (NoIdleWorkUntil); the loop
+// then blocks for events, at most until that tick and never longer than kLongestIdleWait,
+// instead of spinning. Idle calls keep their order and count; only their pace drops.
+class TApplication {
+ public:
+  static constexpr uint32_t kLongestIdleWait = 10;  // ms
+  static constexpr uint32_t kNoIdleWork = UINT32_MAX;  // nothing to do until an event arrives
+
+  TApplication(std::string name, std::string commandLine, int showCommand);
+  virtual ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  std::string Name;
+  std::string CommandLine;
+  int ShowCommand;
+  TWindowsObject* MainWindow = nullptr;
+  int Status = 0;
+
+  // InitMainWindow, MakeWindow of the main window, show it, then the loop until WM_QUIT.
+  // Returns the exit status; without a main window the run ends at once.
+  virtual int Run();
+  virtual void InitMainWindow() {}
+  virtual void IdleAction() {}
+  virtual bool CanClose();
+
+  // Makes the window on screen and hands the object to the framework; null (and the object
+  // deleted) when it cannot be made.
+  TWindowsObject* MakeWindow(TWindowsObject* window);
+  // Runs the dialog modally and gives its result; the dialog stays the caller's.
+  int ExecDialog(TDialog& dialog);
+
+  void NoIdleWorkUntil(uint32_t tick);
+  void PostQuitMessage(int status);
+  bool quitting() const { return quit_; }
+
+  // The framework's side: a window object is going away.
+  void windowDeleted(TWindowsObject* window);
+
+  // One turn of the loop: handles what waits, or idles (and maybe waits) when nothing does.
+  // Tests and benches drive the loop with it.
+  void RunOnce();
+
+ private:
+  std::unique_ptr<IdleWait> wait_;
+  std::optional<uint32_t> quietUntil_;
+  bool quit_ = false;
+};
+
+// The running application object, or null.
+TApplication* GetApplication();

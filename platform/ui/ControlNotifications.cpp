@@ -1,0 +1,40 @@
+#include "platform/ui/ControlNotifications.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/ui/HostLink.h"
+#include "platform/ui/WindowsObject.h"
+
+namespace {
+
+// The window object of the window the control sits on, or null once it has gone.
+TWindowsObject* ownerOf(QWidget* control) {
+  for (QWidget* widget = control->parentWidget(); widget; widget = widget->parentWidget())
+    if (auto* link = dynamic_cast<HostLink*>(widget)) return link->owner;
+  return nullptr;
+}
+
+void notify(QWidget* control, int id, unsigned code) {
+  if (TWindowsObject* owner = ownerOf(control))
+    owner->SendMessage(WM_COMMAND, static_cast<unsigned>(id), MAKELONG(0, code));
+}
+
+}  // namespace
+
+void connectNotifications(QWidget* control, int id) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [control, id] { notify(control, id, BN_CLICKED); });
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    QObject::connect(combo, &QComboBox::activated, combo, [control, id] { notify(control, id, CBN_SELCHANGE); });
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    if (!list->property("notify").toBool()) return;
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                     [control, id] { notify(control, id, LBN_SELCHANGE); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [control, id] { notify(control, id, LBN_DBLCLK); });
+  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [control, id] { notify(control, id, EN_CHANGE); });
+  }
+}

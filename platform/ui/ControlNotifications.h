@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Turns the user's actions on a control into the notifications its window receives:
+// WM_COMMAND with the control id in wParam and the notification code in the high word of
+// lParam. Programmatic changes notify nobody, as on the original.
+void connectNotifications(QWidget* control, int id);

@@ -1,0 +1,271 @@
+#include "platform/ui/Controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include "platform/ui/ControlNotifications.h"
+#include "platform/ui/WindowsObject.h"
+
+namespace {
+
+QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+// Where a sorted list puts a new row: before the first that compares greater, ignoring case.
+int sortedPosition(const QStringList& rows, const QString& text) {
+  int index = 0;
+  while (index < rows.size() && QString::compare(rows[index], text, Qt::CaseInsensitive) <= 0) ++index;
+  return index;
+}
+
+QStringList rowsOf(QWidget* widget) {
+  QStringList rows;
+  if (auto* combo = qobject_cast<QComboBox*>(widget))
+    for (int i = 0; i < combo->count(); ++i) rows << combo->itemText(i);
+  if (auto* list = qobject_cast<QListWidget*>(widget))
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+}  // namespace
+
+TControl::TControl(TWindowsObject* parent, int id) : Parent(parent), Id(id) {
+  if (Parent) Parent->addControl(this);
+}
+
+TControl::~TControl() {
+  if (Parent) Parent->removeControl(this);
+  // A control that made its own widget takes it away; template controls go with their dialog.
+  if (widget_ && widget_->property("madeByObject").toBool()) widget_->deleteLater();
+}
+
+void TControl::attach() {
+  if (widget_ || !Parent || !Parent->host()) return;
+  if (QWidget* made = make(Parent->host())) {
+    made->setProperty("madeByObject", true);
+    widget_ = made;
+  } else {
+    for (QWidget* child : Parent->host()->findChildren<QWidget*>())
+      if (child->property("controlId").isValid() && child->property("controlId").toInt() == Id) {
+        widget_ = child;
+        break;
+      }
+  }
+  if (widget_) bound();
+}
+
+void TControl::SetText(const std::string& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_))
+    edit->setText(toQt(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+    button->setText(toQt(text));
+  else if (auto* label = qobject_cast<QLabel*>(widget_))
+    label->setText(toQt(text));
+  else if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    const QSignalBlocker quiet(combo);
+    if (combo->isEditable())
+      combo->setEditText(toQt(text));
+    else
+      combo->setCurrentIndex(combo->findText(toQt(text)));
+  }
+}
+
+std::string TControl::GetText() const {
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_))
+    text = edit->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+    text = button->text();
+  else if (auto* label = qobject_cast<QLabel*>(widget_))
+    text = label->text();
+  else if (auto* combo = qobject_cast<QComboBox*>(widget_))
+    text = combo->currentText();
+  return text.toStdString();
+}
+
+std::string TControl::GetText(int maxChars) const {
+  const std::string text = GetText();
+  return maxChars <= 0 ? std::string() : text.substr(0, static_cast<std::size_t>(maxChars));
+}
+
+void TControl::EnableWindow(bool enable) {
+  if (widget_) widget_->setEnabled(enable);
+}
+
+bool TControl::IsWindowEnabled() const { return widget_ && widget_->isEnabled(); }
+
+void TControl::ShowWindow(int command) {
+  if (widget_) widget_->setVisible(command != 0);
+}
+
+void TControl::SetFocus() {
+  if (widget_) widget_->setFocus();
+}
+
+TButton::TButton(TWindowsObject* parent, int id, std::string text, int x, int y, int width, int height,
+                 bool isDefault)
+    : TControl(parent, id), made_(true), text_(std::move(text)), x_(x), y_(y), width_(width), height_(height),
+      isDefault_(isDefault) {
+  attach();
+}
+
+QWidget* TButton::make(QWidget* parentHost) {
+  if (!made_) return nullptr;
+  auto* button = new QPushButton(toQt(text_), parentHost);
+  button->setGeometry(x_, y_, width_, height_);
+  button->setDefault(isDefault_);
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::NoFocus);
+  connectNotifications(button, Id);
+  button->show();
+  return button;
+}
+
+void TCheckBox::SetCheck(int state) {
+  auto* button = qobject_cast<QAbstractButton*>(widget_);
+  if (!button) return;
+  const QSignalBlocker quiet(button);
+  // An exclusive group would refuse to leave all its buttons off.
+  QButtonGroup* group = button->group();
+  const bool exclusive = group && group->exclusive();
+  if (exclusive) group->setExclusive(false);
+  button->setChecked(state == BF_CHECKED);
+  if (exclusive) group->setExclusive(true);
+}
+
+int TCheckBox::GetCheck() const {
+  auto* button = qobject_cast<QAbstractButton*>(widget_);
+  return button && button->isChecked() ? BF_CHECKED : BF_UNCHECKED;
+}
+
+void TEdit::bound() {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->setMaxLength(std::max(TextLength - 1, 0));
+}
+
+int TListControl::AddString(const std::string& text) {
+  const int at = widget_ && widget_->property("sorted").toBool() ? sortedPosition(rowsOf(widget_), toQt(text))
+                                                                  : GetCount();
+  return InsertString(text, at);
+}
+
+int TListControl::InsertString(const std::string& text, int index) {
+  const int count = GetCount();
+  if (index == -1) index = count;
+  if (index < 0 || index > count) return -1;
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    const QSignalBlocker quiet(combo);
+    combo->insertItem(index, toQt(text));
+    return index;
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    const QSignalBlocker quiet(list);
+    list->insertItem(index, toQt(text));
+    return index;
+  }
+  return -1;
+}
+
+int TListControl::DeleteString(int index) {
+  if (index < 0 || index >= GetCount()) return -1;
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    const QSignalBlocker quiet(combo);
+    combo->removeItem(index);
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    const QSignalBlocker quiet(list);
+    delete list->takeItem(index);
+  }
+  return GetCount();
+}
+
+void TListControl::ClearList() {
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+  }
+}
+
+int TListControl::GetCount() const { return static_cast<int>(rowsOf(widget_).size()); }
+
+std::string TListControl::GetString(int index) const {
+  const QStringList rows = rowsOf(widget_);
+  return index >= 0 && index < rows.size() ? rows[index].toStdString() : std::string();
+}
+
+int TListControl::GetSelIndex() const {
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->currentIndex();
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (list->selectionMode() == QAbstractItemView::SingleSelection)
+      return selected.isEmpty() ? -1 : list->row(selected.front());
+    return list->currentRow();
+  }
+  return -1;
+}
+
+bool TListControl::SetSelIndex(int index) {
+  if (index < -1 || index >= GetCount()) return false;
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index);
+    return true;
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+    const QSignalBlocker quiet(list);
+    if (index == -1)
+      list->clearSelection();
+    else
+      list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    return true;
+  }
+  return false;
+}
+
+std::string TListControl::GetSelString() const { return GetString(GetSelIndex()); }
+
+int TListControl::SetSelString(const std::string& prefix, int startIndex) {
+  const QStringList rows = rowsOf(widget_);
+  const QString wanted = toQt(prefix);
+  for (int i = startIndex + 1; i < rows.size(); ++i)
+    if (rows[i].startsWith(wanted, Qt::CaseInsensitive)) {
+      SetSelIndex(i);
+      return i;
+    }
+  return -1;
+}
+
+int TListBox::GetSelCount() const { return static_cast<int>(GetSelIndexes().size()); }
+
+std::vector<int> TListBox::GetSelIndexes() const {
+  std::vector<int> indexes;
+  if (auto* list = qobject_cast<QListWidget*>(widget_))
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->isSelected()) indexes.push_back(i);
+  return indexes;
+}
+
+bool TListBox::GetSel(int index) const {
+  auto* list = qobject_cast<QListWidget*>(widget_);
+  return list && index >= 0 && index < list->count() && list->item(index)->isSelected();
+}
+
+void TListBox::SetSel(int index, bool select) {
+  auto* list = qobject_cast<QListWidget*>(widget_);
+  if (!list || index < 0 || index >= list->count()) return;
+  const QSignalBlocker quiet(list);
+  list->item(index)->setSelected(select);
+}
+
+void TListBox::SetSelIndexes(const std::vector<int>& indexes, bool select) {
+  for (int index : indexes) SetSel(index, select);
+}

@@ -1,0 +1,101 @@
+#include "platform/ui/Dialog.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/system/MessageBox.h"
+#include "platform/ui/DialogWidget.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/MessageQueue.h"
+
+namespace {
+const DialogTemplate* lookUp(const std::string& name) { return FindDialogTemplate(name); }
+}  // namespace
+
+TDialog::TDialog(TWindowsObject* parent, const std::string& resourceName)
+    : TWindowsObject(parent, ""), template_(lookUp(resourceName)) {
+  if (template_) Title = template_->caption;
+}
+
+TDialog::TDialog(TWindowsObject* parent, const DialogTemplate& dialogTemplate)
+    : TWindowsObject(parent, dialogTemplate.caption), template_(&dialogTemplate) {}
+
+void TDialog::GetWindowClass(WNDCLASS& windowClass) {
+  windowClass.style = 0;
+  windowClass.icon.clear();
+  windowClass.cursor = ClassCursor::Arrow;
+}
+
+bool TDialog::makeWidget() {
+  if (IsWindow()) return true;
+  if (!template_ || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  WNDCLASS windowClass;
+  GetWindowClass(windowClass);
+  widget_ = new DialogWidget(Parent ? Parent->host() : nullptr, *template_);
+  setHost(widget_);
+  if (!windowClass.icon.empty()) widget_->setWindowIcon(LoadIconResource(windowClass.icon));
+  createControls();
+  SetupWindow();
+  return IsWindow();
+}
+
+bool TDialog::Create() {
+  modal_ = false;
+  if (!makeWidget()) return false;
+  widget_->show();
+  return true;
+}
+
+int TDialog::Execute() {
+  modal_ = true;
+  result_ = -1;
+  if (!makeWidget()) return -1;
+  widget_->setWindowModality(Qt::ApplicationModal);
+  {
+    ModalLoopScope modal;
+    result_ = widget_->exec();
+  }
+  Destroy();
+  widget_ = nullptr;
+  modal_ = false;
+  return result_;
+}
+
+void TDialog::Ok(TMessage&) {
+  if (CanClose()) CloseWindow(IDOK);
+}
+
+void TDialog::Cancel(TMessage&) { CloseWindow(IDCANCEL); }
+
+void TDialog::CloseWindow(int result) {
+  if (modal_) {
+    result_ = result;
+    if (widget_ && IsWindow()) widget_->done(result);
+    return;
+  }
+  ShutDownWindow();
+}
+
+void TDialog::CloseWindow() {
+  if (CanClose()) CloseWindow(IDCANCEL);
+}
+
+void TDialog::ShutDownWindow() {
+  if (modal_) {
+    CloseWindow(IDCANCEL);
+    return;
+  }
+  TWindowsObject::ShutDownWindow();
+}
+
+void TDialog::DefWndProc(TMessage& message) {
+  if (message.Message == WM_COMMAND && LOWORD(message.WParam) == IDOK) {
+    Ok(message);
+    return;
+  }
+  if (message.Message == WM_COMMAND && LOWORD(message.WParam) == IDCANCEL) {
+    Cancel(message);
+    return;
+  }
+  TWindowsObject::DefWndProc(message);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Window.h"
+#include "resources/DialogTemplate.h"
+
+class DialogWidget;
+
+// A dialog built from a template in resources/, with control objects bound by id.
+// Modeless through MakeWindow (a main window is one), modal through ExecDialog.
+// IDOK runs Ok, IDCANCEL (also Escape and the window manager's close) runs Cancel.
+class TDialog : public TWindowsObject {
+ public:
+  TDialog(TWindowsObject* parent, const std::string& resourceName);
+  TDialog(TWindowsObject* parent, const DialogTemplate& dialogTemplate);
+
+  bool Create() override;
+  // Runs the dialog modally; its result (IDOK, IDCANCEL, or what CloseWindow gave), -1 when
+  // the template is missing or the window cannot be made.
+  int Execute();
+  bool IsModal() const { return modal_; }
+
+  virtual std::string GetClassName() { return "TDialog"; }
+  // The framework's settings: no icon. A dialog class sets its icon here.
+  virtual void GetWindowClass(WNDCLASS& windowClass);
+
+  virtual void Ok(TMessage& message);
+  virtual void Cancel(TMessage& message);
+  // Ends the dialog with that result: a modal one leaves its loop, a modeless one shuts down.
+  void CloseWindow(int result);
+  void CloseWindow() override;
+  void ShutDownWindow() override;
+  void DefWndProc(TMessage& message) override;
+
+  const DialogTemplate* Template() const { return template_; }
+
+ private:
+  bool makeWidget();
+
+  const DialogTemplate* template_;
+  bool modal_ = false;
+  int result_ = 0;
+  DialogWidget* widget_ = nullptr;
+};

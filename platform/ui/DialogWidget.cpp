@@ -1,0 +1,209 @@
+#include "platform/ui/DialogWidget.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "platform/system/MessageBox.h"
+#include "platform/ui/ControlNotifications.h"
+#include "platform/ui/WindowsObject.h"
+#include "resources/DialogTemplate.h"
+
+namespace {
+
+// Dialog units of the dialog's font.
+class DialogUnits {
+ public:
+  explicit DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    baseX_ = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+    baseY_ = metrics.height();
+  }
+  int x(int units) const { return (units * baseX_ + 2) / 4; }
+  int y(int units) const { return (units * baseY_ + 4) / 8; }
+  QRect rect(const DialogRect& r) const { return {x(r.x), y(r.y), x(r.cx), y(r.cy)}; }
+
+ private:
+  int baseX_ = 8;
+  int baseY_ = 16;
+};
+
+QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+// The three buttons whose look the platform gives: standard text and icon.
+void dressStandardButton(QPushButton* button, int id) {
+  QStyle* style = QApplication::style();
+  switch (id) {
+    case IDOK:
+      button->setText("OK");
+      button->setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
+      break;
+    case IDCANCEL:
+      button->setText("Cancel");
+      button->setIcon(style->standardIcon(QStyle::SP_DialogCancelButton));
+      break;
+    case IDHELP:
+      button->setText("Help");
+      button->setIcon(style->standardIcon(QStyle::SP_DialogHelpButton));
+      break;
+    default: break;
+  }
+}
+
+QFrame* shade(QWidget* parent, uint32_t style) {
+  auto* frame = new QFrame(parent);
+  switch (style) {
+    case 2: frame->setFrameShape(QFrame::HLine); break;
+    case 3: frame->setFrameShape(QFrame::VLine); break;
+    default: frame->setFrameShape(QFrame::StyledPanel); break;
+  }
+  frame->setFrameShadow(QFrame::Sunken);
+  return frame;
+}
+
+QLabel* heading(QWidget* parent, const ControlTemplate& control) {
+  auto* label = new QLabel(toQt(control.text), parent);
+  QFont font = label->font();
+  font.setBold(true);
+  if (control.style == 8) {
+    font.setPointSizeF(font.pointSizeF() * 1.8);
+    label->setAlignment(Qt::AlignCenter);
+  }
+  label->setFont(font);
+  return label;
+}
+
+class Builder {
+ public:
+  Builder(QWidget* dialog) : dialog_(dialog), units_(dialog->font()) {}
+
+  void add(const ControlTemplate& control) {
+    QWidget* made = make(control);
+    if (control.kind != ControlKind::RadioButton) group_ = nullptr;
+    if (!made) return;
+    QRect area = units_.rect(control.rect);
+    // A combo box's template height includes its dropped-down list.
+    if (control.kind == ControlKind::ComboBox) area.setHeight(made->sizeHint().height());
+    made->setGeometry(area);
+    if (control.style & WS_DISABLED) made->setEnabled(false);
+    if (control.id != -1) made->setProperty("controlId", control.id);
+    connectNotifications(made, control.id);
+    if (isBackdrop(control.kind)) {
+      made->setAttribute(Qt::WA_TransparentForMouseEvents);
+      backdrops_.push_back(made);
+    }
+  }
+
+  void finish() {
+    for (auto backdrop = backdrops_.rbegin(); backdrop != backdrops_.rend(); ++backdrop) (*backdrop)->lower();
+  }
+
+  QSize size(const DialogRect& rect) const { return {units_.x(rect.cx), units_.y(rect.cy)}; }
+
+ private:
+  static bool isBackdrop(ControlKind kind) {
+    return kind == ControlKind::GroupBox || kind == ControlKind::Frame || kind == ControlKind::BorShade ||
+           kind == ControlKind::LeftText || kind == ControlKind::Text;
+  }
+
+  QWidget* make(const ControlTemplate& control) {
+    switch (control.kind) {
+      case ControlKind::Edit: return new QLineEdit(toQt(control.text), dialog_);
+      case ControlKind::PushButton:
+      case ControlKind::BorButton: {
+        auto* button = new QPushButton(toQt(control.text), dialog_);
+        button->setAutoDefault(false);
+        button->setDefault(control.style & BS_DEFPUSHBUTTON);
+        if (control.kind == ControlKind::BorButton) dressStandardButton(button, control.id);
+        return button;
+      }
+      case ControlKind::CheckBox: return new QCheckBox(toQt(control.text), dialog_);
+      case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(toQt(control.text), dialog_);
+        if (!group_ || (control.style & WS_GROUP)) group_ = new QButtonGroup(dialog_);
+        group_->addButton(radio);
+        return radio;
+      }
+      case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(dialog_);
+        combo->setEditable((control.style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
+        combo->setProperty("sorted", bool(control.style & LBS_SORT));
+        return combo;
+      }
+      case ControlKind::ListBox: {
+        auto* list = new QListWidget(dialog_);
+        list->setSelectionMode((control.style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
+                                                                  : QAbstractItemView::SingleSelection);
+        list->setProperty("sorted", bool(control.style & LBS_SORT));
+        list->setProperty("notify", bool(control.style & LBS_NOTIFY));
+        return list;
+      }
+      case ControlKind::GroupBox: return new QGroupBox(toQt(control.text), dialog_);
+      case ControlKind::Frame: {
+        auto* frame = new QFrame(dialog_);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setStyleSheet("color: gray");
+        return frame;
+      }
+      case ControlKind::LeftText: {
+        auto* label = new QLabel(toQt(control.text), dialog_);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+      }
+      case ControlKind::BorShade: return shade(dialog_, control.style);
+      case ControlKind::Control3d: return nullptr;
+      case ControlKind::Text: return heading(dialog_, control);
+    }
+    return nullptr;
+  }
+
+  QWidget* dialog_;
+  DialogUnits units_;
+  QButtonGroup* group_ = nullptr;
+  std::vector<QWidget*> backdrops_;
+};
+
+Qt::WindowFlags flagsFor(uint32_t style) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(QWidget* parent, const DialogTemplate& dialogTemplate)
+    : QDialog(parent, flagsFor(dialogTemplate.style)) {
+  setWindowTitle(toQt(dialogTemplate.caption));
+  Builder builder(this);
+  for (const ControlTemplate& control : dialogTemplate.controls) builder.add(control);
+  builder.finish();
+  setFixedSize(builder.size(dialogTemplate.rect));
+}
+
+DialogWidget::~DialogWidget() { widgetDestroyed(); }
+
+bool DialogWidget::event(QEvent* event) {
+  if (deliverPosted(event)) return true;
+  return QDialog::event(event);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (owner) owner->PostMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+void DialogWidget::reject() {
+  if (owner) owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}

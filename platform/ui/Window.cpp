@@ -1,0 +1,241 @@
+#include "platform/ui/Window.h"
+
+#include <QIcon>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/SurfaceDC.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/WindowWidget.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+// Window managers refuse larger windows anyway; the framework's "no limit".
+constexpr int kLargestTrackSize = 32767;
+
+uint32_t pixelOf(const ClassBrush& brush) {
+  if (brush.hollow) return 0;
+  return (uint32_t{GetRValue(brush.color)} << 16) | (uint32_t{GetGValue(brush.color)} << 8) | GetBValue(brush.color);
+}
+
+RECT unite(const RECT& a, const RECT& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+RECT clipTo(const RECT& area, const Bitmap& bitmap) {
+  const RECT clipped{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, bitmap.width()),
+                     std::min(area.bottom, bitmap.height())};
+  return clipped.empty() ? RECT{} : clipped;
+}
+
+void fill(Bitmap& bitmap, const RECT& area, uint32_t pixel) {
+  for (int y = area.top; y < area.bottom; ++y) std::fill(bitmap.row(y) + area.left, bitmap.row(y) + area.right, pixel);
+}
+
+Qt::WindowFlags flagsFor(const TWindowAttr& attr) {
+  if (attr.Style & WS_CHILD) return Qt::Widget;
+  Qt::WindowFlags flags = Qt::Window;
+  if ((attr.Style & WS_POPUP) && !(attr.Style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
+  if (attr.ExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+}  // namespace
+
+WindowDC::WindowDC(TWindow* window, DeviceContext* context, std::unique_ptr<DeviceContext> owned)
+    : window_(window), context_(context), owned_(std::move(owned)) {}
+
+WindowDC::WindowDC(WindowDC&& other) noexcept
+    : window_(std::exchange(other.window_, nullptr)),
+      context_(std::exchange(other.context_, nullptr)),
+      owned_(std::move(other.owned_)) {}
+
+WindowDC& WindowDC::operator=(WindowDC&& other) noexcept {
+  if (this != &other) {
+    reset();
+    window_ = std::exchange(other.window_, nullptr);
+    context_ = std::exchange(other.context_, nullptr);
+    owned_ = std::move(other.owned_);
+  }
+  return *this;
+}
+
+void WindowDC::reset() {
+  owned_.reset();
+  context_ = nullptr;
+  if (TWindow* window = std::exchange(window_, nullptr)) window->releaseDC();
+}
+
+TWindow::TWindow(TWindowsObject* parent, std::string title)
+    : TWindowsObject(parent, std::move(title)), surface_(std::make_unique<Bitmap>(0, 0)) {}
+
+TWindow::~TWindow() = default;
+
+void TWindow::GetWindowClass(WNDCLASS& windowClass) {
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.background = ClassBrush::Solid(RGB(255, 255, 255));
+  windowClass.icon.clear();
+  windowClass.cursor = ClassCursor::Arrow;
+}
+
+void TWindow::Paint(DeviceContext&, PAINTSTRUCT&) {}
+
+bool TWindow::Create() {
+  if (IsWindow()) return true;
+  GetWindowClass(class_);
+  QWidget* parentHost = Parent ? Parent->host() : nullptr;
+  auto* widget = new WindowWidget(parentHost, flagsFor(Attr));
+  setHost(widget);
+  if (!class_.icon.empty()) widget->setWindowIcon(LoadIconResource(class_.icon));
+  if (class_.cursor == ClassCursor::None) widget->setCursor(Qt::BlankCursor);
+
+  const int width = Attr.W == CW_USEDEFAULT ? kDefaultWidth : std::max(Attr.W, 0);
+  const int height = Attr.H == CW_USEDEFAULT ? kDefaultHeight : std::max(Attr.H, 0);
+  widget->resize(width, height);
+  if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) widget->move(Attr.X, Attr.Y);
+  pendingWidth_ = widget->width();
+  pendingHeight_ = widget->height();
+  applyPendingSize();
+
+  createControls();
+  SetupWindow();
+  if (!IsWindow()) return false;
+  if (Attr.Style & WS_VISIBLE) widget->show();
+
+  MINMAXINFO limits;
+  limits.ptMaxTrackSize = {kLargestTrackSize, kLargestTrackSize};
+  SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<intptr_t>(&limits));
+  if (limits.ptMaxTrackSize.x < kLargestTrackSize || limits.ptMaxTrackSize.y < kLargestTrackSize) {
+    const RECT outer = GetWindowRect();
+    widget->setMaximumSize(std::max(0, limits.ptMaxTrackSize.x - (outer.width() - widget->width())),
+                           std::max(0, limits.ptMaxTrackSize.y - (outer.height() - widget->height())));
+  }
+  InvalidateRect(nullptr, true);
+  return true;
+}
+
+void TWindow::DefWndProc(TMessage& message) {
+  if (message.Message == WM_PAINT) {
+    paintNow();
+    return;
+  }
+  TWindowsObject::DefWndProc(message);
+}
+
+void TWindow::InvalidateRect(const RECT* area, bool erase) {
+  if (!IsWindow()) return;
+  const RECT whole{0, 0, host()->width(), host()->height()};
+  invalid_ = unite(invalid_, area ? *area : whole);
+  erasePending_ = erasePending_ || erase;
+  if (!paintPosted_) {
+    paintPosted_ = true;
+    PostMessage(WM_PAINT);
+  }
+}
+
+void TWindow::UpdateWindow() {
+  if (!invalid_.empty()) paintNow();
+}
+
+void TWindow::paintNow() {
+  paintPosted_ = false;
+  if (invalid_.empty()) return;
+  WindowDC dc = takeDC();
+  if (!dc) return;
+  PAINTSTRUCT paintInfo{clipTo(invalid_, *surface_), erasePending_};
+  invalid_ = {};
+  erasePending_ = false;
+  if (paintInfo.fErase && !class_.background.hollow) {
+    fill(*surface_, paintInfo.rcPaint, pixelOf(class_.background));
+    drawn(paintInfo.rcPaint);
+  }
+  Paint(*dc, paintInfo);
+}
+
+void TWindow::SetFullScreen(bool fullScreen) {
+  if (!IsWindow()) return;
+  if (fullScreen)
+    host()->showFullScreen();
+  else
+    host()->showNormal();
+}
+
+WindowDC TWindow::takeDC() {
+  if (!IsWindow()) return {};
+  ++outstandingDCs_;
+  auto hook = [this](const RECT& area) { drawn(area); };
+  if (class_.style & CS_OWNDC) {
+    if (!ownDC_) ownDC_ = std::make_unique<SurfaceDC>(*surface_, hook);
+    return WindowDC(this, ownDC_.get(), nullptr);
+  }
+  auto context = std::make_unique<SurfaceDC>(*surface_, hook);
+  DeviceContext* raw = context.get();
+  return WindowDC(this, raw, std::move(context));
+}
+
+void TWindow::releaseDC() {
+  if (--outstandingDCs_ == 0 && pendingWidth_ >= 0) applyPendingSize();
+}
+
+void TWindow::drawn(const RECT& area) {
+  if (IsWindow() && !area.empty()) host()->update(area.left, area.top, area.width(), area.height());
+}
+
+void TWindow::hostResized() {
+  const int width = pendingWidth_ >= 0 ? pendingWidth_ : surface_->width();
+  const int height = pendingWidth_ >= 0 ? pendingHeight_ : surface_->height();
+  if (host()->width() != width || host()->height() != height) clientResized(host()->width(), host()->height());
+}
+
+void TWindow::hostStateChanged() { postSize(); }
+
+void TWindow::clientResized(int width, int height) {
+  pendingWidth_ = width;
+  pendingHeight_ = height;
+  if (outstandingDCs_ == 0) applyPendingSize();
+  postSize();
+  InvalidateRect(nullptr, true);
+}
+
+// The surface follows the client size only while nobody draws into it; what it held stays
+// in the top-left corner.
+void TWindow::applyPendingSize() {
+  auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_);
+  pendingWidth_ = pendingHeight_ = -1;
+  const RECT whole{0, 0, next->width(), next->height()};
+  fill(*next, whole, pixelOf(class_.background));
+  const int width = std::min(next->width(), surface_->width());
+  const int rowBytes = width * static_cast<int>(sizeof(uint32_t));
+  for (int y = 0; y < std::min(next->height(), surface_->height()) && width > 0; ++y)
+    std::memcpy(next->row(y), surface_->row(y), rowBytes);
+  ownDC_.reset();
+  surface_ = std::move(next);
+}
+
+void TWindow::postSize() {
+  if (!IsWindow()) return;
+  QWidget* widget = host();
+  unsigned type = SIZE_RESTORED;
+  if (widget->isMinimized())
+    type = SIZE_MINIMIZED;
+  else if (widget->isMaximized())
+    type = SIZE_MAXIMIZED;
+  const intptr_t size = type == SIZE_MINIMIZED ? 0 : MAKELONG(widget->width(), widget->height());
+  if (type == lastSizeType_ && size == lastSize_) return;
+  lastSizeType_ = type;
+  lastSize_ = size;
+  if (type == SIZE_RESTORED && !widget->isFullScreen()) {
+    const RECT outer = GetWindowRect();
+    Attr.W = outer.width();
+    Attr.H = outer.height();
+  }
+  PostMessage(WM_SIZE, type, size);
+}
+
+WindowDC GetDC(TWindow& window) { return window.takeDC(); }

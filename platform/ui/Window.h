@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/WindowDC.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowsObject.h"
+
+// Class styles.
+constexpr unsigned CS_VREDRAW = 0x0001;
+constexpr unsigned CS_HREDRAW = 0x0002;
+constexpr unsigned CS_OWNDC = 0x0020;
+constexpr unsigned CS_SAVEBITS = 0x0800;
+constexpr unsigned CS_BYTEALIGNCLIENT = 0x1000;
+constexpr unsigned CS_BYTEALIGNWINDOW = 0x2000;
+
+// A class background: a solid colour, or hollow (nothing is erased).
+struct ClassBrush {
+  bool hollow = false;
+  COLORREF color = RGB(255, 255, 255);
+
+  static ClassBrush Solid(COLORREF color) { return {false, color}; }
+  static ClassBrush Hollow() { return {true, 0}; }
+};
+
+enum class ClassCursor { Arrow, None };
+
+// What GetWindowClass fills in. Icon names a resource ("ICON_1"); empty means none.
+struct WNDCLASS {
+  unsigned style = 0;
+  ClassBrush background;
+  std::string icon;
+  ClassCursor cursor = ClassCursor::Arrow;
+};
+
+struct PAINTSTRUCT {
+  RECT rcPaint;
+  bool fErase = false;
+};
+
+struct TWindowAttr {
+  uint32_t Style = WS_OVERLAPPEDWINDOW;
+  uint32_t ExStyle = 0;
+  int X = CW_USEDEFAULT;
+  int Y = CW_USEDEFAULT;
+  int W = CW_USEDEFAULT;
+  int H = CW_USEDEFAULT;
+};
+
+class WindowWidget;
+
+// A window whose client area is a retained raster surface: device contexts of the window
+// draw into it, and what they draw is presented on screen at the next chance the system
+// gets (a yield, or the message loop). Paint runs when the system asks for the content
+// (first show, a size change, InvalidateRect), not for the program's own drawing.
+class TWindow : public TWindowsObject {
+ public:
+  TWindow(TWindowsObject* parent, std::string title);
+  ~TWindow() override;
+
+  // Creation attributes; after each normal resize W and H hold the outer size.
+  TWindowAttr Attr;
+
+  bool Create() override;
+
+  virtual std::string GetClassName() { return "TWindow"; }
+  // The framework's class settings: redraw on resize, white background, no icon, arrow.
+  virtual void GetWindowClass(WNDCLASS& windowClass);
+  virtual void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo);
+  void DefWndProc(TMessage& message) override;
+
+  // Asks for a WM_PAINT of the area (the whole client area when null).
+  void InvalidateRect(const RECT* area, bool erase);
+  // Handles a waiting WM_PAINT now.
+  void UpdateWindow();
+
+  // The window manager's full-screen state, for the slide window's full screen.
+  void SetFullScreen(bool fullScreen);
+
+  // The framework's side.
+  WindowDC takeDC();
+  void releaseDC();
+  const Bitmap& surface() const { return *surface_; }
+  const WNDCLASS& windowClass() const { return class_; }
+  void hostResized();
+  void hostStateChanged();
+
+ protected:
+  void clientResized(int width, int height) override;
+
+ private:
+  void applyPendingSize();
+  void paintNow();
+  void postSize();
+  void drawn(const RECT& area);
+
+  WNDCLASS class_;
+  std::unique_ptr<Bitmap> surface_;
+  std::unique_ptr<DeviceContext> ownDC_;
+  int outstandingDCs_ = 0;
+  int pendingWidth_ = -1;
+  int pendingHeight_ = -1;
+  RECT invalid_;
+  bool erasePending_ = false;
+  bool paintPosted_ = false;
+  unsigned lastSizeType_ = SIZE_RESTORED;
+  intptr_t lastSize_ = -1;
+};
+
+// The window's device context, drawing into its retained surface; empty when the window
+// does not exist. Released when the returned object goes.
+WindowDC GetDC(TWindow& window);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/ui/HostLink.h"
+
+class TWindow;
+
+// The on-screen side of a TWindow: presents the retained surface and turns the window
+// system's events into the program's messages.
+class WindowWidget final : public QWidget, public HostLink {
+ public:
+  WindowWidget(QWidget* parent, Qt::WindowFlags flags);
+  ~WindowWidget() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  TWindow* window() const;
+  void send(unsigned message, unsigned wParam, intptr_t lParam);
+  void sendMouse(unsigned baseMessage, QMouseEvent* event);
+  void sendKey(bool down, QKeyEvent* event);
+};
+
+// The virtual-key code of a Qt key, 0 when it has none.
+unsigned virtualKeyOf(int qtKey);

@@ -1,0 +1,145 @@
+#include "platform/ui/WindowsObject.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HostLink.h"
+#include "platform/ui/PostedMessage.h"
+
+TWindowsObject::TWindowsObject(TWindowsObject* parent, std::string title) : Parent(parent), Title(std::move(title)) {}
+
+TWindowsObject::~TWindowsObject() {
+  // Controls unregister themselves as they go.
+  while (!controls_.empty()) delete controls_.back();
+  TWindowsObject::Destroy();
+  if (TApplication* app = GetApplication()) app->windowDeleted(this);
+}
+
+void TWindowsObject::CloseWindow() {
+  if (CanClose()) ShutDownWindow();
+}
+
+void TWindowsObject::ShutDownWindow() {
+  Destroy();
+  delete this;
+}
+
+void TWindowsObject::DefWndProc(TMessage& message) {
+  if (message.Message == WM_CLOSE) WMClose(message);
+}
+
+void TWindowsObject::WMClose(TMessage&) {
+  TApplication* app = GetApplication();
+  if (app && app->MainWindow == this) {
+    if (app->CanClose()) ShutDownWindow();
+    return;
+  }
+  CloseWindow();
+}
+
+void TWindowsObject::PostMessage(unsigned message, unsigned wParam, intptr_t lParam) {
+  if (host_) QCoreApplication::postEvent(host_, new PostedMessageEvent({message, wParam, lParam, 0}));
+}
+
+intptr_t TWindowsObject::SendMessage(unsigned message, unsigned wParam, intptr_t lParam) {
+  TMessage m{message, wParam, lParam, 0};
+  Dispatch(m);
+  return m.Result;
+}
+
+void TWindowsObject::Dispatch(TMessage& message) {
+  if (message.Message == WM_COMMAND) {
+    if (auto found = responses_.find(ID_FIRST + LOWORD(message.WParam)); found != responses_.end()) {
+      found->second(message);
+      return;
+    }
+  }
+  if (auto found = responses_.find(message.Message); found != responses_.end()) {
+    found->second(message);
+    return;
+  }
+  DefWndProc(message);
+}
+
+void TWindowsObject::SetCaption(const std::string& title) {
+  Title = title;
+  if (host_) host_->setWindowTitle(QString::fromStdString(title));
+}
+
+void TWindowsObject::EnableWindow(bool enable) {
+  if (host_) host_->setEnabled(enable);
+}
+
+void TWindowsObject::ShowWindow(int command) {
+  if (!host_) return;
+  switch (command) {
+    case SW_HIDE: host_->hide(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: host_->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: host_->showMaximized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: host_->showNormal(); break;
+    default: host_->show(); break;
+  }
+}
+
+RECT TWindowsObject::GetWindowRect() const {
+  if (!host_) return {};
+  const QRect frame = host_->isWindow() ? host_->frameGeometry() : host_->geometry();
+  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+RECT TWindowsObject::GetClientRect() const {
+  if (!host_) return {};
+  return {0, 0, host_->width(), host_->height()};
+}
+
+void TWindowsObject::MoveWindow(int x, int y, int width, int height, bool) {
+  if (!host_) return;
+  const RECT outer = GetWindowRect();
+  const int frameWidth = outer.width() - host_->width();
+  const int frameHeight = outer.height() - host_->height();
+  const int clientWidth = std::max(0, width - frameWidth);
+  const int clientHeight = std::max(0, height - frameHeight);
+  host_->move(x, y);
+  const bool resized = clientWidth != host_->width() || clientHeight != host_->height();
+  host_->resize(clientWidth, clientHeight);
+  if (resized) clientResized(host_->width(), host_->height());
+}
+
+void TWindowsObject::addControl(TControl* control) { controls_.push_back(control); }
+
+void TWindowsObject::removeControl(TControl* control) { std::erase(controls_, control); }
+
+TControl* TWindowsObject::controlById(int id) const {
+  for (TControl* control : controls_)
+    if (control->Id == id) return control;
+  return nullptr;
+}
+
+void TWindowsObject::hostDestroyed() { host_ = nullptr; }
+
+void TWindowsObject::setHost(QWidget* host) {
+  host_ = host;
+  if (auto* link = dynamic_cast<HostLink*>(host)) link->owner = this;
+  host_->setWindowTitle(QString::fromStdString(Title));
+}
+
+void TWindowsObject::createControls() {
+  for (TControl* control : controls_) control->attach();
+}
+
+void TWindowsObject::Destroy() {
+  if (!host_) return;
+  QWidget* host = host_;
+  host_ = nullptr;
+  if (auto* link = dynamic_cast<HostLink*>(host)) link->owner = nullptr;
+  for (TControl* control : controls_) control->detach();
+  // The host may be in the middle of delivering the event that closed it.
+  host->hide();
+  host->deleteLater();
+}

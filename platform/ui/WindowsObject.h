@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/Message.h"
+
+class TControl;
+class QWidget;
+
+// What windows and dialogs share: a parent, a title, an on-screen counterpart once made,
+// response functions bound to message numbers (ID_FIRST + id for child notifications),
+// child controls, and the close protocol.
+//
+// Ownership: window objects are made with new. MakeWindow hands one to the framework,
+// which deletes it when its window is destroyed (CloseWindow, ShutDownWindow, or its parent
+// going away). A dialog run by ExecDialog stays with its caller. Controls made with a parent
+// belong to that parent.
+class TWindowsObject {
+ public:
+  using Response = std::function<void(TMessage&)>;
+
+  TWindowsObject(TWindowsObject* parent, std::string title);
+  virtual ~TWindowsObject();
+  TWindowsObject(const TWindowsObject&) = delete;
+  TWindowsObject& operator=(const TWindowsObject&) = delete;
+
+  TWindowsObject* Parent;
+  std::string Title;
+
+  // Makes the window on screen; false when it cannot be made. MakeWindow calls it.
+  virtual bool Create() = 0;
+  // Runs once the window exists, before it is first sized and shown.
+  virtual void SetupWindow() {}
+  virtual bool CanClose() { return true; }
+  // Asks CanClose, then ShutDownWindow.
+  virtual void CloseWindow();
+  // Destroy, then deletes the object (a modal dialog ends its loop instead).
+  virtual void ShutDownWindow();
+  // Takes the window off the screen; the object stays.
+  virtual void Destroy();
+  // Every message without a response function ends here.
+  virtual void DefWndProc(TMessage& message);
+  // The framework's handling of WM_CLOSE, for responses that end with it.
+  void WMClose(TMessage& message);
+
+  // The message goes behind what waits in the queue; during a show step it waits for the step.
+  void PostMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
+  // Handled at once, as the original's SendMessage.
+  intptr_t SendMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
+  void Dispatch(TMessage& message);
+
+  void Respond(unsigned message, Response response) { responses_[message] = std::move(response); }
+  template <typename Window>
+  void Respond(unsigned message, void (Window::*handler)(TMessage&)) {
+    Respond(message, [this, handler](TMessage& m) { (static_cast<Window*>(this)->*handler)(m); });
+  }
+
+  bool IsWindow() const { return host_ != nullptr; }
+  void SetCaption(const std::string& title);
+  void EnableWindow(bool enable);
+  void ShowWindow(int command);
+  // Screen coordinates of the outer (frame) rectangle, and the client rectangle from (0, 0).
+  RECT GetWindowRect() const;
+  RECT GetClientRect() const;
+  // Moves and sizes the outer rectangle. The window's own content is kept; repaint asks for
+  // a WM_PAINT of the whole client area.
+  void MoveWindow(int x, int y, int width, int height, bool repaint);
+
+  // The framework's side: the on-screen counterpart and the controls made on it.
+  QWidget* host() const { return host_; }
+  void addControl(TControl* control);
+  void removeControl(TControl* control);
+  TControl* controlById(int id) const;
+  // Called by the host when the on-screen window goes away without being asked to.
+  void hostDestroyed();
+
+ protected:
+  void setHost(QWidget* host);
+  // Binds every control object to its on-screen control (made by the subclass's Create).
+  void createControls();
+  // The size of the client area changed: the framework's bookkeeping before WM_SIZE.
+  virtual void clientResized(int, int) {}
+
+ private:
+  QWidget* host_ = nullptr;
+  std::unordered_map<unsigned, Response> responses_;
+  std::vector<TControl*> controls_;
+};
+
+// ShowWindow commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;

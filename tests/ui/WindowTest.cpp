@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <vector>
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// A window with a black class brush that paints a white square at (10, 10) and writes down
+// its paints and sizes.
+class ProbeWindow : public TWindow {
+ public:
+  ProbeWindow(bool* deleted = nullptr) : TWindow(nullptr, "probe"), deleted_(deleted) {
+    Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+    Attr.W = 200;
+    Attr.H = 100;
+    Respond(WM_SIZE, [this](TMessage& m) { sizes.push_back({m.WParam, LOWORD(m.LParam), HIWORD(m.LParam)}); });
+    Respond(WM_USER, [this](TMessage& m) { posted.push_back(m.WParam); });
+  }
+  ~ProbeWindow() override {
+    if (deleted_) *deleted_ = true;
+  }
+
+  void GetWindowClass(WNDCLASS& windowClass) override {
+    TWindow::GetWindowClass(windowClass);
+    windowClass.style |= CS_OWNDC;
+    windowClass.background = ClassBrush::Solid(RGB(0, 0, 0));
+  }
+  void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo) override {
+    paints.push_back(paintInfo.rcPaint);
+    PatBlt(dc, 10, 10, 5, 5, WHITENESS);
+  }
+  bool CanClose() override { return mayClose; }
+
+  struct Size {
+    unsigned type, width, height;
+    bool operator==(const Size&) const = default;
+  };
+  std::vector<RECT> paints;
+  std::vector<Size> sizes;
+  std::vector<unsigned> posted;
+  bool mayClose = true;
+
+ private:
+  bool* deleted_;
+};
+
+uint32_t presented(TWindow& window, int x, int y) {
+  return window.host()->grab().toImage().pixel(x, y) & 0xFFFFFF;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = new ProbeWindow(&deleted);
+    ASSERT_TRUE(app.MakeWindow(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->host()));
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    if (!deleted) delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  TApplication app{"test", "", SW_SHOWNORMAL};
+  bool deleted = false;
+  ProbeWindow* window = nullptr;
+};
+
+TEST_F(WindowTest, FirstShowPaintsTheWholeClientOverTheClassBackground) {
+  ASSERT_EQ(window->paints.size(), 1u);
+  EXPECT_EQ(window->paints[0], (RECT{0, 0, 200, 100}));
+  EXPECT_EQ(window->surface().pixel(12, 12), kWhite);
+  EXPECT_EQ(window->surface().pixel(50, 50), kBlack);
+  EXPECT_EQ(presented(*window, 12, 12), kWhite);
+  EXPECT_EQ(presented(*window, 50, 50), kBlack);
+}
+
+TEST_F(WindowTest, DrawingThroughTheWindowContextIsPresentedWithoutAPaint) {
+  {
+    WindowDC dc = GetDC(*window);
+    ASSERT_TRUE(dc);
+    PatBlt(*dc, 40, 40, 20, 20, WHITENESS);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->paints.size(), 1u);
+  EXPECT_EQ(window->surface().pixel(45, 45), kWhite);
+  EXPECT_EQ(presented(*window, 45, 45), kWhite);
+}
+
+TEST_F(WindowTest, ResizingReportsTheClientSizeRecordsTheOuterSizeAndRepaints) {
+  const RECT outer = window->GetWindowRect();
+  const int frameWidth = outer.width() - 200, frameHeight = outer.height() - 100;
+  window->MoveWindow(20, 20, 300 + frameWidth, 150 + frameHeight, false);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window->sizes.empty());
+  EXPECT_EQ(window->sizes.back(), (ProbeWindow::Size{SIZE_RESTORED, 300, 150}));
+  EXPECT_EQ(window->Attr.W, 300 + frameWidth);
+  EXPECT_EQ(window->Attr.H, 150 + frameHeight);
+  ASSERT_EQ(window->paints.size(), 2u);
+  EXPECT_EQ(window->paints[1], (RECT{0, 0, 300, 150}));
+  EXPECT_EQ(window->surface().width(), 300);
+}
+
+TEST_F(WindowTest, TheSurfaceKeepsItsSizeWhileAContextDrawsIntoIt) {
+  WindowDC dc = GetDC(*window);
+  window->MoveWindow(0, 0, 120, 60, false);
+  EXPECT_EQ(window->surface().width(), 200) << "the context would draw into freed pixels";
+  PatBlt(*dc, 0, 0, 200, 100, WHITENESS);
+  ReleaseDC(dc);
+  EXPECT_EQ(window->surface().width(), window->GetClientRect().width());
+  EXPECT_EQ(window->surface().pixel(5, 5), kWhite) << "what was drawn survives the resize";
+}
+
+TEST_F(WindowTest, MessagesPostedDuringAStepArriveAfterIt) {
+  {
+    ShowStepScope step;
+    window->PostMessage(WM_USER, 1);
+    window->PostMessage(WM_USER, 2);
+    EXPECT_TRUE(PeekMessage(WM_USER, WM_USER));
+    EXPECT_TRUE(window->posted.empty());
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->posted, (std::vector<unsigned>{1, 2}));
+}
+
+TEST_F(WindowTest, CloseAsksCanCloseThenDeletesTheObject) {
+  window->mayClose = false;
+  window->CloseWindow();
+  EXPECT_FALSE(deleted);
+  window->mayClose = true;
+  window->PostMessage(WM_CLOSE);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(deleted);
+}
+
+TEST_F(WindowTest, InputReachesResponsesAsTheOriginalsMessages) {
+  std::vector<TMessage> got;
+  window->Respond(WM_LBUTTONDOWN, [&](TMessage& m) { got.push_back(m); });
+  window->Respond(WM_KEYDOWN, [&](TMessage& m) { got.push_back(m); });
+  QTest::mouseClick(window->host(), Qt::LeftButton, {}, QPoint(30, 40));
+  QTest::keyClick(window->host(), Qt::Key_Escape);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].LParam, MAKELONG(30, 40));
+  EXPECT_EQ(got[1].WParam, VK_ESCAPE);
+}
+
+// The application loop: the main window's end ends the run; idle work runs inside a step.
+class LoopApplication : public TApplication {
+ public:
+  LoopApplication() : TApplication("loop", "", SW_SHOWNORMAL) {}
+  void InitMainWindow() override { MainWindow = window = new ProbeWindow(); }
+  void IdleAction() override {
+    ++idleCalls;
+    if (idleCalls == 1) {
+      window->PostMessage(WM_USER, 7);
+      heldDuringIdle = PeekMessage(WM_USER, WM_USER) && window->posted.empty();
+    }
+    if (idleCalls == 3) window->PostMessage(WM_CLOSE);
+  }
+  ProbeWindow* window = nullptr;
+  int idleCalls = 0;
+  bool heldDuringIdle = false;
+};
+
+TEST(ApplicationTest, RunIdlesWhenNothingWaitsAndEndsWithTheMainWindow) {
+  LoopApplication app;
+  app.Status = 3;
+  EXPECT_EQ(app.Run(), 3);
+  EXPECT_GE(app.idleCalls, 3);
+  EXPECT_TRUE(app.heldDuringIdle);
+  EXPECT_EQ(app.MainWindow, nullptr);
+}
+
+TEST(ApplicationTest, WithoutAMainWindowTheRunEndsAtOnce) {
+  TApplication app("empty", "", SW_SHOWNORMAL);
+  EXPECT_EQ(app.Run(), 0);
+}
+
+}  // namespace
