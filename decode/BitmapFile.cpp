@@ -1,6 +1,5 @@
 #include "decode/BitmapFile.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/ReportError.h"
@@ -10,8 +9,6 @@ namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
 constexpr uint16_t BitmapType = 0x4D42;  // "BM"
-constexpr std::size_t ReadPieceSize = 16384;
-
 uint32_t readU32(const uint8_t* at) {
   return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
 }
@@ -34,6 +31,7 @@ PackedDib ReadBitmapFile(const std::string& name) {
     reportError("UNABLE TO OPEN BITMAP FILE");
     return {};
   }
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
 
   std::array<uint8_t, FileHeaderSize> fileHeader{};
   if (std::fread(fileHeader.data(), 1, FileHeaderSize, file.get()) != FileHeaderSize ||
@@ -55,13 +53,10 @@ PackedDib ReadBitmapFile(const std::string& name) {
     return {};
   }
 
-  for (std::size_t done = 0; done < block.size();) {
-    const std::size_t piece = std::min(ReadPieceSize, block.size() - done);
-    if (std::fread(block.data() + done, 1, piece, file.get()) != piece) {
-      reportError("ERROR READING BMP FILE");
-      return {};
-    }
-    done += piece;
+  // The body goes straight from the file into the block in one read.
+  if (std::fread(block.data(), 1, block.size(), file.get()) != block.size()) {
+    reportError("ERROR READING BMP FILE");
+    return {};
   }
   return dib;
 }

@@ -18,11 +18,12 @@ class CodeReader {
 
   // The next code of `width` bits, or -1 at the end of the file.
   int read(int width) {
-    while (held_ < width) {
-      if (left_ <= 0 && !nextBlock()) return -1;
-      bits_ |= uint32_t{*cursor_++} << held_;
-      --left_;
-      held_ += 8;
+    if (held_ < width) {
+      while (left_ > 0 && held_ <= 56) take();
+      while (held_ < width) {
+        if (left_ <= 0 && !nextBlock()) return -1;
+        take();
+      }
     }
     const int code = static_cast<int>(bits_ & ((1u << width) - 1));
     bits_ >>= width;
@@ -31,6 +32,12 @@ class CodeReader {
   }
 
  private:
+  void take() {
+    bits_ |= uint64_t{*cursor_++} << held_;
+    --left_;
+    held_ += 8;
+  }
+
   bool nextBlock() {
     const int size = in_.next();
     if (size < 0) return false;
@@ -43,7 +50,7 @@ class CodeReader {
   uint8_t block_[256] = {};
   const uint8_t* cursor_ = block_;
   int left_ = 0;
-  uint32_t bits_ = 0;
+  uint64_t bits_ = 0;
   int held_ = 0;
 };
 
@@ -52,17 +59,24 @@ class LineAssembler {
  public:
   LineAssembler(std::size_t width, LzwLineSink& sink) : width_(width), sink_(sink), scratch_(width + 1) { begin(); }
 
+  // Room for a string written in place at cursor(), then taken with advance().
+  std::size_t room() const { return width_ - filled_; }
+  uint8_t* cursor() const { return line_ + filled_; }
+  void advance(std::size_t count) {
+    filled_ += count;
+    if (filled_ == width_) {
+      sink_.lineDone();
+      begin();
+    }
+  }
+
   void place(const uint8_t* pixels, std::size_t count) {
     while (count > 0) {
-      const std::size_t piece = std::min(count, width_ - filled_);
-      std::memcpy(line_ + filled_, pixels, piece);
-      filled_ += piece;
+      const std::size_t piece = std::min(count, room());
+      std::memcpy(cursor(), pixels, piece);
       pixels += piece;
       count -= piece;
-      if (filled_ == width_) {
-        sink_.lineDone();
-        begin();
-      }
+      advance(piece);
     }
   }
 
@@ -88,11 +102,32 @@ class LineAssembler {
   std::size_t filled_ = 0;
 };
 
+// The string table. `length` is only a hint for writing a string in place: a corrupt
+// stream can make it disagree with the chain, which is then walked onto the stack.
 struct CodeTables {
   uint16_t prefix[MaxCodes] = {};
   uint8_t suffix[MaxCodes] = {};
+  uint16_t length[MaxCodes] = {};
   uint8_t stack[MaxCodes] = {};
 };
+
+// Writes the string of `walk` (plus `last` when it is not negative) of the expected length
+// `count` straight into `out`. Gives the string's first pixel, or -1 when the chain is not
+// exactly that long; `out` is then left as it was.
+int writeInPlace(const CodeTables& t, int walk, int last, int count, int firstFree, uint8_t* out) {
+  int i = count - 1;
+  if (last >= 0) out[i--] = static_cast<uint8_t>(last);
+  while (i > 0 && walk >= firstFree) {
+    out[i--] = t.suffix[walk];
+    walk = t.prefix[walk];
+  }
+  if (i != 0 || walk >= firstFree) {
+    std::memset(out, 0, std::size_t(count));
+    return -1;
+  }
+  out[0] = static_cast<uint8_t>(walk);
+  return walk;
+}
 
 }  // namespace
 
@@ -112,6 +147,7 @@ void DecodeLzwLines(StreamReader& in, std::size_t lineWidth, LzwLineSink& sink) 
   CodeReader codes(in);
   LineAssembler lines(lineWidth, sink);
   CodeTables t;
+  std::fill(t.length, t.length + clear, uint16_t{1});
 
   // The first code of the stream is taken as if a clear code stood before it, so a stream
   // that does not begin with one decodes like the same stream with it.
@@ -137,25 +173,38 @@ void DecodeLzwLines(StreamReader& in, std::size_t lineWidth, LzwLineSink& sink) 
       continue;
     }
 
-    int top = MaxCodes;
-    int walk = code;
-    if (code >= nextSlot) {  // the code being defined now, or a bad one
-      t.stack[--top] = static_cast<uint8_t>(firstChar);
-      walk = previous;
+    // A code not yet defined (the one being defined now, or a bad one) stands for the
+    // previous string followed by its first pixel.
+    const bool undefined = code >= nextSlot;
+    const int start = undefined ? previous : code;
+    const int last = undefined ? firstChar : -1;
+    const int expected = undefined ? t.length[previous] + 1 : t.length[code];
+    int first = -1;
+    if (expected >= 1 && std::size_t(expected) <= lines.room()) {
+      first = writeInPlace(t, start, last, expected, firstFree, lines.cursor());
+      if (first >= 0) lines.advance(std::size_t(expected));
     }
-    while (walk >= firstFree) {
-      // A valid chain is never longer than the table; a longer one loops.
+    if (first < 0) {
+      int top = MaxCodes;
+      int walk = start;
+      if (undefined) t.stack[--top] = static_cast<uint8_t>(firstChar);
+      while (walk >= firstFree) {
+        // A valid chain is never longer than the table; a longer one loops.
+        if (top == 0) return lines.undoPartial();
+        t.stack[--top] = t.suffix[walk];
+        walk = t.prefix[walk];
+      }
       if (top == 0) return lines.undoPartial();
-      t.stack[--top] = t.suffix[walk];
-      walk = t.prefix[walk];
+      t.stack[--top] = static_cast<uint8_t>(walk);
+      first = walk;
+      lines.place(&t.stack[top], std::size_t(MaxCodes - top));
     }
-    if (top == 0) return lines.undoPartial();
-    t.stack[--top] = static_cast<uint8_t>(walk);
 
     if (nextSlot < limit) {
-      t.suffix[nextSlot] = static_cast<uint8_t>(walk);
-      firstChar = walk;
+      t.suffix[nextSlot] = static_cast<uint8_t>(first);
       t.prefix[nextSlot] = static_cast<uint16_t>(previous);
+      t.length[nextSlot] = static_cast<uint16_t>(t.length[previous] + 1);
+      firstChar = first;
       ++nextSlot;
       previous = code;
     }
@@ -163,7 +212,6 @@ void DecodeLzwLines(StreamReader& in, std::size_t lineWidth, LzwLineSink& sink) 
       limit <<= 1;
       ++width;
     }
-    lines.place(&t.stack[top], std::size_t(MaxCodes - top));
   }
   lines.finishPartial();
 }

@@ -3,6 +3,7 @@
 #include "DecodeFixture.h"
 #include "GifBuilder.h"
 #include "decode/GifDecoder.h"
+#include "platform/ui/MessageQueue.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ TEST_F(GifDecoder, InterlacedLinesLandOnTheirPassRows) {
   // The stream carries rows in the order 0, 8, 4, 2, 6, 1, 3, 5, 7, 9.
   const Picture p = unpack(load(file));
   for (int y = 0; y < 10; ++y) EXPECT_EQ(p.rows[y], rowOf({y, y, y, 0})) << "row " << y;
+
+  // Waiting input never cuts a GIF short.
+  QueueSyntheticInput(0x0100);
+  EXPECT_EQ(unpack(load(file)).rows, p.rows);
+  ClearSyntheticInput();
 }
 
 TEST_F(GifDecoder, PrefixedFilesAndSignatures) {

@@ -4,6 +4,7 @@
 #include "JpegBuilder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
+#include "platform/ui/MessageQueue.h"
 
 namespace {
 
@@ -176,5 +177,21 @@ TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
   const Bytes progressive = CompressJpeg(16, 16, false, flat, 90, true);
   EXPECT_TRUE(LoadJpegFile(writeFile("small.jpg", progressive), false));
   EXPECT_FALSE(LoadJpegFile(writeFile("forged.jpg", withFrameSize(progressive, 0xC2, 20000, 20000)), false));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(JpegLoader, WaitingInputStopsTheLoadOnlyWhenAsked) {
+  const std::string file = colourFile(64, 32);
+  for (const unsigned message : {0x0100u /* key down */, 0x0201u /* left button down */}) {
+    SCOPED_TRACE(message);
+    QueueSyntheticInput(message);
+    EXPECT_FALSE(LoadJpegFile(file, true));
+    EXPECT_TRUE(LoadJpegFile(file, false));
+    ClearSyntheticInput();
+  }
+  QueueSyntheticInput(0x0113);  // a timer message is not input
+  EXPECT_TRUE(LoadJpegFile(file, true));
+  ClearSyntheticInput();
+  EXPECT_TRUE(LoadJpegFile(file, true));
   EXPECT_TRUE(boxes.empty());
 }
