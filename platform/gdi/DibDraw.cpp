@@ -119,10 +119,21 @@ class RowSampler {
         for (std::size_t k = 0; k < n; ++k) out[k] = wide_[load16(row + offset[k])];
         break;
       case 24: {
-        // Most pixels are read as a word whose fourth byte is the next pixel's or padding;
-        // the last ones of a row, byte by byte, so that no read leaves the row.
         std::size_t k = 0;
-        for (; k < bits_.wholeWords; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
+        if (bits_.contiguous) {
+          // Four pixels from three words, which hold exactly their twelve bytes.
+          const uint8_t* p = row + offset[0];
+          for (; k + 4 <= n; k += 4, p += 12) {
+            const uint32_t a = load32(p), b = load32(p + 4), c = load32(p + 8);
+            out[k] = a & 0xFFFFFF;
+            out[k + 1] = (a >> 24 | b << 8) & 0xFFFFFF;
+            out[k + 2] = (b >> 16 | c << 16) & 0xFFFFFF;
+            out[k + 3] = c >> 8;
+          }
+        } else {
+          // A word whose fourth byte is the next pixel's or padding, except near the row's end.
+          for (; k < bits_.wholeWords; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
+        }
         for (; k < n; ++k) {
           const uint8_t* p = row + offset[k];
           out[k] = p[0] | p[1] << 8 | p[2] << 16;

@@ -25,7 +25,14 @@ RECT clipTo(const Bitmap& bitmap, int x, int y, int width, int height) {
 }
 
 void fill(Bitmap& bitmap, const RECT& area, uint32_t rgb) {
-  for (int y = area.top; y < area.bottom; ++y) std::fill(bitmap.row(y) + area.left, bitmap.row(y) + area.right, rgb);
+  const std::size_t width = static_cast<std::size_t>(area.width());
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint32_t* row = bitmap.row(y) + area.left;
+    if (rgb == 0)
+      std::memset(row, 0, width * sizeof(uint32_t));
+    else
+      std::fill(row, row + width, rgb);
+  }
 }
 
 }  // namespace
