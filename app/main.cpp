@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/RunMode.h"
+#include "app/SaverApplication.h"
+#include "app/SingleInstance.h"
+#include "platform/system/Directories.h"
+#include "platform/system/MessageBox.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+// With LUMAVIST_TESTING set, message boxes do not wait for a user: each is written to
+// standard error as "caption: text" and answered with its first button.
+void answerBoxesOnStandardError() {
+  SetMessageBoxAnswerer([](const MessageBoxRecord& box) {
+    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+    switch (box.flags & MB_TYPEMASK) {
+      case MB_YESNO:
+      case MB_YESNOCANCEL: return IDYES;
+      default: return IDOK;
+    }
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Qt takes its own options out of argv, so the tail is read first.
+  const std::string commandTail = CommandTail(argc, argv);
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("Lumavist");
+  if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
+
+  const SingleInstance instance(SettingsDirectory());
+  TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
+  if (!instance.isFirst()) {
+    MessageBox("Lumavist is already running", "Lumavist", MB_OK);
+    return 0;
+  }
+  return application.Run();
+}

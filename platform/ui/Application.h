@@ -51,7 +51,7 @@ class TApplication {
   bool quitting() const { return quit_; }
 
   // The framework's side: a window object is going away.
-  void windowDeleted(TWindowsObject* window);
+  virtual void windowDeleted(TWindowsObject* window);
 
   // One turn of the loop: handles what waits, or idles (and maybe waits) when nothing does.
   // Tests and benches drive the loop with it.

@@ -72,6 +72,8 @@ class TWindow : public TWindowsObject {
   virtual void GetWindowClass(WNDCLASS& windowClass);
   virtual void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo);
   void DefWndProc(TMessage& message) override;
+  // A show window's step, which the application calls from its idle action.
+  virtual void IdleStep() {}
 
   // Asks for a WM_PAINT of the area (the whole client area when null).
   void InvalidateRect(const RECT* area, bool erase);

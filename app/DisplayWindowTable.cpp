@@ -1,0 +1,11 @@
+#include "app/DisplayWindowTable.h"
+
+DisplayWindowSlots DisplayWindowTable{};
+
+int NextOccupiedSlot(const DisplayWindowSlots& table, int cursor) {
+  for (int examined = 1; examined <= kDisplayWindowSlots; ++examined) {
+    const int slot = (cursor + examined) % kDisplayWindowSlots;
+    if (table[slot]) return slot;
+  }
+  return -1;
+}

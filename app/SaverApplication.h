@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Application.h"
+
+class TDialog;
+class TWindow;
+
+// The application of all three run modes: picks the main window by the command tail and
+// drives the shows from idle time.
+class TSaverApplication : public TApplication {
+ public:
+  TSaverApplication(std::string name, std::string commandLine, int showCommand);
+
+  bool InteractiveMode = false;
+  TDialog* TheSetupDialog = nullptr;
+  TDialog* TheMainDialog = nullptr;
+  int16_t TableCursor = 0;
+  int16_t IdleCount = 0;
+  TWindow* TheSaverWindow = nullptr;
+
+  void InitMainWindow() override;
+  // The saver window steps on every call; the display-window table is served on one call
+  // in every 201, one occupied slot per service, in turn.
+  void IdleAction() override;
+
+  void windowDeleted(TWindowsObject* window) override;
+
+  virtual void NewSaverWindow();
+  virtual void NewSetupDialog() {}
+  virtual void NewMainDialog() {}
+
+  static constexpr int16_t kIdleCallsBetweenServices = 200;
+};
+
+// The program's own factories for the three main windows.
+class TShowApplication : public TSaverApplication {
+ public:
+  using TSaverApplication::TSaverApplication;
+
+  void NewSaverWindow() override;
+  void NewSetupDialog() override;
+  void NewMainDialog() override;
+};

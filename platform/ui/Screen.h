@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/Message.h"
+
+// The desktop window's rectangle: the whole virtual desktop, in screen coordinates.
+RECT GetDesktopRect();
+
+// The mouse position in screen coordinates.
+POINT GetCursorPos();
+
+// Hides the mouse cursor over the program's windows while the count is below zero, as the
+// original's display count; returns the new count.
+int ShowCursor(bool show);
