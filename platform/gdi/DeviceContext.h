@@ -10,6 +10,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Palette.h"
+#include "platform/gdi/Pen.h"
 
 // GetDeviceCaps indices.
 constexpr int BITSPIXEL = 12;
@@ -92,6 +93,13 @@ class DeviceContext {
   virtual bool TextOut(int x, int y, std::string_view text) = 0;
   // The advance width of the text and the font's cell height.
   virtual SIZE GetTextExtent(std::string_view text) = 0;
+
+  // Lines. Every context starts with the black stock pen at (0, 0). Selecting a pen gives the
+  // one selected before. MoveTo sets the position; LineTo draws from the position to (x, y),
+  // that end point excluded, and moves there.
+  virtual Pen* SelectObject(Pen& pen) = 0;
+  virtual bool MoveTo(int x, int y) = 0;
+  virtual bool LineTo(int x, int y) = 0;
 };
 
 inline bool BitBlt(DeviceContext& target, int x, int y, int width, int height, DeviceContext& source, int sourceX,
@@ -152,6 +160,12 @@ inline COLORREF SetTextColor(DeviceContext& dc, COLORREF color) { return dc.SetT
 inline bool TextOut(DeviceContext& dc, int x, int y, std::string_view text) { return dc.TextOut(x, y, text); }
 
 inline SIZE GetTextExtent(DeviceContext& dc, std::string_view text) { return dc.GetTextExtent(text); }
+
+inline Pen* SelectObject(DeviceContext& dc, Pen& pen) { return dc.SelectObject(pen); }
+
+inline bool MoveTo(DeviceContext& dc, int x, int y) { return dc.MoveTo(x, y); }
+
+inline bool LineTo(DeviceContext& dc, int x, int y) { return dc.LineTo(x, y); }
 
 // Contexts and objects are owned by unique_ptr; these release them under their Windows names.
 inline void DeleteDC(std::unique_ptr<DeviceContext>& dc) { dc.reset(); }

@@ -44,7 +44,9 @@ Font::Font(std::string_view family, int cellHeight, int weight, bool italic, boo
 Font::~Font() = default;
 
 Font& DefaultFont() {
-  static Font font("DejaVu Sans", DefaultCellHeight, FW_BOLD, false, false, false);
+  // Made on first use, once the application exists, and never destroyed: Qt's font data
+  // must not be released after the application has gone.
+  static Font& font = *new Font("DejaVu Sans", DefaultCellHeight, FW_BOLD, false, false, false);
   return font;
 }
 

@@ -32,6 +32,9 @@ class RasterDC : public DeviceContext {
   COLORREF SetTextColor(COLORREF color) override;
   bool TextOut(int x, int y, std::string_view text) override;
   SIZE GetTextExtent(std::string_view text) override;
+  Pen* SelectObject(Pen& pen) override;
+  bool MoveTo(int x, int y) override;
+  bool LineTo(int x, int y) override;
 
  protected:
   // Every drawing call ends here with the part of the surface it changed (possibly empty).
@@ -40,10 +43,14 @@ class RasterDC : public DeviceContext {
  private:
   const Palette& palette();
   const Font& font();
+  const Pen& pen();
 
   int stretchMode_ = BLACKONWHITE;
   Selection<Palette> palette_;  // empty: DefaultPalette()
   Selection<Font> font_;        // empty: DefaultFont()
+  Selection<Pen> pen_;          // empty: the black stock pen
+  int positionX_ = 0;
+  int positionY_ = 0;
   int backgroundMode_ = OPAQUE;
   COLORREF backgroundColor_ = RGB(255, 255, 255);
   COLORREF textColor_ = RGB(0, 0, 0);

@@ -145,3 +145,18 @@ SIZE RecordingDC::GetTextExtent(std::string_view text) {
   record("GetTextExtent", {}, std::string(text));
   return inner_.GetTextExtent(text);
 }
+
+Pen* RecordingDC::SelectObject(Pen& pen) {
+  record("SelectObject", {pen.color(), pen.width()});
+  return inner_.SelectObject(pen);
+}
+
+bool RecordingDC::MoveTo(int x, int y) {
+  record("MoveTo", {x, y});
+  return inner_.MoveTo(x, y);
+}
+
+bool RecordingDC::LineTo(int x, int y) {
+  record("LineTo", {x, y});
+  return inner_.LineTo(x, y);
+}

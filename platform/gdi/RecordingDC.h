@@ -70,6 +70,10 @@ class RecordingDC final : public DeviceContext {
   COLORREF SetTextColor(COLORREF color) override;
   bool TextOut(int x, int y, std::string_view text) override;
   SIZE GetTextExtent(std::string_view text) override;
+  // Logged with the pen's colour and width.
+  Pen* SelectObject(Pen& pen) override;
+  bool MoveTo(int x, int y) override;
+  bool LineTo(int x, int y) override;
 
  private:
   DcCall& record(std::string name, std::vector<int64_t> args, std::string text = {});
