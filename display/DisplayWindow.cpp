@@ -1,0 +1,138 @@
+#include "display/DisplayWindow.h"
+
+#include <ctime>
+#include <utility>
+
+#include "decode/BitmapFile.h"
+#include "decode/GifDecoder.h"
+#include "decode/JpegLoader.h"
+#include "decode/PaletteDevice.h"
+#include "decode/PictureKind.h"
+#include "display/render/Renderer.h"
+#include "platform/system/FileTest.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/Random.h"
+#include "platform/system/TickCount.h"
+#include "settings/LibraryCursor.h"
+
+namespace {
+
+void reportUnopenableFile(const std::string& path, FileOpenResult result) {
+  const std::string text =
+      result == FileOpenResult::Missing
+          ? "File " + path + " does not exist.\n\n You must either make the file available or remove it from the library."
+          : "Cannot access file " + path + ". \n\n Check that you have a disk inserted in the drive.";
+  MessageBox(text, "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
+}
+
+}  // namespace
+
+TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title) : TWindow(parent, std::move(title)) {}
+
+TDisplayWindow::~TDisplayWindow() {
+  FreePicture();
+  Render.PaletteBlock = PaletteDescription();
+  EffectList.reset();
+  Render.RepaintBitmap.reset();
+  // FIXME: when sounds land, stop them here if SoundEnabled: sndPlaySound(NULL, 0), then the
+  // MCI commands "stop midi" and "close midi".
+}
+
+void TDisplayWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  WindowDC dc = GetDC(*this);
+  if (!dc) return;
+  PaletteDevice = GetDeviceCaps(*dc, BITSPIXEL) <= 8;
+  ReleaseDC(dc);
+  SRand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
+  if (name == nullptr) return false;
+  if (const FileOpenResult opened = TestFileOpen(*name); opened != FileOpenResult::Opened) {
+    reportUnopenableFile(*name, opened);
+    PostMessage(WM_CLOSE);
+    return false;
+  }
+  switch (PictureKindOf(*name)) {
+    case PictureKind::Bitmap:
+      FreePicture();
+      Dib = ReadBitmapFile(*name);
+      break;
+    case PictureKind::Gif:
+      FreePicture();
+      Dib = LoadGifFile(*name);
+      break;
+    case PictureKind::Jpeg:
+      FreePicture();
+      Dib = LoadJpegFile(*name, abortOnInput);
+      break;
+    case PictureKind::Sound:
+      PlaySoundFile(*name);
+      return false;
+  }
+  if (!Dib) return false;
+  const auto geometry = ReadDibGeometry(std::as_const(Dib).lock().bytes());
+  if (!geometry) {
+    FreePicture();
+    return false;
+  }
+  PictureWidth = geometry->width;
+  PictureHeight = geometry->height;
+  return true;
+}
+
+bool TDisplayWindow::WriteBitmapFile(PackedDib& dib, const std::string& path) { return ::WriteBitmapFile(dib, path); }
+
+PackedDib TDisplayWindow::CaptureWindow(DeviceContext& hdc, int width, int height) {
+  return ::CaptureWindow(Render, hdc, width, height);
+}
+
+void TDisplayWindow::RunEffect(int, DeviceContext& memory, int width, int height, DeviceContext& window, int x, int y) {
+  // FIXME: the effects replace this whole-area copy with the chosen effect at EffectSpeed.
+  BitBlt(window, x, y, width, height, memory, 0, 0, SRCCOPY);
+}
+
+int TDisplayWindow::ChooseEffect() {
+  // FIXME: the effects choose from EffectList by EffectsOrder and EffectIndex.
+  return 0;
+}
+
+void TDisplayWindow::DrawCaption(DeviceContext&, int, int, int, int, int, int, int) {
+  // FIXME: the file-name caption draws Render.EntryPath's name here when DisplayFileNames is set.
+}
+
+PackedDib TDisplayWindow::ReadBitmapFile(const std::string& name) { return ::ReadBitmapFile(name); }
+
+uint16_t TDisplayWindow::DibColorCount(const uint8_t* header) { return ::DibColorCount(header); }
+
+uint8_t* TDisplayWindow::DibBits(uint8_t* header) { return ::DibBits(header); }
+
+bool TDisplayWindow::RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height) {
+  return ::RenderPicture(Render, *this, hdc, x, y, dib, width, height);
+}
+
+bool TDisplayWindow::IsTimeUp() {
+  if (GetTickCount() <= Deadline) return false;
+  Deadline = GetTickCount() + Interval;
+  return true;
+}
+
+void TDisplayWindow::RestartTimer() { Deadline = GetTickCount() + Interval; }
+
+const std::string* TDisplayWindow::NextLibraryFile() {
+  std::optional<std::string> path = StepLibraryCursor();
+  if (!path) return nullptr;
+  Render.EntryPath = std::move(*path);
+  return &Render.EntryPath;
+}
+
+void TDisplayWindow::FreePicture() { Dib = PackedDib(); }
+
+void TDisplayWindow::PlaySoundFile(const std::string&) {
+  // FIXME: sounds and music play the entry here, or keep a WAV that cannot start as PendingSound.
+}
+
+void TDisplayWindow::PlayCdFrom(const std::string&) {
+  // FIXME: the CD player starts play here; it also answers MM_MCINOTIFY with CdNotify.
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "decode/PackedDib.h"
+#include "display/render/RenderState.h"
+#include "platform/ui/Window.h"
+
+// The base of the windows that show pictures (slide, screen saver and preview windows): one
+// show's state and settings, the loading of a library entry, the display timer, the screen
+// saver's next-file cursor, and the seams to the decoders, the renderer, the effects, the
+// caption, sounds and the CD player as virtual operations.
+//
+// The renderer's fields (Pictures, AutoSize, ClearScreen, Palette, DisplayFileNames, EntryPath,
+// RepaintBitmap, PaletteBlock) live in Render, which the window hands to the renderer.
+//
+// Subclasses fill the settings fields in their constructors (once: later changes to the
+// settings file do not reach an open window) and drive the picture cycle from their IdleStep.
+class TDisplayWindow : public TWindow, public RenderCalls {
+ public:
+  TDisplayWindow(TWindowsObject* parent, std::string title);
+  ~TDisplayWindow() override;
+
+  // A display interval in seconds (an unsigned 16-bit setting) as milliseconds, in 32 bits.
+  static uint32_t IntervalFromSeconds(unsigned seconds) { return static_cast<uint32_t>(seconds) * 1000u; }
+
+  void SetupWindow() override;
+
+  // 1. Loads the entry `name` (null: nothing, false): tests that the file opens (if not, the
+  // file error box, then the window closes itself), then sends it by its ending, case ignored,
+  // to the BMP, GIF or JPEG reader (abortOnInput goes to the JPEG reader: stop when input
+  // waits), or anything else to PlaySoundFile. True when a picture is now in Dib.
+  virtual bool LoadPicture(const std::string* name, bool abortOnInput);
+  // 2.
+  virtual bool WriteBitmapFile(PackedDib& dib, const std::string& path);
+  // 3. A new picture of the window's rectangle (0, 0, width, height).
+  virtual PackedDib CaptureWindow(DeviceContext& hdc, int width, int height);
+  // 4. to 6.: RunEffect, ChooseEffect and DrawCaption (RenderCalls).
+  void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
+                 int y) override;
+  int ChooseEffect() override;
+  void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
+                   int offsetY) override;
+  // 7. to 9.
+  virtual PackedDib ReadBitmapFile(const std::string& name);
+  virtual uint16_t DibColorCount(const uint8_t* header);
+  virtual uint8_t* DibBits(uint8_t* header);
+  // 10. Draws the picture into the rectangle at (x, y) of that size, with palette, layout,
+  // caption and effect.
+  virtual bool RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
+  // 11. True, and the deadline re-armed one interval from now, once the tick count is past it.
+  virtual bool IsTimeUp();
+  // 12. The next picture is due one full interval from now.
+  virtual void RestartTimer();
+  // 13. The screen saver's next entry into EntryPath; null (nothing written) for an empty library.
+  virtual const std::string* NextLibraryFile();
+  // 14.
+  virtual void FreePicture();
+  // 15. Plays a WAV or MIDI entry, or keeps a WAV that cannot start yet as PendingSound.
+  virtual void PlaySoundFile(const std::string& name);
+  // 16. Starts CD play at a position in the device's tracks:minutes:seconds:frames form.
+  virtual void PlayCdFrom(const std::string& position);
+
+  bool HasEffectList() const override { return EffectList.has_value(); }
+
+  std::string FileToShow;          // the single file a preview window shows
+  uint32_t Deadline = 0;           // tick count after which the next picture is due
+  uint32_t Interval = 0;           // ms
+  RenderState Render;
+  PackedDib Dib;                   // the loaded picture
+  bool PictureReady = false;       // loaded and not yet shown
+  bool ClearOnce = false;          // blank the window once before the next picture
+  int PictureWidth = 0;
+  int PictureHeight = 0;
+  std::string WallpaperPath;
+  int EffectsOrder = 0;            // 1 random, 0 sequential
+  int EffectIndex = 0;             // the next effect of a sequential choice
+  std::optional<std::vector<int>> EffectList;  // the selected effects; none: pictures are drawn straight on
+  int EffectSpeed = 0;
+  bool SoundEnabled = false;
+  std::string PendingSound;        // a WAV entry waiting for the sound device; empty: none
+};
