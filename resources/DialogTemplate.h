@@ -27,7 +27,7 @@ enum class ControlKind {
   PushButton,    // BS_DEFPUSHBUTTON in the style makes it the default
   CheckBox,      // automatic check box
   RadioButton,   // automatic radio button
-  ComboBox,      // drop-down list (CBS_DROPDOWN in the style makes it editable)
+  ComboBox,      // drop-down list (CBS_DROPDOWN makes it editable, CBS_SORT sorted)
   ListBox,       // LBS_SORT, LBS_NOTIFY, LBS_MULTIPLESEL in the style
   GroupBox,      // frame with the text as its title
   Frame,         // grey frame (static frame)
@@ -73,3 +73,4 @@ constexpr uint32_t LBS_SORT = 0x0002;
 constexpr uint32_t LBS_MULTIPLESEL = 0x0008;
 constexpr uint32_t CBS_DROPDOWN = 0x0002;
 constexpr uint32_t CBS_DROPDOWNLIST = 0x0003;
+constexpr uint32_t CBS_SORT = 0x0100;

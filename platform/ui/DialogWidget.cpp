@@ -137,7 +137,7 @@ class Builder {
       case ControlKind::ComboBox: {
         auto* combo = new QComboBox(dialog_);
         combo->setEditable((control.style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
-        combo->setProperty("sorted", bool(control.style & LBS_SORT));
+        combo->setProperty("sorted", bool(control.style & CBS_SORT));
         return combo;
       }
       case ControlKind::ListBox: {
