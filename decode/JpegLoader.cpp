@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 
 #include <jpeglib.h>
 
@@ -101,13 +100,12 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   if (!block) return Outcome::NoLock;
   writeHeaderAndColors(info, block.data());
 
-  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                              static_cast<JDIMENSION>(stride), 1);
+  // Rows are decoded straight into their place in the block, the first output row last.
   std::size_t rowOffset = rowsAt + stride * (info.output_height - 1 - info.output_scanline);
   while (info.output_scanline < info.output_height) {
     if (inputWaiting() && load.abortOnInput) return Outcome::Aborted;
-    jpeg_read_scanlines(&info, row, 1);
-    std::memcpy(block.data() + rowOffset, row[0], stride);
+    JSAMPROW row = block.data() + rowOffset;
+    jpeg_read_scanlines(&info, &row, 1);
     rowOffset -= stride;
   }
   jpeg_finish_decompress(&info);
