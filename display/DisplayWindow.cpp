@@ -8,6 +8,7 @@
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
+#include "display/render/Caption.h"
 #include "display/render/Renderer.h"
 #include "platform/system/FileTest.h"
 #include "platform/system/MessageBox.h"
@@ -98,8 +99,9 @@ int TDisplayWindow::ChooseEffect() {
   return 0;
 }
 
-void TDisplayWindow::DrawCaption(DeviceContext&, int, int, int, int, int, int, int) {
-  // FIXME: the file-name caption draws Render.EntryPath's name here when DisplayFileNames is set.
+void TDisplayWindow::DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor,
+                                 int offsetX, int offsetY) {
+  ::DrawCaption(Render, dc, width, height, weight, shadow, divisor, offsetX, offsetY);
 }
 
 PackedDib TDisplayWindow::ReadBitmapFile(const std::string& name) { return ::ReadBitmapFile(name); }

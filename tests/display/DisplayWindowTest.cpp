@@ -48,9 +48,9 @@ void put32(std::vector<uint8_t>& bytes, uint32_t value) {
   put16(bytes, value >> 16);
 }
 
-// A 24-bit BMP file of width x height black pixels behind a core (12-byte) or information
-// (40-byte) header.
-std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader) {
+// A 24-bit BMP file of width x height pixels of one colour (0xRRGGBB) behind a core (12-byte)
+// or information (40-byte) header.
+std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader, uint32_t rgb = 0) {
   const uint32_t headerSize = coreHeader ? 12 : 40;
   const uint32_t stride = (width * 3 + 3) / 4 * 4;
   const uint32_t fileSize = 14 + headerSize + stride * height;
@@ -71,7 +71,14 @@ std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader) {
     put16(bytes, 24);
     for (int i = 0; i < 6; ++i) put32(bytes, 0);
   }
-  bytes.resize(fileSize, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bytes.push_back(rgb & 0xFF);
+      bytes.push_back((rgb >> 8) & 0xFF);
+      bytes.push_back((rgb >> 16) & 0xFF);
+    }
+    bytes.resize(bytes.size() + stride - width * 3, 0);
+  }
   return bytes;
 }
 
@@ -94,8 +101,8 @@ class DisplayWindowTest : public ::testing::Test {
   }
 
   std::string file(const std::string& name) const { return (home.path() / name).string(); }
-  std::string bmp(const std::string& name, int width, int height, bool coreHeader = false) const {
-    writeBytes(home.path() / name, bmpFile(width, height, coreHeader));
+  std::string bmp(const std::string& name, int width, int height, bool coreHeader = false, uint32_t rgb = 0) const {
+    writeBytes(home.path() / name, bmpFile(width, height, coreHeader, rgb));
     return file(name);
   }
 
@@ -179,6 +186,25 @@ TEST_F(DisplayWindowTest, AnEntryThatCannotBeOpenedIsReportedAndClosesTheWindow)
   }
   EXPECT_TRUE(window->Dib) << "a failed open keeps the picture";
   EXPECT_TRUE(window->sounds.empty());
+}
+
+TEST_F(DisplayWindowTest, ALoadedPictureIsRenderedOntoTheWindowWithItsCaption) {
+  constexpr uint32_t kRed = 0xFF0000;
+  window->Render.EntryPath = bmp("red.bmp", 64, 48, false, kRed);
+  window->Render.DisplayFileNames = true;
+  window->EffectList = std::vector<int>{0};
+  ASSERT_TRUE(window->LoadPicture(&window->Render.EntryPath, false));
+  {
+    WindowDC dc = GetDC(*window);
+    ASSERT_TRUE(dc);
+    ASSERT_TRUE(window->RenderPicture(*dc, 0, 0, window->Dib, 64, 48));
+  }
+  EXPECT_TRUE(window->Render.RepaintBitmap) << "drawn through memory, kept for repainting";
+  EXPECT_EQ(window->surface().pixel(32, 5) & 0xFFFFFF, kRed);
+  int captionPixels = 0;
+  for (int y = 30; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) captionPixels += (window->surface().pixel(x, y) & 0xFFFFFF) != kRed;
+  EXPECT_GT(captionPixels, 0) << "the file name is drawn over the picture";
 }
 
 TEST(DisplayWindowTimer, DeadlinesCompareStrictlyAndRearmFromAFreshTick) {
