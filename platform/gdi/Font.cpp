@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -33,10 +34,17 @@ QFont makeFont(std::string_view family, int pixelSize, int weight, bool italic, 
 Font::Font(std::string_view family, int cellHeight, int weight, bool italic, bool underline, bool strikeOut) {
   cellHeight_ = std::max(cellHeight, 1);
   weight_ = weight;
-  // The largest pixel size whose ascent and descent fit the cell.
-  int size = cellHeight_;
-  QFont font = makeFont(family, size, weight, italic, underline, strikeOut);
-  while (size > 1 && QFontMetrics(font).height() > cellHeight_) font.setPixelSize(--size);
+  // The largest pixel size whose ascent and descent fit the cell, searched from the size the
+  // face's proportions suggest.
+  QFont font = makeFont(family, cellHeight_, weight, italic, underline, strikeOut);
+  auto cellAt = [&](int size) {
+    font.setPixelSize(size);
+    return QFontMetrics(font).height();
+  };
+  int size = std::max<int>(1, static_cast<int>(int64_t{cellHeight_} * cellHeight_ / std::max(cellAt(cellHeight_), 1)));
+  while (size > 1 && cellAt(size) > cellHeight_) --size;
+  while (size < 2 * cellHeight_ && cellAt(size + 1) <= cellHeight_) ++size;  // bounded for fixed-size faces
+  font.setPixelSize(size);
   ascent_ = QFontMetrics(font).ascent();
   font_ = std::make_unique<QFont>(font);
 }

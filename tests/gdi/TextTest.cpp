@@ -42,7 +42,7 @@ TEST(Colors, AreWrittenRedFirstAndStoredBlueHigh) {
 }
 
 TEST(Font, IsTheSerifFaceAtTheAskedCellHeight) {
-  for (int height : {12, 20, 48, 108}) {
+  for (int height : {12, 20, 48, 108, 1500}) {
     auto font = serif(height, FW_HEAVY);
     EXPECT_EQ(QFontInfo(font->qfont()).family(), "DejaVu Serif");
     Canvas canvas(10, 10);
