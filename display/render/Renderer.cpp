@@ -63,7 +63,10 @@ bool Render::run() {
   if (state.PaletteNeeded && picture.indexed() && !rebuildPaletteDescription()) return false;
   Yield();
   fillPaletteDescription();
-  if (state.Pictures != 1) state.PaletteNeeded = false;
+  // In a grid or collage the first palette built serves every later picture, since they
+  // share the screen. A picture without a colour table builds none, so it leaves the choice
+  // to the next one that has: otherwise no indexed picture could ever be drawn after it.
+  if (state.Pictures != 1 && picture.indexed()) state.PaletteNeeded = false;
 
   Yield();
   if (havePalette() && w > 0 && h > 0 && picture.width > 0 && picture.height > 0) {

@@ -247,6 +247,19 @@ TEST_F(Renderer, GridAndCollageKeepTheFirstPalette) {
   EXPECT_EQ(state.PaletteBlock.data()[4 + 4], 0xff) << "still the first picture's red";
 }
 
+TEST_F(Renderer, GridStartingWithA24BitPictureStillDrawsIndexedOnes) {
+  state.Pictures = 4;
+  PackedDib first = SolidDib(320, 240, 24, Green);
+  ASSERT_TRUE(render(first));
+  EXPECT_TRUE(state.PaletteNeeded);
+  PackedDib indexed = SolidDib(320, 240, 8, Red);
+  ASSERT_TRUE(render(indexed));
+  EXPECT_FALSE(state.PaletteNeeded);
+  EXPECT_EQ(state.PaletteBlock.count(), 2);
+  EXPECT_EQ(window.surface.pixel(AreaX + 320, AreaY), Red);
+  EXPECT_EQ(window.surface.pixel(AreaX + 319, AreaY), Green);
+}
+
 TEST_F(Renderer, FixedPaletteServesEveryPicture) {
   state.Palette = 1;
   PackedDib dib = MakeDib(16, 16, 8, std::vector<uint32_t>(256, 0x123456), [](int x, int y) { return x + 16 * y; });
