@@ -77,9 +77,8 @@ bool findImageDescriptor(StreamReader& in) {
 
 // Everything up to the image's code stream: signature, screen descriptor, colour tables,
 // extensions and the first image descriptor. Nothing when the file ends first.
-std::optional<GifImage> readImageHeader(StreamReader& in, bool& signatureFound) {
-  signatureFound = readSignature(in) || (in.skip(PrefixSize - 3) && readSignature(in));
-  if (!signatureFound) return std::nullopt;
+std::optional<GifImage> readImageHeader(StreamReader& in) {
+  if (!readSignature(in) && !(in.skip(PrefixSize - 3) && readSignature(in))) return std::nullopt;
   GifImage image;
   if (!in.skip(3 + 4)) return std::nullopt;  // version, logical screen size
   const int screenPacked = in.next();
@@ -148,8 +147,7 @@ PackedDib LoadGifFile(const std::string& name) {
     return {};
   }
   StreamReader in(file.get());
-  bool signatureFound = false;
-  const std::optional<GifImage> image = readImageHeader(in, signatureFound);
+  const std::optional<GifImage> image = readImageHeader(in);
   if (!image) {
     // A file that ends before its first image is as unusable as one without a signature.
     showBox(name + " is not a valid GIF file", "LUMAVIST ERROR", MB_ICONHAND);

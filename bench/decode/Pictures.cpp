@@ -23,13 +23,24 @@ uint8_t tone(int x, int y, int channel, unsigned& noise) {
   return uint8_t((base + int(noise >> 29)) & 255);
 }
 
-std::filesystem::path scratch() {
-  static const std::filesystem::path dir = [] {
+// A folder that goes away with the program.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     char name[] = "/tmp/lumavist-bench-XXXXXX";
     if (!mkdtemp(name)) throw std::runtime_error("no scratch folder");
-    return std::filesystem::path(name);
-  }();
-  return dir;
+    path_ = name;
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::filesystem::path scratch() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 void writeGif(const std::string& path, int width, int height) {
