@@ -3,6 +3,7 @@
 #include "app/DisplayWindowTable.h"
 #include "app/PlaceholderWindows.h"
 #include "app/RunMode.h"
+#include "dialogs/MainDialog.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Window.h"
 
@@ -60,4 +61,4 @@ void TShowApplication::NewSaverWindow() {
 
 void TShowApplication::NewSetupDialog() { TheSetupDialog = new TPlaceholderDialog(nullptr, "Lumavist Setup"); }
 
-void TShowApplication::NewMainDialog() { TheMainDialog = new TPlaceholderDialog(nullptr, "Lumavist"); }
+void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, "DIALOG_5"); }

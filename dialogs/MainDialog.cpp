@@ -1,0 +1,183 @@
+#include "dialogs/MainDialog.h"
+
+#include <filesystem>
+
+#include "app/DisplayWindowTable.h"
+#include "platform/profile/PrivateProfile.h"
+#include "platform/system/Directories.h"
+#include "platform/system/MessageBox.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Help.h"
+#include "settings/PictureLibraries.h"
+#include "settings/Settings.h"
+#include "settings/TextFunctions.h"
+#include "windows/SlideWindow.h"
+
+namespace {
+
+constexpr int kStart = 119, kExit = 120, kDelete = 108, kInstall = 126;
+
+const char* flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName)
+    : TDialog(parent, resourceName),
+      fitCheck(new TCheckBox(this, 102)),
+      intervalEdit(new TEdit(this, 101, 6)),
+      libraryCombo(new TComboBox(this, 105, 40)),
+      pictures1(new TRadioButton(this, 104)),
+      pictures4(new TRadioButton(this, 111)),
+      pictures9(new TRadioButton(this, 112)),
+      picturesRandom(new TRadioButton(this, 113)),
+      soundCheck(new TCheckBox(this, 117)),
+      namesCheck(new TCheckBox(this, 118)),
+      windowRadio(new TRadioButton(this, 121)),
+      fullScreenRadio(new TRadioButton(this, 122)),
+      automaticRadio(new TRadioButton(this, 123)),
+      manualRadio(new TRadioButton(this, 124)),
+      installButton(new TButton(this, kInstall)) {
+  DisplayWindowTable.fill(nullptr);
+  Respond<TMainDialog>(ID_FIRST + kStart, &TMainDialog::start);
+  Respond<TMainDialog>(ID_FIRST + kExit, &TMainDialog::exit);
+  Respond<TMainDialog>(ID_FIRST + kDelete, &TMainDialog::deleteLibrary);
+  Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
+}
+
+TMainDialog::~TMainDialog() { closeSlideWindows(); }
+
+void TMainDialog::GetWindowClass(WNDCLASS& windowClass) {
+  TDialog::GetWindowClass(windowClass);
+  windowClass.icon = "ICON_1";
+}
+
+void TMainDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  using enum SettingReader;
+  if (ReadSettingFlag({Setting::MainSetupAutoSize, MainDialog})) fitCheck->Check();
+  if (ReadSettingFlag({Setting::MainSetupSoundEnabled, MainDialog})) soundCheck->Check();
+  if (ReadSettingFlag({Setting::MainSetupDisplayFileNames, MainDialog})) namesCheck->Check();
+  (ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog}) ? windowRadio : fullScreenRadio)->Check();
+  (ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog}) ? automaticRadio : manualRadio)->Check();
+  switch (ReadSettingNumber({Setting::MainSetupPictures, MainDialog})) {
+    case 0: picturesRandom->Check(); break;
+    case 4: pictures4->Check(); break;
+    case 9: pictures9->Check(); break;
+    default: pictures1->Check(); break;
+  }
+  intervalEdit->SetText(std::to_string(ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog})));
+
+  for (const LibraryName& library : ListLibraries()) {
+    libraryKeys.push_back(library.key);
+    libraryCombo->AddString(library.name);
+  }
+  // The row is found by its key: two libraries may share a name, or one name begin another.
+  libraryAtSetup = ReadSettingText({Setting::MainSetupCurrentLibrary, MainDialog});
+  int row = 0;
+  while (row < int(libraryKeys.size()) && libraryKeys[row] != libraryAtSetup) ++row;
+  libraryCombo->SetSelIndex(row < int(libraryKeys.size()) ? row : (libraryKeys.empty() ? -1 : 0));
+
+  installPending = !isInstalled("lumavist.scr");
+  installButton->SetText(installPending ? "Install Screen Saver" : "Remove Screen Saver");
+}
+
+int TMainDialog::selectedRow() const {
+  const int row = libraryCombo->GetSelIndex();
+  return row >= 0 && row < int(libraryKeys.size()) ? row : -1;
+}
+
+bool TMainDialog::saveSettings() {
+  std::string interval = intervalEdit->GetText(5);
+  if (!isNumericText(interval)) {
+    MessageBox("Display Interval must be numeric", "Field error", MB_OK);
+    return false;
+  }
+  WriteSetting(Setting::MainSetupDisplayInterval, interval);
+  WriteSetting(Setting::MainSetupAutoSize, flag(fitCheck->GetCheck() == BF_CHECKED));
+  if (pictures1->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "1");
+  else if (pictures4->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "4");
+  else if (pictures9->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "9");
+  else if (picturesRandom->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "0");
+  WriteSetting(Setting::MainSetupSoundEnabled, flag(soundCheck->GetCheck() == BF_CHECKED));
+  WriteSetting(Setting::MainSetupDisplayFileNames, flag(namesCheck->GetCheck() == BF_CHECKED));
+  WriteSetting(Setting::MainSetupDisplayMode, flag(windowRadio->GetCheck() == BF_CHECKED));
+  WriteSetting(Setting::MainSetupUpdateMode, flag(automaticRadio->GetCheck() == BF_CHECKED));
+
+  const int row = selectedRow();
+  if (row < 0) return true;
+  WriteSetting(Setting::MainSetupCurrentLibrary, libraryKeys[row]);
+  if (libraryKeys[row] != libraryAtSetup) WriteSetting(Setting::MainSetupNextFile, "1");
+  return true;
+}
+
+TWindow** TMainDialog::findFreeDisplaySlot() {
+  for (TWindow*& slot : DisplayWindowTable)
+    if (!slot) return &slot;
+  return nullptr;
+}
+
+bool TMainDialog::isInstalled(const std::string& name) {
+  std::error_code error;
+  return std::filesystem::exists(DataDirectory() / name, error);
+}
+
+void TMainDialog::start(TMessage&) {
+  std::string typed = libraryCombo->GetText(49);
+  trimSpaces(typed);
+  if (typed.empty()) {
+    MessageBox("No libraries exist to display.\nPress the New button to create a new library.", "Start", MB_OK);
+    return;
+  }
+  if (!saveSettings()) return;
+  const int row = selectedRow();
+  const std::string caption =
+      row < 0 ? std::string() : GetPrivateProfileString(kLibrariesSection, libraryKeys[row], " ", 128, kSettingsFileName);
+  TWindow** slot = findFreeDisplaySlot();
+  if (!slot) {
+    MessageBox("You have too many Display Windows open.\nClose an existing window to open another.", "Start", MB_OK);
+    return;
+  }
+  auto* window = new TSlideWindow(nullptr, caption, slot, windowRadio->GetCheck() == BF_CHECKED,
+                                  automaticRadio->GetCheck() == BF_CHECKED);
+  *slot = static_cast<TWindow*>(GetApplication()->MakeWindow(window));
+}
+
+void TMainDialog::exit(TMessage&) {
+  if (saveSettings()) CloseWindow(IDOK);
+}
+
+void TMainDialog::deleteLibrary(TMessage&) {
+  std::string typed = libraryCombo->GetText(49);
+  trimSpaces(typed);
+  if (typed.empty()) {
+    MessageBox("No libraries exist to delete !", "Field error", MB_OK);
+    return;
+  }
+  if (MessageBox("Are you sure you want to DELETE this library ?", "Confirm Delete", MB_YESNO) != IDYES) return;
+  const int row = selectedRow();
+  if (row < 0) return;
+  DeleteLibrary(libraryKeys[row]);
+  libraryKeys.erase(libraryKeys.begin() + row);
+  libraryCombo->DeleteString(row);
+  libraryCombo->SetSelIndex(0);
+}
+
+void TMainDialog::help(TMessage&) {
+  WinHelp(this, "lumavist.hlp", HELP_INDEX, 0);
+  helpUsed = true;
+}
+
+void TMainDialog::closeHelp() {
+  if (helpUsed) WinHelp(this, "", HELP_QUIT, 0);
+  helpUsed = false;
+}
+
+void TMainDialog::ShutDownWindow() {
+  closeHelp();
+  TDialog::ShutDownWindow();
+}
+
+void TMainDialog::closeSlideWindows() {
+  for (TWindow*& slot : DisplayWindowTable)
+    if (slot) slot->CloseWindow();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+
+class TWindow;
+
+// The application's main window in the normal run mode: the display settings of section
+// MainSetup, the picture libraries, and Start, which opens a slide window in the first free
+// slot of the display-window table. Destroying the dialog closes every slide window it opened.
+class TMainDialog : public TDialog {
+ public:
+  TMainDialog(TWindowsObject* parent, const std::string& resourceName);
+  ~TMainDialog() override;
+
+  std::string GetClassName() override { return "MainDialog"; }
+  void GetWindowClass(WNDCLASS& windowClass) override;
+  void SetupWindow() override;
+  void ShutDownWindow() override;
+
+  // Writes the dialog's settings; false (after the "Field error" box) when the interval is not
+  // a number, and then nothing is written.
+  virtual bool saveSettings();
+  // The first empty slot of the display-window table, or null when all are taken.
+  virtual TWindow** findFreeDisplaySlot();
+  // Whether the named file is installed where the screen saver goes.
+  virtual bool isInstalled(const std::string& name);
+
+ private:
+  void start(TMessage&);
+  void exit(TMessage&);
+  void deleteLibrary(TMessage&);
+  void help(TMessage&);
+  void closeHelp();
+  void closeSlideWindows();
+  int selectedRow() const;
+
+  std::string libraryAtSetup;
+  bool helpUsed = false;
+  bool installPending = true;
+  TCheckBox* fitCheck;
+  TEdit* intervalEdit;
+  TComboBox* libraryCombo;
+  TRadioButton* pictures1;
+  TRadioButton* pictures4;
+  TRadioButton* pictures9;
+  TRadioButton* picturesRandom;
+  TCheckBox* soundCheck;
+  TCheckBox* namesCheck;
+  TRadioButton* windowRadio;
+  TRadioButton* fullScreenRadio;
+  TRadioButton* automaticRadio;
+  TRadioButton* manualRadio;
+  TButton* installButton;
+  // The key of each row of libraryCombo, in row order.
+  std::vector<std::string> libraryKeys;
+};

@@ -1,0 +1,39 @@
+#include "dialogs/NextFileDialog.h"
+
+#include "platform/system/MessageBox.h"
+#include "platform/ui/Help.h"
+#include "settings/PictureLibraries.h"
+
+namespace {
+constexpr int kList = 101;
+constexpr unsigned kHelpContext = 23;
+}  // namespace
+
+TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::string librarySection,
+                                 int* chosen)
+    : TDialog(parent, resourceName),
+      section(std::move(librarySection)),
+      selection(chosen),
+      listBox(new TListBox(this, kList)) {
+  Respond<TNextFileDialog>(ID_FIRST + kList, &TNextFileDialog::listNotification);
+  Respond<TNextFileDialog>(ID_FIRST + IDHELP, &TNextFileDialog::help);
+}
+
+void TNextFileDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  keyList = ReadLibraryKeys(section);
+  if (keyList.empty()) return;
+  for (const std::string& path : ReadLibraryEntries(section)) listBox->AddString(path);
+  listBox->SetSelIndex(*selection);
+}
+
+void TNextFileDialog::Ok(TMessage&) {
+  *selection = listBox->GetSelIndex();
+  CloseWindow(IDOK);
+}
+
+void TNextFileDialog::listNotification(TMessage& message) {
+  if (HIWORD(message.LParam) == LBN_DBLCLK) Ok(message);
+}
+
+void TNextFileDialog::help(TMessage&) { WinHelp(this, "lumavist.hlp", HELP_CONTEXT, kHelpContext); }

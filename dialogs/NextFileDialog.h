@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+
+// Lists the paths of a library's entries, in library order, and gives back the 0-based
+// position of the chosen one (-1: none). Cancel leaves the caller's value as it was preset.
+class TNextFileDialog : public TDialog {
+ public:
+  TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::string section, int* selection);
+
+  void SetupWindow() override;
+  void Ok(TMessage& message) override;
+
+ private:
+  void listNotification(TMessage& message);
+  void help(TMessage& message);
+
+  std::vector<std::string> keyList;
+  std::string section;
+  int* selection;
+  TListBox* listBox;
+};

@@ -1,0 +1,450 @@
+#include "windows/SlideWindow.h"
+
+#include <algorithm>
+
+#include "decode/PictureKind.h"
+#include "dialogs/NextFileDialog.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Pen.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Screen.h"
+#include "settings/PictureLibraries.h"
+#include "settings/Settings.h"
+#include "windows/SlideGeometry.h"
+
+SIZE SavedSlideSize{0, 0};
+
+namespace {
+
+enum Button { Stop, Mode, Previous, Next, Goto, FullScrn };
+constexpr int kFirstButtonId = 101;
+constexpr unsigned kF11 = VK_F1 + 10;
+
+struct ButtonPlace {
+  const char* text;
+  int x;
+  int width;
+};
+constexpr ButtonPlace kButtons[6] = {{"Stop", 0, 56},  {"Manual", 56, 72}, {"<<", 128, 40},
+                                     {">>", 168, 40}, {"Goto", 208, 56},  {"Full Scrn", 264, 76}};
+
+// Runs a handler's load and render as one show step: input and posted messages that arrive
+// meanwhile wait until it is over, as they do for the idle steps.
+class ManualStep {
+ public:
+  explicit ManualStep(bool& manualMode) : mode_(manualMode), saved_(manualMode) { mode_ = true; }
+  ~ManualStep() { mode_ = saved_; }
+  ManualStep(const ManualStep&) = delete;
+  ManualStep& operator=(const ManualStep&) = delete;
+
+ private:
+  ShowStepScope step_;
+  bool& mode_;
+  bool saved_;
+};
+
+}  // namespace
+
+TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed,
+                           bool startAutomatic)
+    : TDisplayWindow(parent, std::move(title)),
+      SlotPointer(slot),
+      StartWindowed(startWindowed),
+      StartAutomatic(startAutomatic) {
+  Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+  using enum SettingReader;
+  EffectsOrder = int(ReadSettingNumber({Setting::EffectsOrder, SlideWindow}));
+  EffectSpeed = int(ReadSettingNumber({Setting::EffectSpeed, SlideWindow}));
+  Deadline = 0;
+  Interval = IntervalFromSeconds(ReadSettingNumber({Setting::MainSetupDisplayInterval, SlideWindow}));
+  Render.AutoSize = ReadSettingFlag({Setting::MainSetupAutoSize, SlideWindow});
+  ClearOnce = ReadSettingFlag({Setting::MainSetupClear, SlideWindow});
+  Render.Pictures = int(ReadSettingNumber({Setting::MainSetupPictures, SlideWindow}));
+  Render.DisplayFileNames = ReadSettingFlag({Setting::MainSetupDisplayFileNames, SlideWindow});
+  SoundEnabled = ReadSettingFlag({Setting::MainSetupSoundEnabled, SlideWindow});
+  LibrarySection = ReadSettingText({Setting::MainSetupCurrentLibrary, SlideWindow});
+  Render.Palette = int(ReadSettingNumber({Setting::MainSetupPalette, SlideWindow}));
+  Render.ClearScreen = ReadSettingFlag({Setting::MainSetupClearScreen, SlideWindow});
+  for (int i = 0; i < 6; ++i)
+    buttons[i] = new TButton(this, kFirstButtonId + i, kButtons[i].text, kButtons[i].x, 0, kButtons[i].width,
+                             ToolbarHeight, false);
+  KeyList = ReadLibraryKeys(LibrarySection);
+
+  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Stop, &TSlideWindow::stop);
+  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Mode, &TSlideWindow::toggleMode);
+  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Previous, &TSlideWindow::previous);
+  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Next, &TSlideWindow::next);
+  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Goto, &TSlideWindow::gotoEntry);
+  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + FullScrn, &TSlideWindow::fullScreen);
+  Respond<TSlideWindow>(WM_SHOWENTRY, &TSlideWindow::showEntry);
+  Respond<TSlideWindow>(WM_SIZE, &TSlideWindow::wmSize);
+  Respond<TSlideWindow>(WM_GETMINMAXINFO, &TSlideWindow::wmGetMinMaxInfo);
+  Respond<TSlideWindow>(WM_LBUTTONDOWN, &TSlideWindow::wmLButtonDown);
+  Respond<TSlideWindow>(WM_KEYDOWN, &TSlideWindow::wmKeyDown);
+}
+
+// The picture, its palette and the buttons go with the display window and the framework.
+TSlideWindow::~TSlideWindow() {
+  PictureReady = false;
+  if (SlotPointer) *SlotPointer = nullptr;
+}
+
+void TSlideWindow::GetWindowClass(WNDCLASS& windowClass) {
+  TDisplayWindow::GetWindowClass(windowClass);
+  windowClass.style |= CS_OWNDC | CS_BYTEALIGNCLIENT;
+  windowClass.background = ClassBrush::Solid(RGB(0, 0, 0));
+  windowClass.icon = "ICON_1";
+}
+
+void TSlideWindow::SetupWindow() {
+  TDisplayWindow::SetupWindow();
+  PendingSound.clear();
+  ShownIndex = 0;
+  FullScreen = false;
+  EnableButtons();
+
+  const RECT outer = GetWindowRect();
+  const RECT client = GetClientRect();
+  SIZE size = SavedSlideSize;
+  if (size.cx == 0 || size.cy == 0) {
+    const ClientSize area = PictureAreaForScreenWidth(GetDesktopRect().right);
+    size = {area.width + outer.width() - client.width(),
+            area.height + outer.height() - client.height() + ToolbarHeight + 1};
+  }
+  MoveWindow(20, 20, size.cx, size.cy, false);
+
+  if (!StartWindowed) enterFullScreen(false);
+  ManualMode = !StartAutomatic;
+  nameModeToSelect();
+  if (ManualMode) postShowEntry(1, true, false);
+}
+
+RECT TSlideWindow::pictureArea() const {
+  const RECT client = GetClientRect();
+  return {0, FullScreen ? 0 : ToolbarHeight + 1, client.right, std::max(client.bottom, FullScreen ? 0 : ToolbarHeight + 1)};
+}
+
+void TSlideWindow::drawBarLine(DeviceContext& dc) {
+  if (FullScreen) return;
+  Pen* previousPen = dc.SelectObject(*GetStockObject(BLACK_PEN));
+  MoveTo(dc, 0, ToolbarHeight);
+  LineTo(dc, GetClientRect().right, ToolbarHeight);
+  dc.SelectObject(*previousPen);
+}
+
+const std::string& TSlideWindow::StepEntry(int& index, int step, bool skipNonPictures) {
+  const int start = index;
+  const int count = int(KeyList.size());
+  std::string& path = Render.EntryPath;
+  // However the walk began, every entry has been seen after `count` steps: a start outside
+  // the list (before the first look-ahead) would otherwise never come round again.
+  for (int taken = 0; taken < std::max(count, 1); ++taken) {
+    index += step;
+    if (index < 1 || index > count) index = index > 0 ? 1 : count;
+    path = count > 0 ? ReadLibraryEntry(LibrarySection, KeyList[index - 1]) : std::string();
+    if (!skipNonPictures || PictureKindOf(path) != PictureKind::Sound || index == start) break;
+  }
+  return path;
+}
+
+void TSlideWindow::DisableButtons() {
+  for (TButton* button : buttons) button->EnableWindow(false);
+  ButtonsEnabled = false;
+}
+
+void TSlideWindow::EnableButtons() {
+  for (TButton* button : buttons) button->EnableWindow(true);
+  ButtonsEnabled = true;
+}
+
+void TSlideWindow::nameModeToSelect() { buttons[Mode]->SetText(ManualMode ? "Auto" : "Manual"); }
+
+void TSlideWindow::postShowEntry(int index, bool skip, bool useLoaded) {
+  PostMessage(WM_SHOWENTRY, unsigned(index), MAKELONG(skip ? 1 : 0, useLoaded ? 1 : 0));
+}
+
+void TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
+  if (ButtonsEnabled) DisableButtons();
+  const RECT area = pictureArea();
+  const RECT client = GetClientRect();
+  if (ClearOnce) {
+    const int top = fromShowEntry ? area.top : 0;
+    PatBlt(dc, 0, top, client.right, client.bottom - top, BLACKNESS);
+    ClearOnce = false;
+  }
+  if (fromShowEntry) drawBarLine(dc);
+  RenderPicture(dc, area.left, area.top, Dib, area.width(), area.height());
+  ShownIndex = CurrentIndex;
+  PictureReady = false;
+  rememberPictureArea(dc);
+}
+
+void TSlideWindow::rememberPictureArea(DeviceContext& dc) {
+  if (!Render.RepaintBitmap) {
+    areaDC.reset();
+    areaBitmap.reset();
+    return;
+  }
+  const RECT area = pictureArea();
+  if (!areaBitmap || areaBitmap->width() != area.width() || areaBitmap->height() != area.height()) {
+    areaDC = CreateCompatibleDC(dc);
+    areaBitmap = areaDC ? CreateCompatibleBitmap(dc, area.width(), area.height()) : nullptr;
+    if (!areaBitmap || !SelectObject(*areaDC, *areaBitmap)) {
+      areaDC.reset();
+      areaBitmap.reset();
+      return;
+    }
+  }
+  BitBlt(*areaDC, 0, 0, area.width(), area.height(), dc, area.left, area.top, SRCCOPY);
+}
+
+void TSlideWindow::restorePictureArea(DeviceContext& dc) {
+  const RECT area = pictureArea();
+  if (areaDC) BitBlt(dc, area.left, area.top, area.width(), area.height(), *areaDC, 0, 0, SRCCOPY);
+}
+
+void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
+  const RECT area = pictureArea();
+  PatBlt(dc, area.left, area.top, area.width(), area.height(), BLACKNESS);
+  const std::unique_ptr<Font> font = CreateFont(-std::clamp(area.height() / 16, 12, 32), 0, 0, 0, FW_BOLD, false,
+                                                false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "");
+  Font* previousFont = dc.SelectObject(*font);
+  const int previousMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF previousColor = SetTextColor(dc, RGB(192, 192, 192));
+  const std::string text = "This library has no entries to show.";
+  const SIZE extent = dc.GetTextExtent(text);
+  TextOut(dc, area.left + (area.width() - extent.cx) / 2, area.top + (area.height() - extent.cy) / 2, text);
+  SetTextColor(dc, previousColor);
+  SetBkMode(dc, previousMode);
+  dc.SelectObject(*previousFont);
+}
+
+void TSlideWindow::waitForNextWork() {
+  TApplication* application = GetApplication();
+  if (!application) return;
+  if (!PendingSound.empty()) return;
+  if (KeyList.empty() || (ManualMode && PictureReady))
+    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
+  else if (PictureReady)
+    application->NoIdleWorkUntil(Deadline + 1);
+}
+
+void TSlideWindow::IdleStep() {
+  WindowDC dc = GetDC(*this);
+  if (!dc) return;
+  if (!PendingSound.empty()) {
+    PlaySoundFile(PendingSound);
+    return;
+  }
+  if (KeyList.empty()) {
+    waitForNextWork();
+    return;
+  }
+  if (!PictureReady) {
+    if (ButtonsEnabled) DisableButtons();
+    const std::string& path = StepEntry(CurrentIndex, +1, false);
+    PictureReady = LoadPicture(&path, false);
+  }
+  if (IsTimeUp() && !ManualMode && Dib && PictureReady) {
+    PictureShown = true;
+    showLoadedPicture(*dc, false);
+  }
+  if (!ButtonsEnabled) EnableButtons();
+  waitForNextWork();
+}
+
+void TSlideWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
+  drawBarLine(dc);
+  if (KeyList.empty())
+    sayLibraryIsEmpty(dc);
+  else if (areaDC)
+    restorePictureArea(dc);
+  else if (PictureShown)
+    postShowEntry(CurrentIndex, true, true);
+}
+
+void TSlideWindow::stop(TMessage&) { CloseWindow(); }
+
+void TSlideWindow::toggleMode(TMessage&) {
+  ManualMode = !ManualMode;
+  nameModeToSelect();
+}
+
+void TSlideWindow::previous(TMessage&) {
+  if (KeyList.empty()) return;
+  WindowDC dc = GetDC(*this);
+  if (!dc) return;
+  {
+    ManualStep step(ManualMode);
+    FreePicture();
+    if (ButtonsEnabled) DisableButtons();
+    if (PictureReady) {
+      // The look-ahead has already moved past the shown entry.
+      PictureReady = false;
+      StepEntry(CurrentIndex, -1, true);
+    }
+    const std::string& path = StepEntry(CurrentIndex, -1, true);
+    PictureReady = LoadPicture(&path, false);
+    if (Dib && PictureReady) showLoadedPicture(*dc, false);
+    if (!ButtonsEnabled) EnableButtons();
+    ReleaseDC(dc);
+    RestartTimer();
+  }
+}
+
+void TSlideWindow::next(TMessage&) {
+  if (KeyList.empty()) return;
+  WindowDC dc = GetDC(*this);
+  if (!dc) return;
+  {
+    ManualStep step(ManualMode);
+    if (!PictureReady) {
+      if (ButtonsEnabled) DisableButtons();
+      FreePicture();
+      const std::string& path = StepEntry(CurrentIndex, +1, true);
+      PictureReady = LoadPicture(&path, false);
+    }
+    if (Dib && PictureReady) showLoadedPicture(*dc, false);
+    if (!ButtonsEnabled) EnableButtons();
+    ReleaseDC(dc);
+    RestartTimer();
+  }
+}
+
+void TSlideWindow::showEntry(TMessage& message) {
+  PictureShown = true;
+  if (KeyList.empty()) return;
+  WindowDC dc = GetDC(*this);
+  if (!dc) return;
+  CurrentIndex = int(message.WParam);
+  {
+    ManualStep step(ManualMode);
+    if (ButtonsEnabled) DisableButtons();
+    if (HIWORD(message.LParam) == 0 || !PictureReady) {
+      FreePicture();
+      PictureReady = false;
+      const std::string& path = StepEntry(CurrentIndex, 0, LOWORD(message.LParam) != 0);
+      PictureReady = LoadPicture(&path, false);
+    }
+    if (Dib && PictureReady) showLoadedPicture(*dc, true);
+    if (!ButtonsEnabled) EnableButtons();
+    ReleaseDC(dc);
+    RestartTimer();
+  }
+}
+
+void TSlideWindow::gotoEntry(TMessage&) {
+  int selection = ShownIndex - 1;
+  {
+    TNextFileDialog dialog(this, "DIALOG_6", LibrarySection, &selection);
+    if (TApplication* application = GetApplication()) application->ExecDialog(dialog);
+    else dialog.Execute();
+  }
+  if (WindowDC dc = GetDC(*this)) {
+    drawBarLine(*dc);
+    restorePictureArea(*dc);
+  }
+  if (selection >= 0) {
+    CurrentIndex = selection + 1;
+    postShowEntry(CurrentIndex, false, false);
+  }
+}
+
+void TSlideWindow::fullScreen(TMessage&) { enterFullScreen(true); }
+
+void TSlideWindow::enterFullScreen(bool byMessage) {
+  if (FullScreen) return;
+  SavedWindowRect = GetWindowRect();
+  FullScreen = true;
+  for (TButton* button : buttons) button->ShowWindow(SW_HIDE);
+  SetFullScreen(true);
+  if (byMessage) postShowEntry(CurrentIndex, true, false);
+}
+
+void TSlideWindow::leaveFullScreen() {
+  if (!FullScreen) return;
+  FullScreen = false;
+  SetFullScreen(false);
+  for (TButton* button : buttons) button->ShowWindow(SW_SHOW);
+  MoveWindow(SavedWindowRect.left, SavedWindowRect.top, SavedWindowRect.width(), SavedWindowRect.height(), false);
+}
+
+void TSlideWindow::wmSize(TMessage& message) {
+  DefWndProc(message);
+  if (FullScreen) return;
+  SavedSlideSize = {Attr.W, Attr.H};
+  const unsigned type = message.WParam;
+  if (PausedByMinimize) {
+    PausedByMinimize = false;
+    ManualMode = false;
+    nameModeToSelect();
+  } else if (type == SIZE_MINIMIZED) {
+    PausedByMinimize = true;
+    ManualMode = true;
+    nameModeToSelect();
+  }
+  if ((type != SIZE_RESTORED && type != SIZE_MAXIMIZED) || !PictureShown || !AspectArmed) {
+    AspectArmed = true;
+    return;
+  }
+  if (type == SIZE_RESTORED) {
+    const ClientSize client{int(LOWORD(message.LParam)), int(HIWORD(message.LParam))};
+    const ClientSize corrected = AspectCorrected(client);
+    // Disarmed only when the correction resizes, so that its own resize is not corrected again.
+    if (corrected != client) {
+      AspectArmed = false;
+      const RECT outer = GetWindowRect();
+      const RECT inner = GetClientRect();
+      MoveWindow(outer.left, outer.top, corrected.width + outer.width() - inner.width(),
+                 corrected.height + outer.height() - inner.height() + ToolbarHeight + 1, false);
+    }
+  }
+  postShowEntry(CurrentIndex, true, false);
+}
+
+void TSlideWindow::wmGetMinMaxInfo(TMessage& message) {
+  auto* limits = reinterpret_cast<MINMAXINFO*>(message.LParam);
+  const RECT outer = GetWindowRect();
+  const RECT client = GetClientRect();
+  const int frameHeight = outer.height() - client.height();
+  const RECT desktop = GetDesktopRect();
+  limits->ptMaxTrackSize.y = desktop.height() + 2 * frameHeight + ToolbarHeight + 1;
+}
+
+void TSlideWindow::wmLButtonDown(TMessage& message) {
+  if (!FullScreen) return;
+  const int x = int(int16_t(LOWORD(message.LParam)));
+  const int y = int(int16_t(HIWORD(message.LParam)));
+  switch (FullScreenClickAt(x, y, GetClientRect().right, pictureArea().top)) {
+    case FullScreenClick::Previous: previous(message); break;
+    case FullScreenClick::Next: next(message); break;
+    case FullScreenClick::Goto: gotoEntry(message); break;
+    case FullScreenClick::Restore: leaveFullScreen(); break;
+  }
+}
+
+void TSlideWindow::wmKeyDown(TMessage& message) {
+  switch (message.WParam) {
+    case VK_RIGHT:
+    case VK_SPACE:
+    case VK_NEXT: next(message); break;
+    case VK_LEFT:
+    case VK_BACK:
+    case VK_PRIOR: previous(message); break;
+    case 'F':
+    case kF11:
+      if (FullScreen) leaveFullScreen();
+      else enterFullScreen(true);
+      break;
+    case VK_ESCAPE: leaveFullScreen(); break;
+    case VK_HOME:
+      if (!KeyList.empty()) postShowEntry(1, true, false);
+      break;
+    case VK_END:
+      if (!KeyList.empty()) postShowEntry(int(KeyList.size()), true, false);
+      break;
+    default: DefWndProc(message); break;
+  }
+}

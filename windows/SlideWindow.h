@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/DisplayWindow.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/Controls.h"
+
+// The outer size of the last slide window resized normally outside full screen, shared by all
+// slide windows: a new one opens with it. (0, 0) until a window has been resized.
+extern SIZE SavedSlideSize;
+
+// A captioned, sizable window that shows the current library's entries one after another
+// below a bar of six buttons: automatically after the display interval or on the user's
+// command, in a window or over the whole screen.
+class TSlideWindow : public TDisplayWindow {
+ public:
+  // `slot` is the display-window table's slot that will hold this window; the destructor
+  // empties it.
+  TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed, bool startAutomatic);
+  ~TSlideWindow() override;
+
+  std::string GetClassName() override { return "SlideWindow"; }
+  void GetWindowClass(WNDCLASS& windowClass) override;
+  void SetupWindow() override;
+  void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo) override;
+
+  void IdleStep() override;
+  virtual void DisableButtons();
+  virtual void EnableButtons();
+  // Moves `index` by `step` through the library's keys, wrapping at both ends, reads that
+  // entry's path into EntryPath and returns it. With skipNonPictures it passes over sound
+  // entries, giving up when it has come round to where it began.
+  virtual const std::string& StepEntry(int& index, int step, bool skipNonPictures);
+
+  // The show-entry message: wParam the 1-based entry, low word of lParam the skip flag of
+  // StepEntry, high word 1 to show the picture already loaded when there is one.
+  static constexpr unsigned WM_SHOWENTRY = WM_USER;
+
+  TWindow** SlotPointer;
+  int CurrentIndex = 0;  // the entry loaded or being loaded, 1-based
+  int ShownIndex = 0;    // the entry shown last; 0 = none
+  std::string LibrarySection;
+  std::vector<std::string> KeyList;
+  int ToolbarHeight = 26;
+  bool ManualMode = false;
+  bool ButtonsEnabled = false;
+  bool FullScreen = false;
+  bool PictureShown = false;
+  RECT SavedWindowRect;
+  bool AspectArmed = true;
+  bool StartWindowed;
+  bool StartAutomatic;
+  bool PausedByMinimize = false;
+
+ private:
+  // The picture area: below the bar and its line, or the whole client area in full screen,
+  // where the bar is out of sight.
+  RECT pictureArea() const;
+  void drawBarLine(DeviceContext& dc);
+  void showLoadedPicture(DeviceContext& dc, bool fromShowEntry);
+  void rememberPictureArea(DeviceContext& dc);
+  void restorePictureArea(DeviceContext& dc);
+  void sayLibraryIsEmpty(DeviceContext& dc);
+  void nameModeToSelect();
+  void postShowEntry(int index, bool skip, bool useLoaded);
+  void waitForNextWork();
+
+  void stop(TMessage&);
+  void toggleMode(TMessage&);
+  void previous(TMessage&);
+  void next(TMessage&);
+  void gotoEntry(TMessage&);
+  void fullScreen(TMessage&);
+  void enterFullScreen(bool byMessage);
+  void leaveFullScreen();
+  void showEntry(TMessage& message);
+  void wmSize(TMessage& message);
+  void wmGetMinMaxInfo(TMessage& message);
+  void wmLButtonDown(TMessage& message);
+  void wmKeyDown(TMessage& message);
+
+  TButton* buttons[6];
+  // A copy of the whole picture area as last drawn through memory; a grid or a collage needs
+  // it, since the renderer's repaint bitmap holds only the last cell.
+  std::unique_ptr<DeviceContext> areaDC;
+  std::unique_ptr<Bitmap> areaBitmap;
+};
