@@ -289,3 +289,15 @@ TEST_F(GifDecoder, FileEndingBeforeItsImageGivesNoPicture) {
     EXPECT_EQ(boxes[0].text, name + " is not a valid GIF file");
   }
 }
+
+TEST_F(GifDecoder, PictureTooLargeForABlockShowsTheMemoryBox) {
+  GifSpec spec;
+  spec.width = 65535;
+  spec.height = 65535;  // a 4 GB block
+  spec.pixels = Bytes(16, 1);
+  EXPECT_FALSE(load(BuildGif(spec)));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "NOT ENOUGH MEMORY FOR LUMAVIST");
+  EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
+  EXPECT_EQ(boxes[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
+}
