@@ -87,7 +87,7 @@ bool Render::run() {
 }
 
 bool Render::rebuildPaletteDescription() {
-  state.PaletteBlock = PaletteDescription();
+  state.PaletteBlock = PaletteDescription();  // the old one goes first, for memory may be short
   state.PaletteBlock = PaletteDescription::Allocate(picture.colorCount);
   if (state.PaletteBlock) return true;
   reportError("NOT ENOUGH MEMORY FOR LUMAVIST");
@@ -145,8 +145,8 @@ void Render::stretch(DeviceContext& dc, int atX, int atY, int width, int height)
 void Render::drawSingle() {
   if (state.ClearScreen) PatBlt(hdc, x, y, w, h, BLACKNESS);
   const bool throughMemory = makeMemory(w, h);
-  if (throughMemory) previousBitmap = SelectObject(*memory, *memoryBitmap);
   if (throughMemory) {
+    previousBitmap = SelectObject(*memory, *memoryBitmap);
     realizeInMemory();
   } else {
     Yield();
