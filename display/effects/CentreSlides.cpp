@@ -1,0 +1,89 @@
+#include <cstdlib>
+
+#include "display/effects/EffectPatterns.h"
+#include "display/effects/SlideMotion.h"
+
+// Pieces of the picture slide in from the edges and meet inside the area.
+
+void SlideVerticalToCentre(EffectRun& run) {
+  const int W = run.W, H = run.H;
+  SlideOpposing(
+      run, -(H / 2), H, H / 2,
+      [&](float pt, float pb) {
+        run.Copy(0, 0, W, T(H / 2 + 1 + pt), 0, T(-pt));
+        run.Copy(0, T(pb), W, H - T(pb) + 1, 0, H / 2);
+      },
+      [&](float pt) { return GrowingStep(run, std::abs(H + T(pt)), 1); });
+}
+
+void SlideHorizontalToCentre(EffectRun& run) {
+  const int W = run.W, H = run.H;
+  SlideOpposing(
+      run, -(W / 2), W, W / 2,
+      [&](float pl, float pr) {
+        run.Copy(0, 0, T(W / 2 + 1 + pl), H, T(-pl), 0);
+        run.Copy(T(pr), 0, W - T(pr), H, W / 2, 0);
+      },
+      [&](float pl) { return GrowingStep(run, std::abs(W + T(pl)), 1); });
+}
+
+void SlideCornersToCentre(EffectRun& run) {
+  const int W = run.W, H = run.H;
+  const float q = static_cast<float>(W) / H;
+  float pl = -(W / 2), pr = W, pt = -(H / 2), pb = H;
+  for (float d = run.a; pt < d;) {
+    pl = std::min(pl, 0.0f);
+    pr = std::max(pr, static_cast<float>(W / 2));
+    pt = std::min(pt, 0.0f);
+    pb = std::max(pb, static_cast<float>(H / 2));
+    run.Copy(0, 0, T(W / 2 + 1 + pl), T(H / 2 + 1 + pt), T(-pl), T(-pt));
+    run.Copy(T(pr), 0, W - T(pr), T(H / 2 + 1 + pt), W / 2, T(-pt));
+    run.Copy(0, T(pb), T(pl) + W / 2 + 1, H - T(pb), T(-pl), H / 2);
+    run.Copy(T(pr), T(pb), W - T(pr), H - T(pb), W / 2, H / 2);
+    run.Yield();
+    // Half the cap and twice the divisor of the other slides.
+    d = std::min(SLIDE_CAP / 2, (std::abs(H + T(pt)) + 1) * run.a * (std::abs(W + T(pl)) + 30) / (W + 30) / 10);
+    pl += d * q;
+    pr -= d * q;
+    pt = Advanced(pt, d);
+    pb -= d;
+  }
+}
+
+// Two phases, each with its own step starting at the base step: the outer thirds of one axis come in from
+// its ends, then the middle third closes along the other axis.
+void SlideInHorizontalThenVertical(EffectRun& run) {
+  const int W = run.W, H = run.H;
+  SlideOpposing(
+      run, -(W / 3), W, (2 * W) / 3,
+      [&](float pl, float pr) {
+        run.Copy(0, 0, T(W / 3 + 1 + pl), H, T(-pl), 0);
+        run.Copy(T(pr), 0, W - T(pr), H, (2 * W) / 3, 0);
+      },
+      [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + T(pl)) + 1) * run.a / 15); });
+  SlideOpposing(
+      run, -(H / 2), H, H / 2,
+      [&](float pt, float pb) {
+        run.Copy(W / 3, 0, W / 3 + 1, T(H / 2 + 1 + pt), W / 3, T(-pt));
+        run.Copy(W / 3, T(pb), W / 3 + 1, H - T(pb), W / 3, H / 2);
+      },
+      [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + T(pt)) + 1) * run.a / 5 / 3); });
+}
+
+void SlideInVerticalThenHorizontal(EffectRun& run) {
+  const int W = run.W, H = run.H;
+  SlideOpposing(
+      run, -(H / 3), H, (2 * H) / 3,
+      [&](float pt, float pb) {
+        run.Copy(0, 0, W, T(H / 3 + 1 + pt), 0, T(-pt));
+        run.Copy(0, T(pb), W, H - T(pb), 0, (2 * H) / 3);
+      },
+      [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + T(pt)) + 1) * run.a / 15); });
+  SlideOpposing(
+      run, -(W / 2), W, W / 2,
+      [&](float pl, float pr) {
+        run.Copy(0, H / 3, T(W / 2 + 1 + pl), H / 3 + 1, T(-pl), H / 3);
+        run.Copy(T(pr), H / 3, W - T(pr), H / 3 + 1, W / 2, H / 3);
+      },
+      [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + T(pl)) + 1) * run.a / 5 / 3); });
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi/DeviceContext.h"
+
+// Truncation toward zero of an effect's real position into a pixel coordinate or length.
+int T(float value);
+
+// Speed factor and base step of an effect run: the base step grows with the area relative to 800 x 600.
+float SpeedFactor(uint16_t effectSpeed);
+float BaseStep(int width, int height, float speedFactor);
+
+// Strip widths that keep consecutive strips of a step overlapping.
+int Strip(float step);
+int WideStrip(float step);
+
+// The next position after moving by step. Where single precision cannot represent the move (a very small
+// step far from zero) it moves by one representable value instead, so that every loop ends.
+float Advanced(float position, float step);
+
+// One run of an effect: the memory picture, the window, where the area lies in it, and the run's base step.
+// Effects issue only copies from the source to the target and one yield per step.
+class EffectRun {
+ public:
+  EffectRun(DeviceContext& source, int width, int height, DeviceContext& target, int x, int y, uint16_t effectSpeed);
+
+  const int W;
+  const int H;
+  const float a;  // base step
+  const int s;    // strip width of the base step
+
+  // Copies (u, v, w, h) of the area from (p, q) of the memory picture. Parts outside the area or the
+  // picture are cut off here, so no copy reads or writes beyond them.
+  void Copy(int u, int v, int w, int h, int p, int q);
+  void CopyInPlace(int u, int v, int w, int h) { Copy(u, v, w, h, u, v); }
+  void CopyWholeArea() { CopyInPlace(0, 0, W, H); }
+  void CopyColumns(int x, int width) { CopyInPlace(x, 0, width, H); }
+  void CopyRows(int y, int height) { CopyInPlace(0, y, W, height); }
+  // The strips at p and at W - p (or H - p), both in place: the two sides of a two-sided wipe.
+  void CopyMirroredColumns(float p, int width) {
+    CopyColumns(T(p), width);
+    CopyColumns(T(W - p), width);
+  }
+  void CopyMirroredRows(float p, int height) {
+    CopyRows(T(p), height);
+    CopyRows(T(H - p), height);
+  }
+
+  // The end of a step: lets the system run without dispatching any of the program's messages.
+  void Yield();
+
+ private:
+  DeviceContext& source;
+  DeviceContext& target;
+  const int X;
+  const int Y;
+};

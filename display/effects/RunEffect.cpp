@@ -1,0 +1,18 @@
+#include "display/effects/RunEffect.h"
+
+#include "display/effects/EffectRun.h"
+#include "display/effects/EffectTable.h"
+
+void RunEffect(EffectId effect, DeviceContext& source, int width, int height, DeviceContext& target, int x, int y,
+               uint16_t effectSpeed) {
+  const EffectEntry* entry = FindEffect(effect);
+  if (!entry || width <= 0 || height <= 0) return;
+  EffectRun run(source, width, height, target, x, y, effectSpeed);
+  entry->Run(run);
+  if (entry->EndsWithWholeCopy) run.CopyWholeArea();
+}
+
+const char* EffectName(EffectId effect) {
+  const EffectEntry* entry = FindEffect(effect);
+  return entry ? entry->Name : nullptr;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/effects/EffectId.h"
+#include "platform/gdi/DeviceContext.h"
+
+// Brings the memory picture (source, width x height at its origin) onto the window (target, the area's
+// top-left corner at x, y) piece by piece in the pattern of the effect, one yield per step; the speed sets
+// the step. Ends with the whole area showing the picture. An effect number outside the table copies nothing.
+void RunEffect(EffectId effect, DeviceContext& source, int width, int height, DeviceContext& target, int x, int y,
+               uint16_t effectSpeed);
+
+// The effect's name as the effects dialog lists it, or null for a number outside the table.
+const char* EffectName(EffectId effect);

@@ -1,0 +1,67 @@
+#include "display/effects/EffectPatterns.h"
+
+void FastDisplay(EffectRun& run) { run.CopyWholeArea(); }
+
+void WipeLeftToRight(EffectRun& run) {
+  for (float p = 0; p < run.W; p = Advanced(p, run.a)) {
+    run.CopyColumns(T(p), run.s);
+    run.Yield();
+  }
+}
+
+void WipeRightToLeft(EffectRun& run) {
+  for (float p = run.W - 1; p >= 1 - run.s; p = Advanced(p, -run.a)) {
+    run.CopyColumns(T(p), run.s);
+    run.Yield();
+  }
+}
+
+void WipeTopToBottom(EffectRun& run) {
+  const float step = run.a * 0.6f;
+  for (float p = 0; p < run.H; p = Advanced(p, step)) {
+    run.CopyRows(T(p), run.s);
+    run.Yield();
+  }
+}
+
+void WipeBottomToTop(EffectRun& run) {
+  const float step = run.a * 0.6f;
+  for (float p = run.H - 1; p >= 1 - run.s; p = Advanced(p, -step)) {
+    run.CopyRows(T(p), run.s);
+    run.Yield();
+  }
+}
+
+void WipeInHorizontal(EffectRun& run) {
+  const float step = run.a * 1.5f;
+  const int strip = Strip(step);
+  for (float p = 0; p < run.W / 2 + 1; p = Advanced(p, step)) {
+    run.CopyMirroredColumns(p, strip);
+    run.Yield();
+  }
+}
+
+void WipeOutHorizontal(EffectRun& run) {
+  const float step = run.a * 1.5f;
+  const int strip = Strip(step);
+  for (float p = run.W / 2 + 1; p >= 1 - strip; p = Advanced(p, -step)) {
+    run.CopyMirroredColumns(p, strip);
+    run.Yield();
+  }
+}
+
+void WipeInVertical(EffectRun& run) {
+  const float step = run.a * 0.6f;
+  for (float p = 0; p < run.H / 2 + 1; p = Advanced(p, step)) {
+    run.CopyMirroredRows(p, run.s);
+    run.Yield();
+  }
+}
+
+void WipeOutVertical(EffectRun& run) {
+  const float step = run.a * 0.7f;
+  for (float p = run.H / 2 + 1; p >= 1 - run.s; p = Advanced(p, -step)) {
+    run.CopyMirroredRows(p, run.s);
+    run.Yield();
+  }
+}
