@@ -2,11 +2,13 @@
 
 #include "display/effects/EffectRun.h"
 #include "display/effects/EffectTable.h"
+#include "platform/ui/EffectPacer.h"
 
 void RunEffect(EffectId effect, DeviceContext& source, int width, int height, DeviceContext& target, int x, int y,
                uint16_t effectSpeed) {
   const EffectEntry* entry = FindEffect(effect);
   if (!entry || width <= 0 || height <= 0) return;
+  const EffectPacing pacing;
   EffectRun run(source, width, height, target, x, y, effectSpeed);
   entry->Run(run);
   if (entry->EndsWithWholeCopy) run.CopyWholeArea();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/PostedMessage.h"
 
@@ -153,6 +154,7 @@ ModalLoopScope::~ModalLoopScope() {
 }
 
 bool PeekMessage(unsigned first, unsigned last, unsigned) {
+  PaceYield();
   for (unsigned message : syntheticInput())
     if (inRange(message, first, last)) return true;
   HeldMessages* held = HeldMessages::instance();

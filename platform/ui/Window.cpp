@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/gdi/SurfaceDC.h"
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -184,7 +185,7 @@ void TWindow::releaseDC() {
 }
 
 void TWindow::drawn(const RECT& area) {
-  if (IsWindow() && !area.empty()) host()->update(area.left, area.top, area.width(), area.height());
+  if (IsWindow()) PresentDrawing(*host(), area);
 }
 
 void TWindow::hostResized() {

@@ -1,0 +1,113 @@
+#include "platform/ui/EffectPacer.h"
+
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto DISPLAY_FRAME = std::chrono::microseconds(16667);
+// Oversleeping a wait by up to this much is made up by the following steps.
+constexpr auto CATCH_UP = std::chrono::milliseconds(2);
+
+struct WindowDrawing {
+  QPointer<QWidget> host;
+  QRegion unpresented;
+  QRegion changedThisStep;
+};
+
+class Pacer {
+ public:
+  bool on = true;
+  int effects = 0;
+  std::function<void()> yieldObserver;
+
+  bool pacing() const { return on && effects > 0; }
+
+  void drawn(QWidget& host, const QRect& rect) {
+    charge(DrawingCost::PER_CALL + DrawingCost::PER_ROW * rect.height());
+    WindowDrawing& drawing = drawingOf(host);
+    drawing.unpresented += rect;
+    drawing.changedThisStep += rect;
+    if (Clock::now() - presented_ >= DISPLAY_FRAME) present();
+  }
+
+  void yield() {
+    for (WindowDrawing& drawing : windows_) {
+      double changed = 0;
+      for (const QRect& rect : drawing.changedThisStep) changed += double(rect.width()) * rect.height();
+      charge(DrawingCost::PER_CHANGED_PIXEL * changed);
+      drawing.changedThisStep = QRegion();
+    }
+    if (due_ > Clock::now()) std::this_thread::sleep_until(due_);
+    if (Clock::now() - presented_ >= DISPLAY_FRAME) present();
+  }
+
+  void present() {
+    for (WindowDrawing& drawing : windows_)
+      if (drawing.host && !drawing.unpresented.isEmpty()) drawing.host->update(drawing.unpresented);
+    for (WindowDrawing& drawing : windows_) drawing.unpresented = QRegion();
+    std::erase_if(windows_, [](const WindowDrawing& drawing) { return !drawing.host; });
+    presented_ = Clock::now();
+  }
+
+  void endEffect() {
+    present();
+    windows_.clear();
+  }
+
+ private:
+  void charge(double microseconds) {
+    const auto cost = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::micro>(microseconds));
+    due_ = std::max(due_, Clock::now() - CATCH_UP) + cost;
+  }
+
+  WindowDrawing& drawingOf(QWidget& host) {
+    for (WindowDrawing& drawing : windows_)
+      if (drawing.host == &host) return drawing;
+    windows_.push_back({QPointer<QWidget>(&host), {}, {}});
+    return windows_.back();
+  }
+
+  std::vector<WindowDrawing> windows_;
+  Clock::time_point due_{};
+  Clock::time_point presented_{};
+};
+
+Pacer& pacer() {
+  static Pacer instance;
+  return instance;
+}
+
+}  // namespace
+
+EffectPacing::EffectPacing() { ++pacer().effects; }
+
+EffectPacing::~EffectPacing() {
+  if (--pacer().effects == 0) pacer().endEffect();
+}
+
+void PresentDrawing(QWidget& host, const RECT& area) {
+  if (area.empty()) return;
+  const QRect rect(area.left, area.top, area.width(), area.height());
+  if (pacer().pacing())
+    pacer().drawn(host, rect);
+  else
+    host.update(rect);
+}
+
+void PaceYield() {
+  if (pacer().yieldObserver) pacer().yieldObserver();
+  if (pacer().pacing()) pacer().yield();
+}
+
+void SetEffectPacing(bool on) { pacer().on = on; }
+
+void SetYieldObserver(std::function<void()> observer) { pacer().yieldObserver = std::move(observer); }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/gdi/GdiTypes.h"
+
+class QWidget;
+
+// On the original display an effect lasted as long as its copies took; here copies are nearly free. While
+// an effect runs, drawing onto a window is therefore charged to a cost model, and the yield between two
+// steps waits until the charged time has passed. The window is presented at most once per display frame
+// during the effect, and at its end.
+
+// The cost model, in microseconds: each drawing call costs a fixed part and a part per row it covers; each
+// step costs a part per pixel it changed on the window (overlapping copies of one step count once).
+struct DrawingCost {
+  static constexpr double PER_CALL = 607;
+  static constexpr double PER_ROW = 0.68;
+  static constexpr double PER_CHANGED_PIXEL = 0.136;
+};
+
+// While one lives, the program is running an effect: window drawing is charged and presented as above.
+class EffectPacing {
+ public:
+  EffectPacing();
+  ~EffectPacing();
+  EffectPacing(const EffectPacing&) = delete;
+  EffectPacing& operator=(const EffectPacing&) = delete;
+};
+
+// A window reports each drawing on its surface here; it is presented now, or, during an effect, when a
+// frame is due.
+void PresentDrawing(QWidget& host, const RECT& area);
+
+// Every yield of the program (PeekMessage) calls this: during an effect it waits out the charged time and
+// presents the windows when a frame is due.
+void PaceYield();
+
+// Pacing is on in the program; tests switch it off, so that effects run without waiting and every drawing
+// is presented at once.
+void SetEffectPacing(bool on);
+
+// Test and measurement seam: called at every yield.
+void SetYieldObserver(std::function<void()> observer);
