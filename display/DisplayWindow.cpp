@@ -8,6 +8,8 @@
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
+#include "display/effects/ChooseEffect.h"
+#include "display/effects/RunEffect.h"
 #include "display/render/Caption.h"
 #include "display/render/Renderer.h"
 #include "platform/system/FileTest.h"
@@ -89,15 +91,12 @@ PackedDib TDisplayWindow::CaptureWindow(DeviceContext& hdc, int width, int heigh
   return ::CaptureWindow(Render, hdc, width, height);
 }
 
-void TDisplayWindow::RunEffect(int, DeviceContext& memory, int width, int height, DeviceContext& window, int x, int y) {
-  // FIXME: the effects replace this whole-area copy with the chosen effect at EffectSpeed.
-  BitBlt(window, x, y, width, height, memory, 0, 0, SRCCOPY);
+void TDisplayWindow::RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
+                               int y) {
+  ::RunEffect(effect, memory, width, height, window, x, y, static_cast<uint16_t>(EffectSpeed));
 }
 
-int TDisplayWindow::ChooseEffect() {
-  // FIXME: the effects choose from EffectList by EffectsOrder and EffectIndex.
-  return 0;
-}
+int TDisplayWindow::ChooseEffect() { return ::ChooseEffect(EffectList, EffectsOrder, EffectIndex); }
 
 void TDisplayWindow::DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor,
                                  int offsetX, int offsetY) {
