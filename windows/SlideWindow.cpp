@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/DisplayWindowTable.h"
 #include "decode/PictureKind.h"
 #include "dialogs/NextFileDialog.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
+#include "platform/system/TickCount.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
@@ -104,20 +106,42 @@ void TSlideWindow::SetupWindow() {
   FullScreen = false;
   EnableButtons();
 
-  const RECT outer = GetWindowRect();
-  const RECT client = GetClientRect();
   SIZE size = SavedSlideSize;
   if (size.cx == 0 || size.cy == 0) {
     const ClientSize area = PictureAreaForScreenWidth(GetDesktopRect().right);
-    size = {area.width + outer.width() - client.width(),
-            area.height + outer.height() - client.height() + ToolbarHeight + 1};
+    const SIZE frame = frameSize();
+    size = {area.width + frame.cx, area.height + frame.cy + ToolbarHeight + 1};
   }
-  MoveWindow(20, 20, size.cx, size.cy, false);
+  moveOuter(20, 20, size);
 
   if (!StartWindowed) enterFullScreen(false);
   ManualMode = !StartAutomatic;
   nameModeToSelect();
   if (ManualMode) postShowEntry(1, true, false);
+}
+
+// A window manager frames a window only once it is on the screen; until then the frame of
+// another slide window, which has the same style, stands in for this one's.
+SIZE TSlideWindow::frameSize() const {
+  auto frameOf = [](const TWindow& window) {
+    const RECT outer = window.GetWindowRect();
+    const RECT client = window.GetClientRect();
+    return SIZE{outer.width() - client.width(), outer.height() - client.height()};
+  };
+  const SIZE own = frameOf(*this);
+  if (own.cx != 0 || own.cy != 0) return own;
+  for (TWindow* other : DisplayWindowTable)
+    if (other && other != this && other->IsWindow()) return frameOf(*other);
+  return own;
+}
+
+void TSlideWindow::moveOuter(int x, int y, SIZE outer) {
+  // MoveWindow takes off the frame it knows of; a frame still to come is taken off here.
+  const RECT known = GetWindowRect();
+  const SIZE frame = frameSize();
+  const int unknownWidth = frame.cx - (known.width() - GetClientRect().width());
+  const int unknownHeight = frame.cy - (known.height() - GetClientRect().height());
+  MoveWindow(x, y, outer.cx - unknownWidth, outer.cy - unknownHeight, false);
 }
 
 RECT TSlideWindow::pictureArea() const {
@@ -221,14 +245,15 @@ void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
   dc.SelectObject(*previousFont);
 }
 
+// Lets the loop rest when this show has nothing to do before its deadline or the user's next
+// command. Only one window is served per table service, so the rest stays short and the other
+// windows keep their turns.
 void TSlideWindow::waitForNextWork() {
   TApplication* application = GetApplication();
-  if (!application) return;
-  if (!PendingSound.empty()) return;
-  if (KeyList.empty() || (ManualMode && PictureReady))
-    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
-  else if (PictureReady)
-    application->NoIdleWorkUntil(Deadline + 1);
+  if (!application || !PendingSound.empty() || (!KeyList.empty() && !PictureReady)) return;
+  uint32_t until = GetTickCount() + TApplication::kLongestIdleWait;
+  if (!ManualMode && !KeyList.empty() && int32_t(Deadline + 1 - until) < 0) until = Deadline + 1;
+  application->NoIdleWorkUntil(until);
 }
 
 void TSlideWindow::IdleStep() {

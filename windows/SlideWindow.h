@@ -59,6 +59,9 @@ class TSlideWindow : public TDisplayWindow {
   // The picture area: below the bar and its line, or the whole client area in full screen,
   // where the bar is out of sight.
   RECT pictureArea() const;
+  SIZE frameSize() const;
+  // Moves the window and gives it that outer size, frame included.
+  void moveOuter(int x, int y, SIZE outer);
   void drawBarLine(DeviceContext& dc);
   void showLoadedPicture(DeviceContext& dc, bool fromShowEntry);
   void rememberPictureArea(DeviceContext& dc);

@@ -1,0 +1,159 @@
+#include <QApplication>
+#include <QLineEdit>
+
+#include "ShowFixture.h"
+#include "dialogs/MainDialog.h"
+#include "platform/ui/Controls.h"
+#include "windows/SlideWindow.h"
+
+namespace {
+
+bool checked(TMainDialog& dialog, int id) {
+  auto* box = dynamic_cast<TCheckBox*>(dialog.controlById(id));
+  return box && box->GetCheck() == BF_CHECKED;
+}
+
+class MainDialogTest : public ShowFixture {};
+
+TEST_F(MainDialogTest, FirstStartShowsTheDefaultsAndOffersNoLibrary) {
+  startProgram();
+  TMainDialog& dialog = mainDialog();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(control(dialog, 101))->text().toStdString(), "10");
+  for (int on : {104, 121, 123}) EXPECT_TRUE(checked(dialog, on)) << on;
+  for (int off : {111, 112, 113, 122, 124, 102, 117, 118}) EXPECT_FALSE(checked(dialog, off)) << off;
+  EXPECT_EQ(dialog.controlById(126)->GetText(), "Install Screen Saver");
+
+  click(dialog, 119);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "No libraries exist to display.\nPress the New button to create a new library.");
+  EXPECT_EQ(boxes[0].caption, "Start");
+  EXPECT_EQ(openSlides(), 0);
+  click(dialog, 108);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "No libraries exist to delete !");
+  EXPECT_EQ(boxes[1].caption, "Field error");
+}
+
+TEST_F(MainDialogTest, ExitWritesTheTypedIntervalTrimmedAndEveryChoice) {
+  startProgram();
+  typeInterval(" 007 ");
+  click(mainDialog(), 112);  // 9 pictures
+  click(mainDialog(), 122);  // Full Screen
+  click(mainDialog(), 124);  // Manual
+  click(mainDialog(), 118);  // file names
+  click(mainDialog(), 120);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(programEnded());
+  const struct {
+    const char* key;
+    const char* value;
+  } written[] = {{"DisplayInterval", "007"}, {"Pictures", "9"},    {"DisplayMode", "0"},      {"UpdateMode", "0"},
+                 {"DisplayFileNames", "1"},  {"AutoSize", "0"},    {"SoundEnabled", "0"},     {"CurrentLibrary", "(none)"}};
+  for (const auto& w : written) EXPECT_EQ(settingInFile("MainSetup", w.key), w.value) << w.key;
+
+  startProgram();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(control(mainDialog(), 101))->text().toStdString(), "7");
+  for (int on : {112, 122, 124, 118}) EXPECT_TRUE(checked(mainDialog(), on)) << on;
+}
+
+TEST_F(MainDialogTest, ANonNumericIntervalIsRefusedAndNothingIsWritten) {
+  library(0, "Holiday", {picture("red.bmp", kRed)});
+  startProgram();
+  for (const char* typed : {"abc", "", "1 2"}) {
+    boxes.clear();
+    typeInterval(typed);
+    click(mainDialog(), 119);
+    ASSERT_EQ(boxes.size(), 1u) << typed;
+    EXPECT_EQ(boxes[0].text, "Display Interval must be numeric");
+    EXPECT_EQ(boxes[0].caption, "Field error");
+    click(mainDialog(), 120);
+    EXPECT_EQ(boxes.size(), 2u);
+  }
+  EXPECT_FALSE(programEnded());
+  EXPECT_EQ(openSlides(), 0);
+  EXPECT_EQ(settingInFile("MainSetup", "DisplayInterval"), "(none)");
+}
+
+TEST_F(MainDialogTest, TheCurrentLibraryIsSelectedByItsKeyAndStartShowsItsName) {
+  library(0, "Holiday 2", {picture("red.bmp", kRed)});
+  library(3, "Holiday", {picture("green.bmp", kGreen)});
+  setting("MainSetup", "CurrentLibrary", "L3");
+  startProgram();
+  auto* combo = dynamic_cast<TComboBox*>(mainDialog().controlById(105));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->GetCount(), 2);
+  EXPECT_EQ(combo->GetSelIndex(), 1);
+  click(mainDialog(), 119);
+  ASSERT_NE(slide(), nullptr);
+  EXPECT_EQ(slide()->Title, "Holiday");
+  EXPECT_EQ(slide()->LibrarySection, "L3");
+  EXPECT_EQ(settingInFile("MainSetup", "NextFile"), "(none)");
+}
+
+TEST_F(MainDialogTest, DeleteAsksThenRemovesTheLibraryAndSelectsTheFirstRow) {
+  library(0, "One", {picture("red.bmp", kRed)});
+  library(1, "Two", {picture("green.bmp", kGreen)});
+  library(2, "Three", {picture("blue.bmp", kBlue)});
+  setting("MainSetup", "CurrentLibrary", "L1");
+  startProgram();
+  auto* combo = dynamic_cast<TComboBox*>(mainDialog().controlById(105));
+
+  answer = [](const MessageBoxRecord&) { return IDNO; };
+  click(mainDialog(), 108);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Are you sure you want to DELETE this library ?");
+  EXPECT_EQ(boxes[0].caption, "Confirm Delete");
+  EXPECT_EQ(combo->GetCount(), 3);
+
+  answer = [](const MessageBoxRecord&) { return IDYES; };
+  click(mainDialog(), 108);
+  EXPECT_EQ(combo->GetCount(), 2);
+  EXPECT_EQ(combo->GetSelIndex(), 0);
+  EXPECT_EQ(settingInFile("Libraries", "L1"), "(none)");
+  EXPECT_EQ(settingInFile("L1", "File0"), "(none)");
+
+  // The rows still start their own libraries after the one between them went.
+  combo->SetSelIndex(1);
+  click(mainDialog(), 119);
+  ASSERT_NE(slide(), nullptr);
+  EXPECT_EQ(slide()->LibrarySection, "L2");
+  EXPECT_EQ(settingInFile("MainSetup", "NextFile"), "1");
+}
+
+TEST_F(MainDialogTest, ANinthStartIsRefusedAfterTheSettingsWereSaved) {
+  library(0, "Holiday", {picture("red.bmp", kRed)});
+  startProgram();
+  for (int i = 0; i < 8; ++i) click(mainDialog(), 119);
+  EXPECT_EQ(openSlides(), 8);
+  EXPECT_TRUE(boxes.empty());
+  typeInterval("5");
+  click(mainDialog(), 119);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "You have too many Display Windows open.\nClose an existing window to open another.");
+  EXPECT_EQ(boxes[0].caption, "Start");
+  EXPECT_EQ(openSlides(), 8);
+  EXPECT_EQ(settingInFile("MainSetup", "DisplayInterval"), "5");
+
+  // A freed slot is taken again.
+  click(*slide(3), 101);
+  EXPECT_EQ(openSlides(), 7);
+  click(mainDialog(), 119);
+  EXPECT_NE(slide(3), nullptr);
+}
+
+TEST_F(MainDialogTest, ClosingTheMainDialogClosesEverySlideWindowAndEndsTheProgram) {
+  library(0, "Holiday", {picture("red.bmp", kRed)});
+  startProgram();
+  click(mainDialog(), 119);
+  click(mainDialog(), 119);
+  serve(2);
+  ASSERT_EQ(openSlides(), 2);
+  typeInterval("9");
+  mainDialog().host()->close();
+  settle();
+  EXPECT_EQ(openSlides(), 0);
+  EXPECT_TRUE(programEnded());
+  EXPECT_EQ(settingInFile("MainSetup", "DisplayInterval"), "10");  // closing is not Exit: nothing saved
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "ShowFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <fstream>
+
+#include "app/DisplayWindowTable.h"
+#include "dialogs/MainDialog.h"
+#include "platform/profile/PrivateProfile.h"
+#include "platform/system/TickCount.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Help.h"
+#include "windows/SlideWindow.h"
+
+void ShowFixture::SetUp() {
+  SetTickCountSource([this] { return now; });
+  answer = [](const MessageBoxRecord&) { return IDOK; };
+  SetMessageBoxAnswerer([this](const MessageBoxRecord& box) {
+    boxes.push_back(box);
+    return answer(box);
+  });
+  SetHelpRecorder([](const HelpCall&) { return true; });
+  SavedSlideSize = {0, 0};
+}
+
+void ShowFixture::TearDown() {
+  app.reset();
+  for (TWindow*& slot : DisplayWindowTable) slot = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SetHelpRecorder({});
+  SetMessageBoxAnswerer({});
+  SetTickCountSource({});
+}
+
+std::string ShowFixture::picture(const std::string& name, uint32_t rgb) {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(QColor::fromRgb(rgb));
+  const std::string path = (home.path() / name).string();
+  EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+  return path;
+}
+
+std::string ShowFixture::sound(const std::string& name) {
+  const std::string path = (home.path() / name).string();
+  std::ofstream(path) << "RIFF";
+  return path;
+}
+
+void ShowFixture::library(int number, const std::string& name, const std::vector<std::string>& entries) {
+  const std::string key = "L" + std::to_string(number);
+  setting("Libraries", key, name);
+  for (size_t i = 0; i < entries.size(); ++i) setting(key, "File" + std::to_string(i), entries[i]);
+  setting("Effects", "SelectedEffects", " ");
+}
+
+void ShowFixture::setting(const std::string& section, const std::string& key, const std::string& value) {
+  ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
+}
+
+std::string ShowFixture::settingInFile(const std::string& section, const std::string& key) {
+  return GetPrivateProfileString(section, key, "(none)", "lumavist.ini");
+}
+
+void ShowFixture::startProgram() {
+  app = std::make_unique<TShowApplication>("ScreenSaver.Lumavist", "", SW_SHOWNORMAL);
+  app->InitMainWindow();
+  ASSERT_NE(app->MainWindow, nullptr);
+  ASSERT_NE(app->MakeWindow(app->MainWindow), nullptr);
+  app->MainWindow->ShowWindow(SW_SHOWNORMAL);
+  settle();
+}
+
+TMainDialog& ShowFixture::mainDialog() { return *static_cast<TMainDialog*>(app->TheMainDialog); }
+
+bool ShowFixture::programEnded() const { return app->quitting() && app->MainWindow == nullptr; }
+
+QWidget* ShowFixture::control(TWindowsObject& window, int id) {
+  if (TControl* bound = window.controlById(id); bound && bound->widget()) return bound->widget();
+  for (QWidget* child : window.host()->findChildren<QWidget*>())
+    if (child->property("controlId").isValid() && child->property("controlId").toInt() == id) return child;
+  ADD_FAILURE() << "no control " << id;
+  return nullptr;
+}
+
+void ShowFixture::click(TWindowsObject& window, int id) {
+  if (QWidget* widget = control(window, id)) QTest::mouseClick(widget, Qt::LeftButton);
+  settle();
+}
+
+void ShowFixture::typeInterval(const std::string& text) {
+  auto* edit = qobject_cast<QLineEdit*>(control(mainDialog(), 101));
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+void ShowFixture::serve(int count) {
+  settle();
+  for (int served = 0, turns = 0; served < count && turns < 100000 && !app->quitting(); ++turns) {
+    const int16_t before = app->IdleCount;
+    app->RunOnce();
+    if (before == TSaverApplication::kIdleCallsBetweenServices && app->IdleCount == 0) ++served;
+  }
+  settle();
+}
+
+void ShowFixture::settle() {
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TSlideWindow* ShowFixture::slide(int slot) { return static_cast<TSlideWindow*>(DisplayWindowTable[slot]); }
+
+int ShowFixture::openSlides() const {
+  int open = 0;
+  for (TWindow* slot : DisplayWindowTable) open += slot != nullptr;
+  return open;
+}
+
+uint32_t ShowFixture::shownColour(TSlideWindow& window) {
+  const Bitmap& surface = window.surface();
+  const int top = window.FullScreen ? 0 : window.ToolbarHeight + 1;
+  return surface.pixel(surface.width() / 2, top + (surface.height() - top) / 2) & 0xFFFFFF;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SaverApplication.h"
+#include "platform/system/MessageBox.h"
+#include "support/TempDirectory.h"
+
+class QWidget;
+class TMainDialog;
+class TSlideWindow;
+class TWindowsObject;
+
+// The program in its normal run mode, in a settings directory of its own, on a clock the test
+// moves by hand, with every message box written down and answered by the test.
+class ShowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A 64 x 48 BMP file of one colour (0xRRGGBB) in the home directory; its path.
+  std::string picture(const std::string& name, uint32_t rgb);
+  // A file that is not a picture (a sound entry).
+  std::string sound(const std::string& name);
+  // Library L<number> named `name` with these entries, and the lines of MainSetup and Effects
+  // a show needs: the interval, and no effects unless the test asks for them.
+  void library(int number, const std::string& name, const std::vector<std::string>& entries);
+  void setting(const std::string& section, const std::string& key, const std::string& value);
+  std::string settingInFile(const std::string& section, const std::string& key);
+
+  // Starts the program as its entry does and shows the main dialog.
+  void startProgram();
+  TMainDialog& mainDialog();
+  bool programEnded() const;
+  // The on-screen control of that id in a window (a template control or a made button).
+  QWidget* control(TWindowsObject& window, int id);
+  void click(TWindowsObject& window, int id);
+  void typeInterval(const std::string& text);
+  // Handles what waits, then makes `count` table services (201 idle calls each).
+  void serve(int count = 1);
+  // Handles every waiting event and posted message.
+  void settle();
+
+  TSlideWindow* slide(int slot = 0);
+  int openSlides() const;
+  // The colour (0xRRGGBB) at the centre of a slide window's picture area.
+  uint32_t shownColour(TSlideWindow& window);
+
+  TempHome home;
+  uint32_t now = 100000;
+  std::vector<MessageBoxRecord> boxes;
+  std::function<int(const MessageBoxRecord&)> answer;
+  std::unique_ptr<TShowApplication> app;
+};
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0x000000;

@@ -1,0 +1,279 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "ShowFixture.h"
+#include "dialogs/MainDialog.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "windows/SlideWindow.h"
+
+namespace {
+
+enum : int { kStop = 101, kMode = 102, kPrevious = 103, kNext = 104, kGoto = 105, kFullScreen = 106 };
+
+class SlideWindowTest : public ShowFixture {
+ protected:
+  // Red, green, a sound, blue: the library most tests step through.
+  void fourEntries() {
+    library(0, "Colours", {picture("red.bmp", kRed), picture("green.bmp", kGreen), sound("chime.wav"),
+                           picture("blue.bmp", kBlue)});
+    setting("MainSetup", "DisplayInterval", "2");
+  }
+  TSlideWindow& startShow(bool automatic = true) {
+    startProgram();
+    if (!automatic) click(mainDialog(), 124);
+    click(mainDialog(), 119);
+    EXPECT_NE(slide(), nullptr);
+    return *slide();
+  }
+  // Answers the next modal dialog by pressing its button of that id, once it is up.
+  void answerModal(int id, std::function<void(QWidget*)> before = {}) {
+    QTimer::singleShot(0, [this, id, before] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      if (before) before(modal);
+      for (QWidget* child : modal->findChildren<QWidget*>())
+        if (child->property("controlId").toInt() == id) QTest::mouseClick(child, Qt::LeftButton);
+    });
+  }
+};
+
+TEST_F(SlideWindowTest, AnAutomaticShowStartsAtOnceAndAdvancesAfterTheInterval) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  EXPECT_EQ(show.Title, "Colours");
+  EXPECT_EQ(show.controlById(kMode)->GetText(), "Manual");
+  serve();
+  EXPECT_EQ(shownColour(show), kRed);
+  serve(3);
+  EXPECT_EQ(shownColour(show), kRed);  // the next one is loaded and waits for its time
+  now += 2001;
+  serve();
+  EXPECT_EQ(shownColour(show), kGreen);
+  now += 2001;
+  serve(3);  // the sound is passed by the look-ahead, blue waits
+  EXPECT_EQ(shownColour(show), kGreen);
+  now += 2001;
+  serve();
+  EXPECT_EQ(shownColour(show), kBlue);
+}
+
+TEST_F(SlideWindowTest, NextAndPreviousWrapAtTheEndsAndPassOverTheSound) {
+  fourEntries();
+  TSlideWindow& show = startShow(false);
+  EXPECT_EQ(show.controlById(kMode)->GetText(), "Auto");
+  EXPECT_EQ(shownColour(show), kRed);  // a manual show opens on its first entry
+  const struct {
+    int button;
+    uint32_t colour;
+  } steps[] = {{kNext, kGreen}, {kNext, kBlue}, {kNext, kRed}, {kPrevious, kBlue}, {kPrevious, kGreen},
+               {kPrevious, kRed}, {kPrevious, kBlue}};
+  for (const auto& step : steps) {
+    serve(2);  // the look-ahead runs between the clicks
+    click(show, step.button);
+    EXPECT_EQ(shownColour(show), step.colour) << step.button;
+  }
+  now += 10000;
+  serve(3);
+  EXPECT_EQ(shownColour(show), kBlue);  // manual: time alone shows nothing new
+}
+
+TEST_F(SlideWindowTest, KeysStepTheShowAndHomeAndEndJump) {
+  fourEntries();
+  TSlideWindow& show = startShow(false);
+  const struct {
+    Qt::Key key;
+    uint32_t colour;
+  } keys[] = {{Qt::Key_Right, kGreen}, {Qt::Key_Space, kBlue},      {Qt::Key_PageDown, kRed},
+              {Qt::Key_Left, kBlue},   {Qt::Key_Backspace, kGreen}, {Qt::Key_End, kBlue},
+              {Qt::Key_Home, kRed},    {Qt::Key_PageUp, kBlue}};
+  for (const auto& k : keys) {
+    serve();
+    QTest::keyClick(show.host(), k.key);
+    settle();
+    EXPECT_EQ(shownColour(show), k.colour) << k.key;
+  }
+}
+
+TEST_F(SlideWindowTest, ModeButtonNamesTheModeAClickSelects) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  click(show, kMode);
+  EXPECT_TRUE(show.ManualMode);
+  EXPECT_EQ(show.controlById(kMode)->GetText(), "Auto");
+  click(show, kMode);
+  EXPECT_FALSE(show.ManualMode);
+  EXPECT_EQ(show.controlById(kMode)->GetText(), "Manual");
+}
+
+TEST_F(SlideWindowTest, GotoCancelShowsTheSamePictureAgainAndOkShowsTheChosenLine) {
+  fourEntries();
+  TSlideWindow& show = startShow(false);
+  serve(2);
+  click(show, kNext);
+  ASSERT_EQ(shownColour(show), kGreen);
+  serve(2);  // the look-ahead has blue ready
+  if (WindowDC dc = GetDC(show)) PatBlt(*dc, 0, 27, 2000, 2000, BLACKNESS);
+  ASSERT_EQ(shownColour(show), kBlack);
+
+  int preselected = -2;
+  answerModal(2, [&preselected](QWidget* dialog) {
+    if (auto* list = dialog->findChild<QListWidget*>()) preselected = list->currentRow();
+  });
+  click(show, kGoto);
+  settle();
+  EXPECT_EQ(preselected, 1);
+  EXPECT_EQ(shownColour(show), kGreen);
+  EXPECT_EQ(show.ShownIndex, 2);
+
+  answerModal(1, [](QWidget* dialog) {
+    if (auto* list = dialog->findChild<QListWidget*>()) list->setCurrentRow(3);
+  });
+  click(show, kGoto);
+  settle();
+  EXPECT_EQ(shownColour(show), kBlue);
+  EXPECT_EQ(show.ShownIndex, 4);
+}
+
+TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
+  fourEntries();
+  TSlideWindow& show = startShow(false);
+  serve(2);
+  click(show, kFullScreen);
+  settle();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(show.FullScreen);
+  EXPECT_EQ(show.host()->geometry(), screen);
+  EXPECT_EQ(show.surface().width(), screen.width());
+  EXPECT_EQ(show.surface().height(), screen.height());
+  EXPECT_FALSE(show.controlById(kStop)->widget()->isVisible());
+  const uint32_t first = shownColour(show);
+  EXPECT_NE(first, kBlack);
+
+  serve(2);
+  QTest::mouseClick(show.host(), Qt::LeftButton, {}, QPoint(screen.width() - 3, screen.height() / 2));
+  settle();
+  const uint32_t second = shownColour(show);
+  EXPECT_NE(second, first);
+  serve(2);
+  QTest::mouseClick(show.host(), Qt::LeftButton, {}, QPoint(2, screen.height() / 2));
+  settle();
+  EXPECT_EQ(shownColour(show), first);
+
+  QTest::mouseClick(show.host(), Qt::LeftButton, {}, QPoint(screen.width() / 2, screen.height() / 2));
+  settle();
+  EXPECT_FALSE(show.FullScreen);
+  EXPECT_TRUE(show.controlById(kStop)->widget()->isVisible());
+  EXPECT_LT(show.host()->width(), screen.width());
+}
+
+TEST_F(SlideWindowTest, AResizedWindowIsCorrectedToFourByThreeOnce) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  serve();
+  ASSERT_EQ(shownColour(show), kRed);
+  show.host()->resize(400, 400);
+  settle();
+  EXPECT_EQ(show.host()->width(), 400);
+  EXPECT_EQ(show.host()->height(), 326);
+  EXPECT_EQ(shownColour(show), kRed);
+
+  show.host()->resize(400, 300);  // already 4:3 with its bar: left alone
+  settle();
+  EXPECT_EQ(show.host()->height(), 300);
+  EXPECT_EQ(SavedSlideSize.cy, show.GetWindowRect().height());
+}
+
+TEST_F(SlideWindowTest, ASecondWindowOpensWithTheSizeOfTheLastOneResized) {
+  fourEntries();
+  TSlideWindow& first = startShow();
+  serve();
+  first.host()->resize(600, 477);
+  settle();
+  click(mainDialog(), 119);
+  ASSERT_NE(slide(1), nullptr);
+  EXPECT_EQ(slide(1)->host()->size(), first.host()->size());
+  EXPECT_EQ(slide(1)->GetWindowRect().left, 20);
+}
+
+TEST_F(SlideWindowTest, MinimizingPausesTheShowAndRestoringResumesIt) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  serve();
+  show.host()->showMinimized();
+  settle();
+  EXPECT_TRUE(show.ManualMode);
+  show.host()->showNormal();
+  settle();
+  EXPECT_FALSE(show.ManualMode);
+  EXPECT_EQ(show.controlById(kMode)->GetText(), "Manual");
+}
+
+TEST_F(SlideWindowTest, AMissingFileClosesTheWindowAfterItsBox) {
+  const std::string gone = picture("gone.bmp", kRed);
+  library(0, "Colours", {gone});
+  std::filesystem::remove(gone);
+  startShow();
+  serve();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
+  EXPECT_NE(boxes[0].text.find(gone), std::string::npos);
+  EXPECT_EQ(openSlides(), 0);
+  EXPECT_FALSE(programEnded());
+}
+
+TEST_F(SlideWindowTest, AnEmptyLibrarySaysSoInsteadOfClosing) {
+  library(0, "Nothing yet", {});
+  TSlideWindow& show = startShow();
+  serve(3);
+  click(show, kNext);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(openSlides(), 1);
+  const Bitmap& surface = show.surface();
+  bool lettered = false;
+  for (int x = 0; x < surface.width() && !lettered; ++x)
+    lettered = (surface.pixel(x, 27 + (surface.height() - 27) / 2) & 0xFFFFFF) != kBlack;
+  EXPECT_TRUE(lettered);
+}
+
+TEST_F(SlideWindowTest, AGridIsRepaintedWholeFromItsAreaCopy) {
+  library(0, "Colours", {picture("red.bmp", kRed), picture("green.bmp", kGreen)});
+  setting("MainSetup", "DisplayInterval", "1");
+  setting("MainSetup", "Pictures", "4");
+  setting("MainSetup", "AutoSize", "1");
+  TSlideWindow& show = startShow();
+  show.EffectList = std::vector<int>{0};  // through memory, as with effects
+  serve();
+  now += 1001;
+  serve();
+  const Bitmap& surface = show.surface();
+  const int areaHeight = surface.height() - 27;
+  auto cell = [&](int column) {
+    return surface.pixel(surface.width() / 4 + column * surface.width() / 2, 27 + areaHeight / 4) & 0xFFFFFF;
+  };
+  ASSERT_EQ(cell(0), kRed);
+  ASSERT_EQ(cell(1), kGreen);
+  if (WindowDC dc = GetDC(show)) PatBlt(*dc, 0, 27, surface.width(), areaHeight, BLACKNESS);
+  show.InvalidateRect(nullptr, true);
+  settle();
+  EXPECT_EQ(cell(0), kRed);
+  EXPECT_EQ(cell(1), kGreen);
+}
+
+TEST_F(SlideWindowTest, StopFreesTheSlot) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  serve();
+  click(show, kStop);
+  EXPECT_EQ(openSlides(), 0);
+  EXPECT_FALSE(programEnded());
+}
+
+}  // namespace
