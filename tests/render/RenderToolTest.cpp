@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "RenderFixture.h"
+#include "decode/BitmapFile.h"
+
+namespace {
+
+int runTool(const QStringList& arguments) {
+  QProcess tool;
+  tool.start(LUMAVIST_BINARY_DIR "/lumavist-picture", arguments);
+  EXPECT_TRUE(tool.waitForFinished());
+  return tool.exitCode();
+}
+
+// The colours of the written picture's top row, left to right.
+std::vector<uint32_t> topRow(const std::string& file) {
+  PackedDib written = ReadBitmapFile(file);
+  const auto lock = std::as_const(written).lock();
+  if (!lock) return {};
+  const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
+  EXPECT_EQ(header.biBitCount, 24);
+  const std::size_t stride = (static_cast<std::size_t>(header.biWidth) * 3 + 3) / 4 * 4;
+  const uint8_t* row = lock.data() + 40 + stride * (header.biHeight - 1);
+  std::vector<uint32_t> colours;
+  for (int x = 0; x < header.biWidth; ++x)
+    colours.push_back(uint32_t{row[3 * x + 2]} << 16 | uint32_t{row[3 * x + 1]} << 8 | row[3 * x]);
+  return colours;
+}
+
+}  // namespace
+
+TEST(RenderTool, DrawsThePictureEnlargedAndCentredInTheGivenArea) {
+  QTemporaryDir dir;
+  const std::string in = dir.filePath("pair.bmp").toStdString();
+  const std::string out = dir.filePath("out.bmp").toStdString();
+  PackedDib pair = MakeDib(2, 1, 24, {}, [](int x, int) { return x == 0 ? 0xff0000u : 0x00ff00u; });
+  ASSERT_TRUE(WriteBitmapFile(pair, in));
+
+  ASSERT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out), "8x2"}), 0);
+  EXPECT_EQ(topRow(out), (std::vector<uint32_t>{0, 0, 0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0, 0}));
+
+  ASSERT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out)}), 0);
+  EXPECT_EQ(topRow(out), (std::vector<uint32_t>{0xff0000, 0x00ff00}));
+
+  EXPECT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out), "8by2"}), 1);
+  EXPECT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out), "0x2"}), 1);
+}
