@@ -16,6 +16,7 @@ struct CommandEntry {
 
 int DecodeCommand(const std::vector<std::string>& arguments);
 int RenderCommand(const std::vector<std::string>& arguments);
+int EffectCommand(const std::vector<std::string>& arguments);
 
 // Reads FILE with the reader its ending selects; says so on standard error when it is no picture.
 PackedDib loadPicture(const std::string& name);

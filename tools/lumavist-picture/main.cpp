@@ -18,6 +18,11 @@ const CommandEntry commands[] = {
     {"render", RenderCommand,
      "render FILE OUT.bmp [WIDTHxHEIGHT]   draw FILE alone, enlarged to fit, on a true-colour area of\n"
      "                                  that size (default: its own) and write the area as a 24-bit BMP"},
+    {"effect", EffectCommand,
+     "effect ID FILE WIDTHxHEIGHT [--speed S] [--out FILE] [--frames DIR] [--every N]\n"
+     "                                  render FILE as render does and run effect ID from it onto a\n"
+     "                                  magenta window, unpaced; write the end as FILE (effect.bmp) and\n"
+     "                                  every N-th step into DIR; print steps=N copies=M"},
 };
 
 int usage() {
