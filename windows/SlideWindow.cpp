@@ -4,6 +4,7 @@
 
 #include "app/DisplayWindowTable.h"
 #include "decode/PictureKind.h"
+#include "display/effects/SelectedEffects.h"
 #include "dialogs/NextFileDialog.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
@@ -55,6 +56,7 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** 
       StartWindowed(startWindowed),
       StartAutomatic(startAutomatic) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+  EffectList = LoadSelectedEffects();
   using enum SettingReader;
   EffectsOrder = int(ReadSettingNumber({Setting::EffectsOrder, SlideWindow}));
   EffectSpeed = int(ReadSettingNumber({Setting::EffectSpeed, SlideWindow}));

@@ -13,6 +13,7 @@
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/Help.h"
 #include "windows/SlideWindow.h"
 
@@ -25,12 +26,14 @@ void ShowFixture::SetUp() {
   });
   SetHelpRecorder([](const HelpCall&) { return true; });
   SavedSlideSize = {0, 0};
+  SetEffectPacing(false);
 }
 
 void ShowFixture::TearDown() {
   app.reset();
   for (TWindow*& slot : DisplayWindowTable) slot = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SetEffectPacing(true);
   SetHelpRecorder({});
   SetMessageBoxAnswerer({});
   SetTickCountSource({});

@@ -248,8 +248,8 @@ TEST_F(SlideWindowTest, AGridIsRepaintedWholeFromItsAreaCopy) {
   setting("MainSetup", "DisplayInterval", "1");
   setting("MainSetup", "Pictures", "4");
   setting("MainSetup", "AutoSize", "1");
+  setting("Effects", "SelectedEffects", "0,17");  // drawn through memory, then brought on
   TSlideWindow& show = startShow();
-  show.EffectList = std::vector<int>{0};  // through memory, as with effects
   serve();
   now += 1001;
   serve();
