@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QWidget>
 
 #include "ShowFixture.h"
 #include "dialogs/MainDialog.h"
@@ -22,6 +24,8 @@ TEST_F(MainDialogTest, FirstStartShowsTheDefaultsAndOffersNoLibrary) {
   for (int on : {104, 121, 123}) EXPECT_TRUE(checked(dialog, on)) << on;
   for (int off : {111, 112, 113, 122, 124, 102, 117, 118}) EXPECT_FALSE(checked(dialog, off)) << off;
   EXPECT_EQ(dialog.controlById(126)->GetText(), "Install Screen Saver");
+  const QImage icon = dialog.host()->windowIcon().pixmap(32, 32).toImage();
+  EXPECT_EQ(icon.pixel(21, 11) & 0xFFFFFF, 0xFFFF00u);  // the sun of ICON_1
 
   click(dialog, 119);
   ASSERT_EQ(boxes.size(), 1u);
