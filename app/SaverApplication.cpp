@@ -34,16 +34,47 @@ void TSaverApplication::InitMainWindow() {
 
 void TSaverApplication::IdleAction() {
   if (!InteractiveMode && TheSaverWindow) TheSaverWindow->IdleStep();
-  if (IdleCount++ < kIdleCallsBetweenServices) return;
-  IdleCount = 0;
-  const int slot = NextOccupiedSlot(DisplayWindowTable, TableCursor);
-  if (slot < 0) {
-    // Only a handler can open a slide window, and handlers run on events.
-    if (InteractiveMode) NoIdleWorkUntil(kNoIdleWork);
+  if (IdleCount++ >= kIdleCallsBetweenServices) {
+    IdleCount = 0;
+    const int slot = NextOccupiedSlot(DisplayWindowTable, TableCursor);
+    if (slot >= 0) {
+      TableCursor = static_cast<int16_t>(slot);
+      servingSlot_ = slot;
+      slotQuietUntil_[slot].reset();
+      DisplayWindowTable[slot]->IdleStep();
+      servingSlot_ = -1;
+    }
+  }
+  reportTableQuiet();
+}
+
+void TSaverApplication::NoIdleWorkUntil(uint32_t tick) {
+  if (servingSlot_ < 0) {
+    TApplication::NoIdleWorkUntil(tick);
     return;
   }
-  TableCursor = static_cast<int16_t>(slot);
-  DisplayWindowTable[slot]->IdleStep();
+  std::optional<uint32_t>& quiet = slotQuietUntil_[servingSlot_];
+  if (!quiet || static_cast<int32_t>(tick - *quiet) < 0) quiet = tick;
+}
+
+void TSaverApplication::EventsHandled() { slotQuietUntil_.fill(std::nullopt); }
+
+void TSaverApplication::reportTableQuiet() {
+  std::optional<uint32_t> earliest;
+  bool anyOpen = false;
+  for (int slot = 0; slot < kDisplayWindowSlots; ++slot) {
+    if (!DisplayWindowTable[slot]) continue;
+    anyOpen = true;
+    const std::optional<uint32_t>& quiet = slotQuietUntil_[slot];
+    if (!quiet) return;
+    if (!earliest || static_cast<int32_t>(*quiet - *earliest) < 0) earliest = quiet;
+  }
+  if (earliest) {
+    TApplication::NoIdleWorkUntil(*earliest);
+  } else if (!anyOpen && InteractiveMode) {
+    // Only a handler can open a slide window, and handlers run on events.
+    TApplication::NoIdleWorkUntil(kNoIdleWork);
+  }
 }
 
 void TSaverApplication::NewSaverWindow() { TheSaverWindow = new TPlaceholderSaverWindow(nullptr, ""); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Application.h"
@@ -27,12 +29,22 @@ class TSaverApplication : public TApplication {
   void IdleAction() override;
 
   void windowDeleted(TWindowsObject* window) override;
+  // A slide window's report of nothing to do holds until it is served again or an event
+  // comes; the loop may wait only while every open slide window has reported.
+  void NoIdleWorkUntil(uint32_t tick) override;
+  void EventsHandled() override;
 
   virtual void NewSaverWindow();
   virtual void NewSetupDialog() {}
   virtual void NewMainDialog() {}
 
   static constexpr int16_t kIdleCallsBetweenServices = 200;
+
+ private:
+  void reportTableQuiet();
+
+  int servingSlot_ = -1;
+  std::array<std::optional<uint32_t>, 8> slotQuietUntil_;
 };
 
 // The program's own factories for the three main windows.

@@ -67,22 +67,26 @@ int TApplication::Run() {
 
 void TApplication::RunOnce() {
   if (!wait_) wait_ = std::make_unique<IdleWait>();
-  if (wait_->handleWaiting()) return;
+  if (wait_->handleWaiting()) {
+    EventsHandled();
+    return;
+  }
   // Windows closed by the events just handled go now, at the loop's own level.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (quit_) return;
-  quietUntil_.reset();
+  TakeIdleQuiet();
   {
     ShowStepScope step;
     IdleAction();
   }
-  if (quit_ || !quietUntil_) return;
-  if (*quietUntil_ == kNoIdleWork) {
+  const std::optional<uint32_t> quiet = TakeIdleQuiet();
+  if (quit_ || !quiet) return;
+  if (*quiet == kNoIdleWork) {
     wait_->waitFor(std::nullopt);
     return;
   }
   const uint32_t now = GetTickCount();
-  const int32_t ahead = static_cast<int32_t>(*quietUntil_ - now);
+  const int32_t ahead = static_cast<int32_t>(*quiet - now);
   if (ahead > 0) wait_->waitFor(std::min<uint32_t>(static_cast<uint32_t>(ahead), kLongestIdleWait));
 }
 

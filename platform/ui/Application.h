@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class TWindowsObject;
 class TDialog;
@@ -14,12 +15,14 @@ class IdleWait;
 // program's handlers wait for the step to end). A modal dialog or message box runs its own
 // loop, in which IdleAction is not called.
 //
-// Idle work that finds nothing to do reports when it next may (NoIdleWorkUntil); the loop
-// then blocks for events, at most until that tick and never longer than kLongestIdleWait,
-// instead of spinning. Idle calls keep their order and count; only their pace drops.
+// Idle work that finds nothing to do reports when it next may (NoIdleWorkUntil); after an
+// idle call in which that was reported, the loop blocks for events, at most until the
+// earliest reported tick and never longer than kLongestIdleWait, instead of spinning. An idle
+// call that reports nothing is followed at once by the next. Idle calls keep their order and
+// count; only their pace drops.
 class TApplication {
  public:
-  static constexpr uint32_t kLongestIdleWait = 10;  // ms
+  static constexpr uint32_t kLongestIdleWait = 250;  // ms
   static constexpr uint32_t kNoIdleWork = UINT32_MAX;  // nothing to do until an event arrives
 
   TApplication(std::string name, std::string commandLine, int showCommand);
@@ -46,7 +49,11 @@ class TApplication {
   // Runs the dialog modally and gives its result; the dialog stays the caller's.
   int ExecDialog(TDialog& dialog);
 
-  void NoIdleWorkUntil(uint32_t tick);
+  virtual void NoIdleWorkUntil(uint32_t tick);
+  // Called after the loop has handled events, which may have given idle work to do.
+  virtual void EventsHandled() {}
+  // What the idle calls since the last take reported (the earliest tick), and forget it.
+  std::optional<uint32_t> TakeIdleQuiet() { return std::exchange(quietUntil_, std::nullopt); }
   void PostQuitMessage(int status);
   bool quitting() const { return quit_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/DisplayWindowTable.h"
@@ -9,11 +10,16 @@
 
 namespace {
 
-// A window that tells which slot it stands in each time it is stepped.
+// A window that tells which slot it stands in each time it is stepped, and reports that it
+// has nothing to do before `quietUntil` when that is set.
 class SlotWindow : public TWindow {
  public:
   SlotWindow(int slot, std::vector<int>& steps) : TWindow(nullptr, ""), slot_(slot), steps_(steps) {}
-  void IdleStep() override { steps_.push_back(slot_); }
+  void IdleStep() override {
+    steps_.push_back(slot_);
+    if (quietUntil) GetApplication()->NoIdleWorkUntil(*quietUntil);
+  }
+  std::optional<uint32_t> quietUntil;
 
  private:
   int slot_;
@@ -33,7 +39,11 @@ class IdleActionTest : public ::testing::Test {
     }
   }
 
-  void open(int slot) { DisplayWindowTable[slot] = new SlotWindow(slot, steps); }
+  SlotWindow* open(int slot) {
+    auto* window = new SlotWindow(slot, steps);
+    DisplayWindowTable[slot] = window;
+    return window;
+  }
   void close(int slot) {
     delete DisplayWindowTable[slot];
     DisplayWindowTable[slot] = nullptr;
@@ -90,6 +100,29 @@ TEST_F(IdleActionTest, TheSaverStepsOnEveryCallBesideTheTableService) {
   EXPECT_EQ(std::count(steps.begin(), steps.end(), 2), 1);
   delete app.TheSaverWindow;
   app.TheSaverWindow = nullptr;
+}
+
+TEST_F(IdleActionTest, TheLoopMayWaitOnlyWhenEveryOpenWindowHasNothingToDo) {
+  EXPECT_FALSE(app.TakeIdleQuiet()) << "nothing called yet";
+  app.IdleAction();
+  EXPECT_EQ(app.TakeIdleQuiet(), TApplication::kNoIdleWork) << "no window open: nothing until an event";
+
+  SlotWindow* waiting = open(1);
+  SlotWindow* busy = open(4);
+  waiting->quietUntil = 5000;
+  services(1);
+  EXPECT_FALSE(app.TakeIdleQuiet()) << "window 4 has not been asked yet";
+  services(1);
+  EXPECT_FALSE(app.TakeIdleQuiet()) << "window 4 is busy";
+  busy->quietUntil = 4000;
+  services(2);
+  EXPECT_EQ(steps, (std::vector<int>{1, 4, 1, 4}));
+  EXPECT_EQ(app.TakeIdleQuiet(), 4000u) << "the earliest report holds between services";
+  app.IdleAction();
+  EXPECT_EQ(app.TakeIdleQuiet(), 4000u);
+  app.EventsHandled();
+  app.IdleAction();
+  EXPECT_FALSE(app.TakeIdleQuiet()) << "an event may have given a window work";
 }
 
 TEST(DisplayWindowTableTest, TheSearchStartsAfterTheCursorAndWraps) {
