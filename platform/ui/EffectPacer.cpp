@@ -43,8 +43,10 @@ class Pacer {
     for (WindowDrawing& drawing : windows_) {
       double changed = 0;
       for (const QRect& rect : drawing.changedThisStep) changed += double(rect.width()) * rect.height();
-      charge(DrawingCost::PER_CHANGED_PIXEL * changed);
       drawing.changedThisStep = QRegion();
+      if (!drawing.host) continue;
+      const double area = std::max(1.0, double(drawing.host->width()) * drawing.host->height());
+      charge(DrawingCost::PER_CHANGED_PIXEL * changed * std::min(1.0, DrawingCost::REFERENCE_AREA / area));
     }
     if (due_ > Clock::now()) std::this_thread::sleep_until(due_);
     if (Clock::now() - presented_ >= DISPLAY_FRAME) present();

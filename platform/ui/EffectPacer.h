@@ -12,11 +12,14 @@ class QWidget;
 // during the effect, and at its end.
 
 // The cost model, in microseconds: each drawing call costs a fixed part and a part per row it covers; each
-// step costs a part per pixel it changed on the window (overlapping copies of one step count once).
+// step costs a part per pixel it changed on the window (overlapping copies of one step count once). A window
+// larger than the reference area is charged as if it were that large, as a larger screen comes with a
+// faster display: presenting a whole window never costs more than presenting the reference area.
 struct DrawingCost {
   static constexpr double PER_CALL = 607;
   static constexpr double PER_ROW = 0.68;
-  static constexpr double PER_CHANGED_PIXEL = 0.136;
+  static constexpr double PER_CHANGED_PIXEL = 0.15;
+  static constexpr double REFERENCE_AREA = 640 * 480;
 };
 
 // While one lives, the program is running an effect: window drawing is charged and presented as above.

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QRegion>
+#include <QTest>
+#include <QWidget>
+
+#include "display/effects/RunEffect.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/EffectPacer.h"
+#include "platform/ui/Window.h"
+#include "tests/effects/EffectSurfaces.h"
+
+namespace {
+
+class PlainWindow : public TWindow {
+ public:
+  PlainWindow() : TWindow(nullptr, "effect") {
+    Attr.Style = WS_POPUP | WS_VISIBLE;
+    Attr.W = 64;
+    Attr.H = 48;
+  }
+  void Paint(DeviceContext&, PAINTSTRUCT&) override {}
+};
+
+class PaintRecorder : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+class PacingOn {
+ public:
+  PacingOn() { SetEffectPacing(true); }
+  ~PacingOn() { SetEffectPacing(false); }
+};
+
+// During an effect the window is presented at most once a frame, so an effect that follows another at
+// once has its drawing presented only when it ends.
+TEST(EffectPacing, AnEffectIsPresentedByItsEnd) {
+  TApplication app("test", "", SW_SHOWNORMAL);
+  auto* window = new PlainWindow;
+  ASSERT_TRUE(app.MakeWindow(window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->host()));
+  MemoryPicture picture(64, 48);
+  PaintRecorder recorder;
+  window->host()->installEventFilter(&recorder);
+  {
+    const PacingOn pacing;
+    WindowDC dc = GetDC(*window);
+    RunEffect(0, picture.dc, 64, 48, *dc, 0, 0, 150);
+    QCoreApplication::processEvents();
+    recorder.painted = QRegion();
+    RunEffect(1, picture.dc, 64, 48, *dc, 0, 0, 65535);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(recorder.painted.contains(QRect(0, 0, 64, 48)));
+  EXPECT_EQ(window->surface().pixel(63, 47), picture.Value(63, 47));
+  delete window;
+}
+
+}  // namespace
