@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QRegion>
 #include <QTest>
 #include <QWidget>
@@ -7,6 +8,8 @@
 #include "display/effects/RunEffect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/EffectPacer.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Window.h"
 #include "tests/effects/EffectSurfaces.h"
 
@@ -18,7 +21,9 @@ class PlainWindow : public TWindow {
     Attr.Style = WS_POPUP | WS_VISIBLE;
     Attr.W = 64;
     Attr.H = 48;
+    Respond(WM_KEYDOWN, [this](TMessage&) { ++keys; });
   }
+  int keys = 0;
   void Paint(DeviceContext&, PAINTSTRUCT&) override {}
 };
 
@@ -58,6 +63,36 @@ TEST(EffectPacing, AnEffectIsPresentedByItsEnd) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(recorder.painted.contains(QRect(0, 0, 64, 48)));
   EXPECT_EQ(window->surface().pixel(63, 47), picture.Value(63, 47));
+  delete window;
+}
+
+// A key pressed while an effect runs in a show step waits until the step ends, and the effect's input
+// peeks see it meanwhile.
+TEST(EffectPacing, InputDuringAnEffectWaitsForItsEnd) {
+  TApplication app("test", "", SW_SHOWNORMAL);
+  auto* window = new PlainWindow;
+  ASSERT_TRUE(app.MakeWindow(window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->host()));
+  MemoryPicture picture(64, 48);
+  int yields = 0, keysDuringEffect = 0;
+  bool seenWaiting = false;
+  SetYieldObserver([&] {
+    if (++yields == 3)
+      QCoreApplication::postEvent(window->host(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    keysDuringEffect += window->keys;
+  });
+  {
+    const ShowStepScope step;
+    WindowDC dc = GetDC(*window);
+    RunEffect(1, picture.dc, 64, 48, *dc, 0, 0, 150);
+    seenWaiting = PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+  }
+  SetYieldObserver(nullptr);
+  EXPECT_GT(yields, 3);
+  EXPECT_EQ(keysDuringEffect, 0);
+  EXPECT_TRUE(seenWaiting);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->keys, 1);
   delete window;
 }
 
