@@ -69,6 +69,9 @@ TEST_F(TestPictures, GifSuiteFirstFramesMatchTheirRenderings) {
       }
     }
     EXPECT_EQ(wrong, 0) << "of " << compared << " opaque pixels";
+    if (stem.find("transparent") == std::string::npos) {
+      EXPECT_EQ(compared, frame.width() * frame.height());
+    }
   }
   EXPECT_TRUE(boxes.empty());
 }
