@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -91,10 +92,13 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   info.do_fancy_upsampling = FALSE;
   jpeg_start_decompress(&info);
 
-  const std::size_t stride = (std::size_t(info.output_width) * std::size_t(info.output_components) + 3) & ~std::size_t{3};
+  const std::size_t rowBytes = std::size_t(info.output_width) * std::size_t(info.output_components);
+  const std::size_t stride = (rowBytes + 3) & ~std::size_t{3};
   const std::size_t tableBytes = info.quantize_colors ? std::size_t(info.actual_number_of_colors) * sizeof(RGBQUAD) : 0;
   const std::size_t rowsAt = sizeof(BITMAPINFOHEADER) + tableBytes;
-  load.dib = PackedDib::Allocate(int64_t(rowsAt + stride * info.output_height));
+  // Every byte is written below (header, colour table, each row and its padding), so the
+  // block need not be cleared first.
+  load.dib = PackedDib::Allocate(int64_t(rowsAt + stride * info.output_height), PackedDib::Fill::Uninitialised);
   if (!load.dib) return Outcome::NoMemory;
   const DibLock<uint8_t> block = load.dib.lock();
   if (!block) return Outcome::NoLock;
@@ -106,6 +110,7 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
     if (inputWaiting() && load.abortOnInput) return Outcome::Aborted;
     JSAMPROW row = block.data() + rowOffset;
     jpeg_read_scanlines(&info, &row, 1);
+    std::memset(row + rowBytes, 0, stride - rowBytes);
     rowOffset -= stride;
   }
   jpeg_finish_decompress(&info);

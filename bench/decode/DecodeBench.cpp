@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include "Pictures.h"
 #include "decode/BitmapFile.h"
@@ -81,15 +81,15 @@ void JpegPeerBare(benchmark::State& state) {
     info.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&info);
     const std::size_t stride = (std::size_t(info.output_width) * std::size_t(info.output_components) + 3) & ~std::size_t{3};
-    std::vector<JSAMPLE> pixels(stride * info.output_height);
+    const std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[stride * info.output_height]);  // left uninitialised
     while (info.output_scanline < info.output_height) {
-      JSAMPROW row[1] = {&pixels[stride * (info.output_height - 1 - info.output_scanline)]};
+      JSAMPROW row[1] = {pixels.get() + stride * (info.output_height - 1 - info.output_scanline)};
       jpeg_read_scanlines(&info, row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     std::fclose(file);
-    benchmark::DoNotOptimize(pixels.data());
+    benchmark::DoNotOptimize(pixels.get());
   }
   countPixels(state, p);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs bench_decode with repetitions and prints, per picture size, each reader's time
-against its peer's (median and fastest of the repetitions; below 1.00 means ours is faster).
+against its peer's (median and fastest of the repetitions, run interleaved; below 1.00 means ours is
+faster).
 usage: bench/decode/compare.py BUILD/bench/bench_decode [REPETITIONS]"""
 import json
 import statistics
@@ -9,7 +10,8 @@ import sys
 
 binary = sys.argv[1]
 repetitions = sys.argv[2] if len(sys.argv) > 2 else "7"
-out = subprocess.run([binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}"],
+out = subprocess.run([binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
+                      "--benchmark_enable_random_interleaving=true"],
                      check=True, capture_output=True, text=True).stdout
 times = {}
 for b in json.loads(out)["benchmarks"]:

@@ -80,6 +80,7 @@ TEST_F(JpegLoader, ColourOnATrueColourScreenIs24BitBottomUpBlueGreenRed) {
   EXPECT_EQ(l.header.biSizeImage, 0u);
   EXPECT_EQ(l.stride, 1924u);
   EXPECT_EQ(l.blockSize, 40u + 1924 * 40);
+  for (int y = 0; y < 40; ++y) EXPECT_EQ(l.rowsBytes[1924 * std::size_t(y) + 1923], 0) << "padding of row " << y;
   expectNear(l.colorAt(0, 0), 230, 0, 0);
   expectNear(l.colorAt(640, 5), 230, 0, 0);
   expectNear(l.colorAt(3, 39), 3, 3, 230);
