@@ -247,15 +247,18 @@ void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
   dc.SelectObject(*previousFont);
 }
 
-// Lets the loop rest when this show has nothing to do before its deadline or the user's next
-// command. Only one window is served per table service, so the rest stays short and the other
-// windows keep their turns.
+// Tells the loop when this show next has work: at its deadline, or not before the user's next
+// command (a manual show with its next picture loaded, an empty library). A sound waiting for the
+// device is tried again soon.
 void TSlideWindow::waitForNextWork() {
   TApplication* application = GetApplication();
-  if (!application || !PendingSound.empty() || (!KeyList.empty() && !PictureReady)) return;
-  uint32_t until = GetTickCount() + TApplication::kLongestIdleWait;
-  if (!ManualMode && !KeyList.empty() && int32_t(Deadline + 1 - until) < 0) until = Deadline + 1;
-  application->NoIdleWorkUntil(until);
+  if (!application) return;
+  if (!PendingSound.empty())
+    application->NoIdleWorkUntil(GetTickCount() + TApplication::kLongestIdleWait);
+  else if (KeyList.empty() || (ManualMode && PictureReady))
+    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
+  else if (PictureReady)
+    application->NoIdleWorkUntil(Deadline + 1);
 }
 
 void TSlideWindow::IdleStep() {
@@ -263,6 +266,7 @@ void TSlideWindow::IdleStep() {
   if (!dc) return;
   if (!PendingSound.empty()) {
     PlaySoundFile(PendingSound);
+    waitForNextWork();
     return;
   }
   if (KeyList.empty()) {

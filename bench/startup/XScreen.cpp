@@ -21,9 +21,12 @@ unsigned long cardinalProperty(Display* display, Window window, const char* name
   return value;
 }
 
+// Windows come and go while they are watched: a property of one just gone is simply not there.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
-XScreen::XScreen(const char* display) : display_(XOpenDisplay(display)) {}
+XScreen::XScreen(const char* display) : display_(XOpenDisplay(display)) { XSetErrorHandler(ignoreError); }
 
 XScreen::~XScreen() {
   if (display_) XCloseDisplay(display_);

@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EffectPacer.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/MessageQueue.h"
 #include "windows/SlideWindow.h"
 
 void ShowFixture::SetUp() {
@@ -102,11 +103,13 @@ void ShowFixture::typeInterval(const std::string& text) {
 }
 
 void ShowFixture::serve(int count) {
-  settle();
-  for (int served = 0, turns = 0; served < count && turns < 100000 && !app->quitting(); ++turns) {
-    const int16_t before = app->IdleCount;
-    app->RunOnce();
-    if (before == TSaverApplication::kIdleCallsBetweenServices && app->IdleCount == 0) ++served;
+  // The loop's idle turns without its waits: a show that waits for the user would block the loop.
+  for (int served = 0; served < count && !app->quitting(); ++served) {
+    settle();
+    for (int call = 0; call <= TSaverApplication::kIdleCallsBetweenServices; ++call) {
+      ShowStepScope step;
+      app->IdleAction();
+    }
   }
   settle();
 }

@@ -43,7 +43,8 @@ class ShowFixture : public ::testing::Test {
   QWidget* control(TWindowsObject& window, int id);
   void click(TWindowsObject& window, int id);
   void typeInterval(const std::string& text);
-  // Handles what waits, then makes `count` table services (201 idle calls each).
+  // Handles what waits, then makes `count` table services (201 idle calls each, the table is
+  // served at the last).
   void serve(int count = 1);
   // Handles every waiting event and posted message.
   void settle();
