@@ -90,7 +90,7 @@ void run(const Case& c, double seconds) {
   QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, [&] { done = true; });
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = cpuSeconds();
-  while (!done) app.RunOnce();
+  while (!done) app.Rest(app.RunOnce());
   const double cpu = cpuSeconds() - cpuStart;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -60,33 +60,36 @@ int TApplication::Run() {
     return Status;
   }
   MainWindow->ShowWindow(ShowCommand);
-  while (!quit_) RunOnce();
+  while (!quit_) Rest(RunOnce());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return Status;
 }
 
-void TApplication::RunOnce() {
+std::optional<uint32_t> TApplication::RunOnce() {
   if (!wait_) wait_ = std::make_unique<IdleWait>();
   if (wait_->handleWaiting()) {
     EventsHandled();
-    return;
+    return std::nullopt;
   }
   // Windows closed by the events just handled go now, at the loop's own level.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (quit_) return;
+  if (quit_) return std::nullopt;
   TakeIdleQuiet();
   {
     ShowStepScope step;
     IdleAction();
   }
-  const std::optional<uint32_t> quiet = TakeIdleQuiet();
+  return TakeIdleQuiet();
+}
+
+void TApplication::Rest(std::optional<uint32_t> quiet) {
   if (quit_ || !quiet) return;
+  if (!wait_) wait_ = std::make_unique<IdleWait>();
   if (*quiet == kNoIdleWork) {
     wait_->waitFor(std::nullopt);
     return;
   }
-  const uint32_t now = GetTickCount();
-  const int32_t ahead = static_cast<int32_t>(*quiet - now);
+  const int32_t ahead = static_cast<int32_t>(*quiet - GetTickCount());
   if (ahead > 0) wait_->waitFor(std::min<uint32_t>(static_cast<uint32_t>(ahead), kLongestIdleWait));
 }
 

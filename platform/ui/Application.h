@@ -60,9 +60,13 @@ class TApplication {
   // The framework's side: a window object is going away.
   virtual void windowDeleted(TWindowsObject* window);
 
-  // One turn of the loop: handles what waits, or idles (and maybe waits) when nothing does.
-  // Tests and benches drive the loop with it.
-  void RunOnce();
+  // One turn of the loop without sleeping: handles what waits, or makes one idle call when
+  // nothing does, and gives what that idle call reported (nullopt: no report, or no idle
+  // call). Tests drive the loop with it.
+  std::optional<uint32_t> RunOnce();
+  // Sleeps as a turn's report allows: until an event, or the reported tick, at most
+  // kLongestIdleWait (kNoIdleWork: until an event).
+  void Rest(std::optional<uint32_t> quiet);
 
  private:
   std::unique_ptr<IdleWait> wait_;

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/system/MessageBox.h"
 #include "platform/ui/ControlNotifications.h"
 #include "platform/ui/WindowsObject.h"
@@ -21,13 +23,14 @@
 
 namespace {
 
-// Dialog units of the dialog's font.
+// Dialog units of the dialog's font, never smaller than those of the original's system font
+// (8 by 16 pixels), for which the templates' texts were measured.
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    baseX_ = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
-    baseY_ = metrics.height();
+    baseX_ = std::max(8, (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52);
+    baseY_ = std::max(16, metrics.height());
   }
   int x(int units) const { return (units * baseX_ + 2) / 4; }
   int y(int units) const { return (units * baseY_ + 4) / 8; }
@@ -78,6 +81,9 @@ QLabel* heading(QWidget* parent, const ControlTemplate& control) {
   if (control.style == 8) {
     font.setPointSizeF(font.pointSizeF() * 1.8);
     label->setAlignment(Qt::AlignCenter);
+  } else {
+    // A group caption covers the frame line it sits on.
+    label->setAutoFillBackground(true);
   }
   label->setFont(font);
   return label;
@@ -94,6 +100,9 @@ class Builder {
     QRect area = units_.rect(control.rect);
     // A combo box's template height includes its dropped-down list.
     if (control.kind == ControlKind::ComboBox) area.setHeight(made->sizeHint().height());
+    // A caption is one line: it grows to its text rather than cutting it.
+    if (control.kind == ControlKind::Text && control.style != 8)
+      area.setWidth(std::max(area.width(), made->sizeHint().width()));
     made->setGeometry(area);
     if (control.style & WS_DISABLED) made->setEnabled(false);
     if (control.id != -1) made->setProperty("controlId", control.id);
