@@ -1,5 +1,8 @@
 #include "platform/ui/HostLink.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "platform/ui/PostedMessage.h"
 #include "platform/ui/WindowsObject.h"
 
@@ -19,4 +22,17 @@ void HostLink::askToClose() {
 void HostLink::widgetDestroyed() {
   if (owner) owner->hostDestroyed();
   owner = nullptr;
+}
+
+void WatchApplicationActivation() {
+  static bool watching = false;
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (watching || !app) return;
+  watching = true;
+  QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {
+    const unsigned active = state == Qt::ApplicationActive ? 1 : 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* link = dynamic_cast<HostLink*>(widget); link && link->owner)
+        link->owner->PostMessage(WM_ACTIVATEAPP, active, 0);
+  });
 }

@@ -19,3 +19,7 @@ class HostLink {
   // The widget is going away on its own (the application ends first).
   void widgetDestroyed();
 };
+
+// From the first window on, the program's top-level windows receive WM_ACTIVATEAPP (wParam 1
+// or 0) through the queue when the program as a whole gains or loses activation.
+void WatchApplicationActivation();

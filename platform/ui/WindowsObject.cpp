@@ -127,6 +127,7 @@ void TWindowsObject::setHost(QWidget* host) {
   host_ = host;
   if (auto* link = dynamic_cast<HostLink*>(host)) link->owner = this;
   host_->setWindowTitle(QString::fromStdString(Title));
+  WatchApplicationActivation();
 }
 
 void TWindowsObject::createControls() {
