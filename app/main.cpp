@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
+#include "platform/ui/GuiSession.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -28,10 +27,9 @@ void answerBoxesOnStandardError() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Qt takes its own options out of argv, so the tail is read first.
+  // The session takes the platform's options out of argv, so the tail is read first.
   const std::string commandTail = CommandTail(argc, argv);
-  QApplication qt(argc, argv);
-  QApplication::setApplicationName("Lumavist");
+  const GuiSession session(argc, argv);
   if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
 
   const SingleInstance instance(SettingsDirectory());
