@@ -155,6 +155,19 @@ TEST_F(WindowTest, InputReachesResponsesAsTheOriginalsMessages) {
   EXPECT_EQ(got[1].WParam, VK_ESCAPE);
 }
 
+TEST_F(WindowTest, LosingActivationReachesTheWindowThroughTheQueue) {
+  std::vector<unsigned> activations;
+  window->Respond(WM_ACTIVATEAPP, [&](TMessage& m) { activations.push_back(m.WParam); });
+  {
+    ShowStepScope step;
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(activations.empty()) << "a handler ran inside the step";
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(activations, (std::vector<unsigned>{0}));
+}
+
 // The application loop: the main window's end ends the run; idle work runs inside a step.
 class LoopApplication : public TApplication {
  public:
