@@ -43,7 +43,8 @@ void BM_Effect(benchmark::State& state) {
   state.SetLabel(EffectName(effect));
   state.counters["steps"] = double(steps) / runs;
   state.counters["areas_copied"] = copied / runs / (double(W) * H);
-  state.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_step"] =
+      benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Effect)->DenseRange(0, 36)->Unit(benchmark::kMillisecond);
 
@@ -107,9 +108,8 @@ void pacedTable(TApplication& app) {
     const PacedRun at150 = runPaced(*window, smallPaints, small, effect, 150);
     const PacedRun at250 = runPaced(*window, smallPaints, small, effect, 250);
     const PacedRun hd = runPaced(*fullHd, largePaints, large, effect, 150);
-    std::printf("%-3d %-34s %8.3f %8.3f %7.1f %9.3f %8.1f\n", effect, EffectName(effect), at150.seconds,
-                at250.seconds, at150.seconds / at250.seconds, hd.seconds,
-                hd.seconds > 0.05 ? hd.presentations / hd.seconds : 0.0);
+    std::printf("%-3d %-34s %8.3f %8.3f %7.1f %9.3f %8.1f\n", effect, EffectName(effect), at150.seconds, at250.seconds,
+                at150.seconds / at250.seconds, hd.seconds, hd.seconds > 0.05 ? hd.presentations / hd.seconds : 0.0);
     std::fflush(stdout);
   }
   for (uint16_t speed : {uint16_t{65535}}) {

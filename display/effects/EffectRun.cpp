@@ -15,9 +15,7 @@ float SpeedFactor(uint16_t effectSpeed) {
   return 1 / ((150 - effectSpeed) * 0.1f + 1);
 }
 
-float BaseStep(int width, int height, float speedFactor) {
-  return height / 600.0f * width / 800.0f * speedFactor;
-}
+float BaseStep(int width, int height, float speedFactor) { return height / 600.0f * width / 800.0f * speedFactor; }
 
 int Strip(float step) { return step <= 1 ? 1 : T(step + 1); }
 
@@ -54,8 +52,8 @@ bool clipAxis(long long& to, long long& from, long long& extent, long long lengt
 void EffectRun::Copy(int u, int v, int w, int h, int p, int q) {
   long long u2 = u, v2 = v, w2 = w, h2 = h, p2 = p, q2 = q;
   if (!clipAxis(u2, p2, w2, W) || !clipAxis(v2, q2, h2, H)) return;
-  BitBlt(target, X + static_cast<int>(u2), Y + static_cast<int>(v2), static_cast<int>(w2), static_cast<int>(h2),
-         source, static_cast<int>(p2), static_cast<int>(q2), SRCCOPY);
+  BitBlt(target, X + static_cast<int>(u2), Y + static_cast<int>(v2), static_cast<int>(w2), static_cast<int>(h2), source,
+         static_cast<int>(p2), static_cast<int>(q2), SRCCOPY);
 }
 
 void EffectRun::Yield() { PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE); }

@@ -13,11 +13,13 @@ void slide(EffectRun& run, SlideAxis axis, CopyVisible copyVisible) {
 }
 
 void slideRows(EffectRun& run, bool fromTop) {
-  slide(run, SlideAxis(run.H, fromTop), [&](const SlideAxis& y) { run.Copy(0, y.To(), run.W, y.Extent(), 0, y.From()); });
+  slide(run, SlideAxis(run.H, fromTop),
+        [&](const SlideAxis& y) { run.Copy(0, y.To(), run.W, y.Extent(), 0, y.From()); });
 }
 
 void slideColumns(EffectRun& run, bool fromLeft) {
-  slide(run, SlideAxis(run.W, fromLeft), [&](const SlideAxis& x) { run.Copy(x.To(), 0, x.Extent(), run.H, x.From(), 0); });
+  slide(run, SlideAxis(run.W, fromLeft),
+        [&](const SlideAxis& x) { run.Copy(x.To(), 0, x.Extent(), run.H, x.From(), 0); });
 }
 }  // namespace
 

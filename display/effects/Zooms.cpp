@@ -34,8 +34,7 @@ void CrossWipe(EffectRun& run) {
   const int s = run.s;
   const int halfW = run.W / 2 + 1;
   const int halfH = run.H / 2 + 1;
-  for (float px = halfW, py = halfH; px >= 1 - s || py >= 1 - s;
-       px = Advanced(px, -run.a), py = Advanced(py, -run.a)) {
+  for (float px = halfW, py = halfH; px >= 1 - s || py >= 1 - s; px = Advanced(px, -run.a), py = Advanced(py, -run.a)) {
     const float qx = std::max(px, 0.0f);
     const float qy = std::max(py, 0.0f);
     if (qx < halfW) {

@@ -11,8 +11,7 @@ struct Size {
   int width, height;
 };
 
-constexpr Size SIZES[] = {{640, 480}, {800, 600}, {1, 1},      {7, 3},
-                          {19, 480},  {79, 60},  {1001, 601}, {480, 640}};
+constexpr Size SIZES[] = {{640, 480}, {800, 600}, {1, 1}, {7, 3}, {19, 480}, {79, 60}, {1001, 601}, {480, 640}};
 constexpr uint16_t SPEEDS[] = {0, 150, 250, 65535};
 constexpr int MARGIN_X = 5, MARGIN_Y = 3;
 

@@ -33,8 +33,8 @@ class CheckedWindow final : public RasterDC {
               uint32_t rop) override {
     ++copies;
     const Bitmap& from = *source.surface();
-    const bool inArea = x >= area.left && y >= area.top && int64_t{x} + width <= area.right &&
-                        int64_t{y} + height <= area.bottom;
+    const bool inArea =
+        x >= area.left && y >= area.top && int64_t{x} + width <= area.right && int64_t{y} + height <= area.bottom;
     const bool inSource = sourceX >= 0 && sourceY >= 0 && int64_t{sourceX} + width <= from.width() &&
                           int64_t{sourceY} + height <= from.height();
     if (width <= 0 || height <= 0 || !inArea || !inSource) ++strayCopies;

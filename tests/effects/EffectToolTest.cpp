@@ -44,8 +44,8 @@ class EffectTool : public testing::Test {
 // Run from outside, every effect ends on exactly what the renderer draws, and says how it got there.
 TEST_F(EffectTool, EveryEffectEndsOnTheRenderedPicture) {
   for (int effect = 0; effect < 37; ++effect) {
-    const ToolRun run =
-        runTool({"effect", QString::number(effect), path("in.bmp"), "40x30", "--speed", "250", "--out", path("end.bmp")});
+    const ToolRun run = runTool(
+        {"effect", QString::number(effect), path("in.bmp"), "40x30", "--speed", "250", "--out", path("end.bmp")});
     ASSERT_EQ(run.status, 0) << "effect " << effect;
     EXPECT_TRUE(run.output.startsWith(effect == 0 ? "steps=0 copies=1" : "steps=")) << run.output.toStdString();
     EXPECT_EQ(contents(path("end.bmp")), contents(path("rendered.bmp"))) << "effect " << effect;
@@ -53,8 +53,8 @@ TEST_F(EffectTool, EveryEffectEndsOnTheRenderedPicture) {
 }
 
 TEST_F(EffectTool, FramesShowTheSurfaceMagentaWhereTheEffectHasNotBeenYet) {
-  const ToolRun run = runTool(
-      {"effect", "1", path("in.bmp"), "40x30", "--frames", path("frames"), "--every", "1600", "--out", path("end.bmp")});
+  const ToolRun run = runTool({"effect", "1", path("in.bmp"), "40x30", "--frames", path("frames"), "--every", "1600",
+                               "--out", path("end.bmp")});
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.output.startsWith("steps=16")) << run.output.toStdString();
   const QStringList frames = QDir(path("frames")).entryList({"*.bmp"}, QDir::Files, QDir::Name);

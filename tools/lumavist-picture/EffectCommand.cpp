@@ -136,8 +136,9 @@ int EffectCommand(const std::vector<std::string>& arguments) {
     std::error_code error;
     std::filesystem::create_directories(options.framesDirectory, error);
     // A first run counts the steps, so that the frames spread over the whole effect.
-    if (!every) every = std::max(1LL, (runEffect(options, memory, "", 0, written).steps + FRAMES_PER_EFFECT - 1) /
-                                          FRAMES_PER_EFFECT);
+    if (!every)
+      every =
+          std::max(1LL, (runEffect(options, memory, "", 0, written).steps + FRAMES_PER_EFFECT - 1) / FRAMES_PER_EFFECT);
   } else {
     every = 0;
   }
