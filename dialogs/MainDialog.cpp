@@ -44,7 +44,10 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
   Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
 }
 
-TMainDialog::~TMainDialog() { closeSlideWindows(); }
+TMainDialog::~TMainDialog() {
+  closeHelp();
+  closeSlideWindows();
+}
 
 void TMainDialog::GetWindowClass(WNDCLASS& windowClass) {
   TDialog::GetWindowClass(windowClass);

@@ -40,6 +40,10 @@ TEST_F(MainDialogTest, FirstStartShowsTheDefaultsAndOffersNoLibrary) {
 
 TEST_F(MainDialogTest, ExitWritesTheTypedIntervalTrimmedAndEveryChoice) {
   startProgram();
+  click(mainDialog(), IDHELP);
+  ASSERT_EQ(helpCalls.size(), 1u);
+  EXPECT_EQ(helpCalls[0].file, "lumavist.hlp");
+  EXPECT_EQ(helpCalls[0].command, HELP_INDEX);
   typeInterval(" 007 ");
   click(mainDialog(), 112);  // 9 pictures
   click(mainDialog(), 122);  // Full Screen
@@ -48,6 +52,8 @@ TEST_F(MainDialogTest, ExitWritesTheTypedIntervalTrimmedAndEveryChoice) {
   click(mainDialog(), 120);
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(programEnded());
+  ASSERT_EQ(helpCalls.size(), 2u);  // the dialog that used help quits it as it goes
+  EXPECT_EQ(helpCalls[1].command, HELP_QUIT);
   const struct {
     const char* key;
     const char* value;

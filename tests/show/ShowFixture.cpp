@@ -25,7 +25,10 @@ void ShowFixture::SetUp() {
     boxes.push_back(box);
     return answer(box);
   });
-  SetHelpRecorder([](const HelpCall&) { return true; });
+  SetHelpRecorder([this](const HelpCall& call) {
+    helpCalls.push_back(call);
+    return true;
+  });
   SavedSlideSize = {0, 0};
   SetEffectPacing(false);
 }

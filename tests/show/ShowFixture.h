@@ -11,6 +11,7 @@
 
 #include "app/SaverApplication.h"
 #include "platform/system/MessageBox.h"
+#include "platform/ui/Help.h"
 #include "support/TempDirectory.h"
 
 class QWidget;
@@ -57,6 +58,7 @@ class ShowFixture : public ::testing::Test {
   TempHome home;
   uint32_t now = 100000;
   std::vector<MessageBoxRecord> boxes;
+  std::vector<HelpCall> helpCalls;
   std::function<int(const MessageBoxRecord&)> answer;
   std::unique_ptr<TShowApplication> app;
 };
