@@ -1,6 +1,7 @@
 #include "platform/ui/WindowsObject.h"
 
 #include <QCoreApplication>
+#include <QMargins>
 #include <QWidget>
 
 #include <algorithm>
@@ -9,6 +10,29 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HostLink.h"
 #include "platform/ui/PostedMessage.h"
+
+namespace {
+
+// A window manager frames a window only once it is on the screen. Until then a framed
+// window is taken to get the frame the last framed window got.
+QMargins& lastKnownFrame() {
+  static QMargins frame;
+  return frame;
+}
+
+QMargins frameOf(const QWidget& window) {
+  if (!window.isWindow() || (window.windowFlags() & Qt::FramelessWindowHint)) return {};
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  if (frame != client) {
+    lastKnownFrame() = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    return lastKnownFrame();
+  }
+  return window.isVisible() ? QMargins() : lastKnownFrame();
+}
+
+}  // namespace
 
 TWindowsObject::TWindowsObject(TWindowsObject* parent, std::string title) : Parent(parent), Title(std::move(title)) {}
 
@@ -89,8 +113,8 @@ void TWindowsObject::ShowWindow(int command) {
 
 RECT TWindowsObject::GetWindowRect() const {
   if (!host_) return {};
-  const QRect frame = host_->isWindow() ? host_->frameGeometry() : host_->geometry();
-  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+  const QRect outer = host_->geometry().marginsAdded(frameOf(*host_));
+  return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
 RECT TWindowsObject::GetClientRect() const {
