@@ -387,19 +387,18 @@ void TSlideWindow::fullScreen(TMessage&) { enterFullScreen(true); }
 
 void TSlideWindow::enterFullScreen(bool byMessage) {
   if (FullScreen) return;
-  SavedWindowRect = GetWindowRect();
   FullScreen = true;
   for (TButton* button : buttons) button->ShowWindow(SW_HIDE);
   SetFullScreen(true);
   if (byMessage) postShowEntry(CurrentIndex, true, false);
 }
 
+// The window manager brings back the window's place and size from before full screen.
 void TSlideWindow::leaveFullScreen() {
   if (!FullScreen) return;
   FullScreen = false;
   SetFullScreen(false);
   for (TButton* button : buttons) button->ShowWindow(SW_SHOW);
-  MoveWindow(SavedWindowRect.left, SavedWindowRect.top, SavedWindowRect.width(), SavedWindowRect.height(), false);
 }
 
 void TSlideWindow::wmSize(TMessage& message) {

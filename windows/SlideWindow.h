@@ -49,7 +49,6 @@ class TSlideWindow : public TDisplayWindow {
   bool ButtonsEnabled = false;
   bool FullScreen = false;
   bool PictureShown = false;
-  RECT SavedWindowRect;
   bool AspectArmed = true;
   bool StartWindowed;
   bool StartAutomatic;

@@ -146,6 +146,7 @@ TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
   fourEntries();
   TSlideWindow& show = startShow(false);
   serve(2);
+  const QRect windowed = show.host()->geometry();
   click(show, kFullScreen);
   settle();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -171,7 +172,10 @@ TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
   settle();
   EXPECT_FALSE(show.FullScreen);
   EXPECT_TRUE(show.controlById(kStop)->widget()->isVisible());
-  EXPECT_LT(show.host()->width(), screen.width());
+  // Back in its place; the 4:3 correction of the restored size may take a row off.
+  EXPECT_EQ(show.host()->pos(), windowed.topLeft());
+  EXPECT_EQ(show.host()->width(), windowed.width());
+  EXPECT_NEAR(show.host()->height(), windowed.height(), 1);
 }
 
 TEST_F(SlideWindowTest, AResizedWindowIsCorrectedToFourByThreeOnce) {
