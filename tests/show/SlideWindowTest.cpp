@@ -173,7 +173,7 @@ TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
   EXPECT_FALSE(show.FullScreen);
   EXPECT_TRUE(show.controlById(kStop)->widget()->isVisible());
   // Back in its place; the 4:3 correction of the restored size may take a row off.
-  EXPECT_EQ(show.host()->pos(), windowed.topLeft());
+  EXPECT_EQ(show.host()->geometry().topLeft(), windowed.topLeft());
   EXPECT_EQ(show.host()->width(), windowed.width());
   EXPECT_NEAR(show.host()->height(), windowed.height(), 1);
 }
