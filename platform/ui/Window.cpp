@@ -1,6 +1,9 @@
 #include "platform/ui/Window.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -107,6 +110,7 @@ bool TWindow::Create() {
   createControls();
   SetupWindow();
   if (!IsWindow()) return false;
+  if (class_.background.hollow && pendingWidth_ < 0) showThrough(*surface_);
   if (Attr.Style & WS_VISIBLE) widget->show();
 
   MINMAXINFO limits;
@@ -210,13 +214,30 @@ void TWindow::applyPendingSize() {
   auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_);
   pendingWidth_ = pendingHeight_ = -1;
   const RECT whole{0, 0, next->width(), next->height()};
-  fill(*next, whole, pixelOf(class_.background));
+  if (class_.background.hollow && host()->isVisible())
+    showThrough(*next);
+  else
+    fill(*next, whole, pixelOf(class_.background));
   const int width = std::min(next->width(), surface_->width());
   const int rowBytes = width * static_cast<int>(sizeof(uint32_t));
   for (int y = 0; y < std::min(next->height(), surface_->height()) && width > 0; ++y)
     std::memcpy(next->row(y), surface_->row(y), rowBytes);
   ownDC_.reset();
   surface_ = std::move(next);
+}
+
+// A hollow background erases nothing: until the window draws, it shows what the screen
+// showed where it lies.
+void TWindow::showThrough(Bitmap& surface) const {
+  QScreen* screen = host()->screen();
+  if (!surface || !screen) return;
+  const QPoint origin = host()->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+  const QImage under = screen->grabWindow(0, origin.x(), origin.y(), surface.width(), surface.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  const int width = std::min(under.width(), surface.width());
+  for (int y = 0; y < std::min(under.height(), surface.height()); ++y)
+    std::memcpy(surface.row(y), under.constScanLine(y), static_cast<std::size_t>(width) * sizeof(uint32_t));
 }
 
 void TWindow::postSize() {

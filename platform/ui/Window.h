@@ -18,7 +18,8 @@ constexpr unsigned CS_SAVEBITS = 0x0800;
 constexpr unsigned CS_BYTEALIGNCLIENT = 0x1000;
 constexpr unsigned CS_BYTEALIGNWINDOW = 0x2000;
 
-// A class background: a solid colour, or hollow (nothing is erased).
+// A class background: a solid colour, or hollow (nothing is erased: a new window shows the
+// screen that was under it until it draws).
 struct ClassBrush {
   bool hollow = false;
   COLORREF color = RGB(255, 255, 255);
@@ -96,6 +97,7 @@ class TWindow : public TWindowsObject {
 
  private:
   void applyPendingSize();
+  void showThrough(Bitmap& surface) const;
   void paintNow();
   void postSize();
   void drawn(const RECT& area);

@@ -155,6 +155,33 @@ TEST_F(WindowTest, InputReachesResponsesAsTheOriginalsMessages) {
   EXPECT_EQ(got[1].WParam, VK_ESCAPE);
 }
 
+// A window that erases nothing: its surface starts as the screen under it.
+class HollowWindow : public TWindow {
+ public:
+  HollowWindow(int x, int y) : TWindow(nullptr, "hollow") {
+    Attr.Style = WS_POPUP | WS_VISIBLE;
+    Attr.X = x;
+    Attr.Y = y;
+    Attr.W = 100;
+    Attr.H = 50;
+  }
+  void GetWindowClass(WNDCLASS& windowClass) override {
+    TWindow::GetWindowClass(windowClass);
+    windowClass.background = ClassBrush::Hollow();
+  }
+};
+
+TEST_F(WindowTest, AHollowWindowShowsTheScreenUnderItUntilItDraws) {
+  const QPoint client = window->host()->mapToGlobal(QPoint(0, 0));
+  auto* hollow = new HollowWindow(client.x() + 5, client.y() + 5);
+  ASSERT_TRUE(app.MakeWindow(hollow));
+  QCoreApplication::processEvents();
+  // The probe's white square at (10, 10) lies at (5, 5) of the hollow window; around it, black.
+  EXPECT_EQ(hollow->surface().pixel(7, 7), kWhite);
+  EXPECT_EQ(hollow->surface().pixel(30, 30), kBlack);
+  delete hollow;
+}
+
 TEST_F(WindowTest, LosingActivationReachesTheWindowThroughTheQueue) {
   std::vector<unsigned> activations;
   window->Respond(WM_ACTIVATEAPP, [&](TMessage& m) { activations.push_back(m.WParam); });
