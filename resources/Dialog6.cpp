@@ -10,8 +10,8 @@ const DialogTemplate Dialog6{
     {
         {101, ControlKind::ListBox, "", {8, 8, 256, 116}, LBS_NOTIFY | WS_TABSTOP},
         {104, ControlKind::BorShade, "", {6, 130, 260, 2}, 2},
-        {1, ControlKind::BorButton, "", {74, 138, 25, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {2, ControlKind::BorButton, "", {124, 138, 25, 16}, WS_TABSTOP},
-        {IDHELP, ControlKind::BorButton, "", {174, 138, 25, 16}, WS_TABSTOP},
+        {1, ControlKind::BorButton, "", {57, 138, 34, 16}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {2, ControlKind::BorButton, "", {119, 138, 34, 16}, WS_TABSTOP},
+        {IDHELP, ControlKind::BorButton, "", {181, 138, 34, 16}, WS_TABSTOP},
         {102, ControlKind::Control3d, "", {-19, -5, 10, 10}},
     }};
