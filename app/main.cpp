@@ -7,6 +7,7 @@
 #include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/GuiSession.h"
+#include "platform/ui/Termination.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -32,8 +33,19 @@ int main(int argc, char** argv) {
   const GuiSession session(argc, argv);
   if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
 
-  const SingleInstance instance(SettingsDirectory());
   TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
+  // Asked to end from outside: close the main window as the user would (the screen saver then
+  // saves the CD position and leaves its wallpaper); asked again, end at once.
+  bool askedBefore = false;
+  OnTerminationRequest([&] {
+    if (!askedBefore && application.MainWindow) {
+      askedBefore = true;
+      application.MainWindow->PostMessage(WM_CLOSE);
+    } else {
+      application.PostQuitMessage(0);
+    }
+  });
+  const SingleInstance instance(SettingsDirectory());
   if (!instance.isFirst()) {
     MessageBox("Lumavist is already running", "Lumavist", MB_OK);
     return 0;

@@ -1,10 +1,12 @@
 #include "platform/ui/MessageQueue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -39,6 +41,12 @@ unsigned messageFor(const QEvent& event) {
     }
     default: return WM_NULL;
   }
+}
+
+bool belongsToModalWindow(QObject* receiver) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  QWidget* modal = QApplication::activeModalWidget();
+  return widget && modal && widget->window() == modal;
 }
 
 bool isUserInput(QEvent::Type type) {
@@ -103,8 +111,13 @@ class HeldMessages final : public QObject {
   }
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (steps_ == 0 || modals_ > 0) return false;
-    if (!isUserInput(event->type()) && event->type() != PostedMessageEvent::kind()) return false;
+    if (steps_ == 0) return false;
+    const bool posted = event->type() == PostedMessageEvent::kind();
+    if (!posted && !isUserInput(event->type())) return false;
+    // A modal loop serves its own window: input (the platform keeps it from the others) and
+    // messages posted to it. Messages to the program's other windows wait for the step, whose
+    // window must not go away under it.
+    if (modals_ > 0 && (!posted || belongsToModalWindow(receiver))) return false;
     held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), messageFor(*event)});
     return true;
   }

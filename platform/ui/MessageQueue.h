@@ -30,7 +30,9 @@ class ShowStepScope {
 };
 
 // A modal loop (a message box, a modal dialog) opened inside a step must get its input:
-// while one runs, nothing new is held. Messages held before it stay held until the step ends.
+// while one runs, input is not held, nor messages posted to the modal window itself; messages
+// posted to the program's other windows still wait for the step. What was held before the
+// loop stays held until the step ends.
 class ModalLoopScope {
  public:
   ModalLoopScope();

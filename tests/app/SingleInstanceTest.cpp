@@ -86,4 +86,15 @@ TEST_F(SecondInstanceTest, AKilledInstanceDoesNotBlockTheNextStart) {
   EXPECT_FALSE(third.readAllStandardError().contains("already running"));
 }
 
+TEST_F(SecondInstanceTest, AskedToEndTheProgramClosesItsMainWindowAndEndsWell) {
+  for (const QStringList& mode : {QStringList{}, QStringList{"/s"}, QStringList{"/c"}}) {
+    start(first, mode);
+    ASSERT_TRUE(waitForLock(first));
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << mode.join(" ").toStdString();
+    EXPECT_EQ(first.exitCode(), 0);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 
@@ -103,18 +104,30 @@ TEST_F(MessageQueueTest, PeeksAnswerByRangeAndNeverDispatch) {
   EXPECT_FALSE(PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST)) << "delivered input is no longer waiting";
 }
 
-TEST_F(MessageQueueTest, AModalLoopInsideAStepGetsItsInput) {
-  ShowStepScope step;
+TEST_F(MessageQueueTest, AModalLoopInsideAStepGetsItsInputAndItsOwnMessagesOnly) {
+  QDialog box;
+  RecordingWidget* inBox = new RecordingWidget;
+  inBox->setParent(&box);
+  box.setWindowModality(Qt::ApplicationModal);
   {
-    ModalLoopScope modal;
-    queueKey(window, 'm');
+    ShowStepScope step;
+    {
+      ModalLoopScope modal;
+      box.show();
+      QCoreApplication::postEvent(inBox, new QKeyEvent(QEvent::KeyPress, 'm', Qt::NoModifier, "m"));
+      post(inBox, WM_USER);
+      post(&window, WM_CLOSE);
+      QCoreApplication::processEvents();
+      box.hide();
+    }
+    queueKey(window, 'h');
     QCoreApplication::processEvents();
+    EXPECT_TRUE(window.seen.empty());
+    EXPECT_EQ(inBox->seen, (std::vector<std::string>{"key m", "posted 1024"}));
+    EXPECT_TRUE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
   }
-  queueKey(window, 'h');
   QCoreApplication::processEvents();
-  const std::vector<std::string> expected{"key m"};
-  EXPECT_EQ(window.seen, expected);
-  EXPECT_TRUE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
+  EXPECT_EQ(window.seen, (std::vector<std::string>{"posted 16", "key h"}));
 }
 
 TEST_F(MessageQueueTest, SyntheticInputIsSeenByRangeUntilCleared) {

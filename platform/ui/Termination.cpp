@@ -1,0 +1,42 @@
+#include "platform/ui/Termination.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int wakeFds[2] = {-1, -1};
+
+std::function<void()>& handler() {
+  static std::function<void()> instance;
+  return instance;
+}
+
+void onSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeFds[1], &byte, 1);
+}
+
+}  // namespace
+
+void OnTerminationRequest(std::function<void()> newHandler) {
+  handler() = std::move(newHandler);
+  if (wakeFds[0] >= 0 || !QCoreApplication::instance()) return;
+  if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    char bytes[16];
+    while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
+    }
+    if (handler()) handler()();
+  });
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+// A request from outside to end the program (SIGTERM, SIGINT, SIGHUP: a screen-saver daemon
+// ending its saver, a session logging out, Ctrl+C) arrives as a call of `handler` from the
+// message loop, not inside the signal, so the program can close its windows as usual.
+// Installed once; later calls replace the handler.
+void OnTerminationRequest(std::function<void()> handler);
