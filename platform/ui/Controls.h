@@ -70,7 +70,6 @@ class TCheckBox : public TControl {
 
   void Check() { SetCheck(BF_CHECKED); }
   void Uncheck() { SetCheck(BF_UNCHECKED); }
-  void Toggle() { SetCheck(GetCheck() == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED); }
   void SetCheck(int state);
   int GetCheck() const;
 };

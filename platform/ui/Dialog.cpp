@@ -8,12 +8,8 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/MessageQueue.h"
 
-namespace {
-const DialogTemplate* lookUp(const std::string& name) { return FindDialogTemplate(name); }
-}  // namespace
-
 TDialog::TDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TWindowsObject(parent, ""), template_(lookUp(resourceName)) {
+    : TWindowsObject(parent, ""), template_(FindDialogTemplate(resourceName)) {
   if (template_) Title = template_->caption;
 }
 
