@@ -32,7 +32,9 @@ std::unique_ptr<Palette> CreatePalette(std::span<const uint8_t> logPalette) {
   uint16_t count;
   std::memcpy(&count, logPalette.data() + 2, sizeof count);
   if (logPalette.size() - 4 < std::size_t{count} * sizeof(PALETTEENTRY)) return nullptr;
+  // Entry by entry: an empty vector has no storage to copy into.
   std::vector<PALETTEENTRY> entries(count);
-  std::memcpy(entries.data(), logPalette.data() + 4, entries.size() * sizeof(PALETTEENTRY));
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    std::memcpy(&entries[i], logPalette.data() + 4 + i * sizeof(PALETTEENTRY), sizeof(PALETTEENTRY));
   return std::make_unique<Palette>(std::move(entries));
 }
