@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/gdi/DibCompression.h"
+
 // The two published DIB headers and the colour entries behind them, laid out as in a file
 // (little-endian, no padding). Blocks are byte runs, so fields are copied in and out with
 // ReadStruct/WriteStruct rather than addressed in place.
@@ -43,5 +45,3 @@ struct RGBTRIPLE {
   uint8_t rgbtRed;
 };
 static_assert(sizeof(RGBTRIPLE) == 3);
-
-constexpr uint32_t BI_RGB = 0;

@@ -173,7 +173,7 @@ PackedDib LoadGifFile(const std::string& name) {
   header.biHeight = image->height;
   header.biPlanes = 1;
   header.biBitCount = 8;
-  header.biCompression = BI_RGB;
+  header.biCompression = DIB_BI_RGB;
   header.biSizeImage = static_cast<uint32_t>(imageSize);
   header.biClrImportant = image->colorCount;
   WriteStruct(block.data(), header);

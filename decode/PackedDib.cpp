@@ -62,7 +62,7 @@ std::optional<DibGeometry> ReadDibGeometry(std::span<const uint8_t> block) {
     g.width = c.bcWidth;
     g.height = c.bcHeight;
     g.bitCount = c.bcBitCount;
-    g.compression = BI_RGB;
+    g.compression = DIB_BI_RGB;
   } else {
     const auto i = ReadStruct<BITMAPINFOHEADER>(header);
     g.width = static_cast<uint16_t>(i.biWidth);

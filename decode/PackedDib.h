@@ -102,7 +102,7 @@ struct DibGeometry {
   int width;             // low 16 bits of biWidth, or bcWidth
   int height;            // low 16 bits of biHeight, or bcHeight
   int bitCount;
-  uint32_t compression;  // BI_RGB for core headers
+  uint32_t compression;  // DIB_BI_RGB for core headers
   uint16_t colorCount;
   std::size_t colorEntrySize;
   std::size_t colorTableOffset;

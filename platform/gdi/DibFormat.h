@@ -6,13 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/gdi/DibCompression.h"
 #include "platform/gdi/GdiTypes.h"
-
-// Compression codes of a DIB, with the values of the original platform.
-constexpr uint32_t DIB_BI_RGB = 0;
-constexpr uint32_t DIB_BI_RLE8 = 1;
-constexpr uint32_t DIB_BI_RLE4 = 2;
-constexpr uint32_t DIB_BI_BITFIELDS = 3;
 
 // One colour channel of a 16- or 32-bit pixel: (pixel & mask) >> shift, narrowed to at most
 // 8 bits by `narrow`, then widened to 0..255 through `scale`.
