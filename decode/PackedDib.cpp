@@ -21,6 +21,13 @@ std::size_t bitsOffset(const uint8_t* header) {
   return ReadStruct<uint32_t>(header) + std::size_t{DibColorCount(header)} * colorEntrySize(header);
 }
 
+// Behind a plain information header, a bit-field picture keeps its three colour masks before
+// its pixels; larger headers hold them inside.
+std::size_t maskBytes(const uint8_t* header) {
+  if (ReadStruct<uint32_t>(header) != sizeof(BITMAPINFOHEADER)) return 0;
+  return ReadStruct<BITMAPINFOHEADER>(header).biCompression == DIB_BI_BITFIELDS ? 3 * sizeof(uint32_t) : 0;
+}
+
 }  // namespace
 
 PackedDib PackedDib::Allocate(int64_t size, Fill fill) {
@@ -73,7 +80,7 @@ std::optional<DibGeometry> ReadDibGeometry(std::span<const uint8_t> block) {
   g.colorCount = DibColorCount(header);
   g.colorEntrySize = colorEntrySize(header);
   g.colorTableOffset = headerSize;
-  g.bitsOffset = bitsOffset(header);
+  g.bitsOffset = bitsOffset(header) + maskBytes(header);
   if (g.bitsOffset > block.size()) return std::nullopt;
   g.stride = ((static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.bitCount) + 31) / 32) * 4;
   g.blockSize = block.size();

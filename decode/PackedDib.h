@@ -92,7 +92,8 @@ void WriteStruct(uint8_t* at, const T& value) {
 uint16_t DibColorCount(const uint8_t* header);
 
 // The first pixel row: header + first field + colour count × entry size (3 behind a core
-// header, 4 behind an information header).
+// header, 4 behind an information header). It does not know the colour masks of a bit-field
+// picture; ReadDibGeometry gives where such pixels really start.
 uint8_t* DibBits(uint8_t* header);
 const uint8_t* DibBits(const uint8_t* header);
 
@@ -106,6 +107,8 @@ struct DibGeometry {
   uint16_t colorCount;
   std::size_t colorEntrySize;
   std::size_t colorTableOffset;
+  // Where the pixels start, for drawing and writing: DibBits, and past the three colour
+  // masks that a bit-field picture keeps behind a 40-byte header.
   std::size_t bitsOffset;
   std::size_t stride;    // bytes per row, padded to 4
   std::size_t blockSize;

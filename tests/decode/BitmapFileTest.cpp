@@ -145,6 +145,27 @@ TEST_F(BitmapFile, WriterPadsRowsAndRoundTripsThroughTheReader) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(BitmapFile, WriterKeepsTheColourMasksOfABitFieldPictureBeforeItsPixels) {
+  Bytes source = infoDib(5, 3, 16, 0, 0);
+  source[16] = DIB_BI_BITFIELDS;
+  Bytes masks;
+  for (const uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) putLe(masks, mask, 4);
+  source.insert(source.begin() + 40, masks.begin(), masks.end());
+  PackedDib dib = PackedDib::Allocate(int64_t(source.size()));
+  std::memcpy(dib.lock().data(), source.data(), source.size());
+
+  ASSERT_TRUE(WriteBitmapFile(dib, path("masks.bmp")));
+  const Bytes file = readFile(path("masks.bmp"));
+  const uint32_t imageSize = 12 * 3;
+  ASSERT_EQ(file.size(), 14 + 52 + imageSize) << "the last row is written whole";
+  Bytes expectedHeader{'B', 'M'};
+  putLe(expectedHeader, 14 + 52 + imageSize, 4);
+  putLe(expectedHeader, 0, 4);
+  putLe(expectedHeader, 14 + 52, 4);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), expectedHeader) << "the pixels start behind the masks";
+  EXPECT_EQ(blockBytes(ReadBitmapFile(path("masks.bmp"))), blockBytes(dib));
+}
+
 TEST_F(BitmapFile, WriterNeverReadsPastABlockThatLacksItsRows) {
   Bytes source = infoDib(16, 16, 24, 0, 0);
   source.resize(source.size() - 1);

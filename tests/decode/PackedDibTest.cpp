@@ -111,6 +111,27 @@ TEST(PackedDib, GeometryRefusesBlocksTooShortForHeaderOrTable) {
   EXPECT_FALSE(ReadDibGeometry(tiny.lock().bytes()));
 }
 
+TEST(PackedDib, PixelsOfABitFieldPictureStartPastTheMasksBehindAPlainHeader) {
+  for (const uint32_t headerSize : {40u, 56u}) {
+    SCOPED_TRACE(headerSize);
+    PackedDib dib = infoDib(16, 0, 200);
+    auto lock = dib.lock();
+    auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
+    header.biSize = headerSize;
+    header.biCompression = DIB_BI_BITFIELDS;
+    WriteStruct(lock.data(), header);
+    EXPECT_EQ(DibBits(lock.data()) - lock.data(), static_cast<std::ptrdiff_t>(headerSize));
+    const auto g = ReadDibGeometry(lock.bytes());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->bitsOffset, headerSize == 40 ? 52u : 56u) << "a larger header holds its masks inside";
+  }
+  PackedDib cut = infoDib(16, 0, 48);
+  auto header = ReadStruct<BITMAPINFOHEADER>(cut.lock().data());
+  header.biCompression = DIB_BI_BITFIELDS;
+  WriteStruct(cut.lock().data(), header);
+  EXPECT_FALSE(ReadDibGeometry(cut.lock().bytes())) << "the masks run past the block";
+}
+
 TEST(PictureKind, LastFourCharactersDecideCaseIgnored) {
   EXPECT_EQ(PictureKindOf("/p/a.bmp"), PictureKind::Bitmap);
   EXPECT_EQ(PictureKindOf("/p/A.GIF"), PictureKind::Gif);
