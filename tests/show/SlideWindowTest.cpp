@@ -271,6 +271,18 @@ TEST_F(SlideWindowTest, AGridIsRepaintedWholeFromItsAreaCopy) {
   EXPECT_EQ(cell(1), kGreen);
 }
 
+TEST_F(SlideWindowTest, ALibraryOfSoundsShowsNothingAndStepsComeBack) {
+  library(0, "Sounds", {sound("one.wav"), sound("two.mid"), sound("three.wav")});
+  TSlideWindow& show = startShow();
+  click(show, kNext);  // before the first look-ahead: the walk starts outside the list
+  click(show, kPrevious);
+  serve(4);
+  click(show, kNext);
+  EXPECT_EQ(shownColour(show), kBlack);
+  EXPECT_EQ(openSlides(), 1);
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(SlideWindowTest, StopFreesTheSlot) {
   fourEntries();
   TSlideWindow& show = startShow();
