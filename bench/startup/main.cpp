@@ -3,6 +3,10 @@
 // the dialog has the focus, a full-screen slide window without effects) against feh -F on
 // the same file, both under one private X server with a window manager. A second process
 // (this one) polls the screen's pixels. Needs Xvfb, openbox, xdotool and feh.
+//
+// Counters: peak_rss_MiB, the largest resident set of the program by the time the picture is
+// seen; for lumavist also dialog_ms, the start until the main dialog has the focus, and
+// start_to_picture_ms, the press of Start (xdotool's start included) until the picture is seen.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -115,7 +119,7 @@ void BM_LumavistToPicture(benchmark::State& state) {
   const std::string home = session->files.filePath("home").toStdString();
   QDir().mkpath(QString::fromStdString(home));
   long kibTotal = 0;
-  double dialogTotal = 0;
+  double dialogTotal = 0, afterStartTotal = 0;
   int runs = 0;
   for (auto _ : state) {
     if (!writeSettings(home, session->picture)) return state.SkipWithError("cannot write the settings file");
@@ -125,17 +129,20 @@ void BM_LumavistToPicture(benchmark::State& state) {
     const auto dialog = secondsUntil(
         start, [&] { return !program.running() || session->screen->activeWindowPid() == program.pid(); });
     if (!dialog || !program.running()) return state.SkipWithError("the main dialog never got the focus");
+    const auto pressed = Clock::now();
     ChildProcess press({"xdotool", "key", "Return"}, childEnvironment(home));
     press.wait();
     const auto shown = secondsUntil(start, [&] { return !program.running() || quadrantsShown(*session->screen); });
     if (!shown || !program.running()) return state.SkipWithError("the picture never reached the screen");
     state.SetIterationTime(*shown);
     dialogTotal += *dialog;
+    afterStartTotal += *shown - std::chrono::duration<double>(pressed - start).count();
     kibTotal += program.peakResidentKiB();
     ++runs;
   }
   reportMemory(state, kibTotal, runs);
   state.counters["dialog_ms"] = runs ? dialogTotal / runs * 1000 : 0.0;
+  state.counters["start_to_picture_ms"] = runs ? afterStartTotal / runs * 1000 : 0.0;
 }
 
 void BM_FehToPicture(benchmark::State& state) {
