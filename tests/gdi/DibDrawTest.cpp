@@ -6,26 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "Canvas.h"
 #include "DibBuilder.h"
-#include "platform/gdi/RasterDC.h"
 
 namespace {
-
-constexpr uint32_t Untouched = 0x123456;
-
-struct Canvas {
-  Canvas(int width, int height) : bitmap(width, height) {
-    dc.SelectObject(bitmap);
-    for (int y = 0; y < height; ++y) std::fill(bitmap.row(y), bitmap.row(y) + width, Untouched);
-  }
-  std::vector<std::vector<uint32_t>> rows() const {
-    std::vector<std::vector<uint32_t>> out;
-    for (int y = 0; y < bitmap.height(); ++y) out.emplace_back(bitmap.row(y), bitmap.row(y) + bitmap.width());
-    return out;
-  }
-  Bitmap bitmap;
-  MemoryDC dc;
-};
 
 // Draws from a copy of exactly the block's size, so that a sanitizer sees any read past it.
 int stretch(Canvas& canvas, const TestDib& dib, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
@@ -84,7 +68,7 @@ TEST(StretchDIBits, NegativeExtentsMirrorAndSourceRectanglesStartAtTheLowerLeft)
 
   Canvas outside(4, 2);
   stretch(outside, bottomUp, 0, 0, 4, 2, -1, 0, 4, 2);
-  EXPECT_EQ(outside.rows(), (Rows{{Untouched, A, B, C}, {Untouched, D, E, F}})) << "no pixels beyond the picture";
+  EXPECT_EQ(outside.rows(), (Rows{{Paper, A, B, C}, {Paper, D, E, F}})) << "no pixels beyond the picture";
 }
 
 TEST(SetDIBitsToDevice, DrawsOneToOneOnlyTheRowsTheBitsHold) {
@@ -97,7 +81,7 @@ TEST(SetDIBitsToDevice, DrawsOneToOneOnlyTheRowsTheBitsHold) {
   const TestDib band{dib.block, dib.bitsOffset + 12};
   Canvas part(3, 4);
   EXPECT_EQ(SetDIBitsToDevice(part.dc, 0, 0, 3, 4, 0, 0, 1, 2, band.block, band.bitsOffset, DIB_RGB_COLORS), 2);
-  EXPECT_EQ(part.rows(), (Rows{{Untouched, Untouched, Untouched}, {D, E, F}, {C, A, B}, {Untouched, Untouched, Untouched}}));
+  EXPECT_EQ(part.rows(), (Rows{{Paper, Paper, Paper}, {D, E, F}, {C, A, B}, {Paper, Paper, Paper}}));
 
   Canvas corner(2, 2);
   SetDIBitsToDevice(corner.dc, -1, 0, 3, 2, 0, 1, 0, 4, dib.block, dib.bitsOffset, DIB_RGB_COLORS);
@@ -142,24 +126,24 @@ TEST(DibDrawing, RunLengthPicturesLeaveSkippedPixelsAlone) {
   const TestDib dib8 = infoDib(4, 3, 8, 1, {A, B, C}, rle8);
   Canvas canvas(4, 3);
   stretch(canvas, dib8, 0, 0, 4, 3, 0, 0, 4, 3);
-  EXPECT_EQ(canvas.rows(), (Rows{{Untouched, Untouched, C, B}, {Untouched, Untouched, Untouched, Untouched}, {B, B, B, Untouched}}));
+  EXPECT_EQ(canvas.rows(), (Rows{{Paper, Paper, C, B}, {Paper, Paper, Paper, Paper}, {B, B, B, Paper}}));
 
   Canvas enlarged(8, 6);
   stretch(enlarged, dib8, 0, 0, 8, 6, 0, 0, 4, 3);
-  EXPECT_EQ(enlarged.rows()[0], (std::vector<uint32_t>{Untouched, Untouched, Untouched, Untouched, C, C, B, B}));
-  EXPECT_EQ(enlarged.rows()[5], (std::vector<uint32_t>{B, B, B, B, B, B, Untouched, Untouched}));
+  EXPECT_EQ(enlarged.rows()[0], (std::vector<uint32_t>{Paper, Paper, Paper, Paper, C, C, B, B}));
+  EXPECT_EQ(enlarged.rows()[5], (std::vector<uint32_t>{B, B, B, B, B, B, Paper, Paper}));
 
   // RLE4: a run of 5 alternating colours 1 and 2, then an absolute run of 3 (0, 2, 1); a cut after it.
   const std::vector<uint8_t> rle4 = {5, 0x12, 0, 3, 0x02, 0x10, 0, 0};
   const TestDib dib4 = infoDib(9, 1, 4, 2, {A, B, C}, rle4);
   Canvas row(9, 1);
   stretch(row, dib4, 0, 0, 9, 1, 0, 0, 9, 1);
-  EXPECT_EQ(row.rows(), (Rows{{B, C, B, C, B, A, C, B, Untouched}}));
+  EXPECT_EQ(row.rows(), (Rows{{B, C, B, C, B, A, C, B, Paper}}));
 
   const TestDib cut = infoDib(4, 3, 8, 1, {A, B, C}, {3, 1, 0, 0, 0, 2, 2});
   Canvas partial(4, 3);
   stretch(partial, cut, 0, 0, 4, 3, 0, 0, 4, 3);
-  EXPECT_EQ(partial.rows()[2], (std::vector<uint32_t>{B, B, B, Untouched})) << "a cut picture draws what it holds";
+  EXPECT_EQ(partial.rows()[2], (std::vector<uint32_t>{B, B, B, Paper})) << "a cut picture draws what it holds";
 }
 
 TEST(DibDrawing, DrawsNothingForBlocksItCannotTrust) {
@@ -200,7 +184,7 @@ TEST(DibDrawing, DrawsNothingForBlocksItCannotTrust) {
     EXPECT_EQ(stretch(canvas, c.dib, 0, 0, 2, 2, 0, 0, 2, 2), 0) << c.name;
     EXPECT_EQ(SetDIBitsToDevice(canvas.dc, 0, 0, 2, 2, 0, 0, 0, 2, c.dib.block, c.dib.bitsOffset, DIB_RGB_COLORS), 0)
         << c.name;
-    EXPECT_EQ(canvas.rows(), (Rows{{Untouched, Untouched}, {Untouched, Untouched}})) << c.name;
+    EXPECT_EQ(canvas.rows(), (Rows{{Paper, Paper}, {Paper, Paper}})) << c.name;
   }
   Canvas canvas(2, 2);
   EXPECT_EQ(StretchDIBits(canvas.dc, 0, 0, 2, 2, 0, 0, 2, 2, good.block, good.bitsOffset, DIB_PAL_COLORS, SRCCOPY), 0);

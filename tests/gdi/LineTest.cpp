@@ -1,32 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "platform/gdi/RasterDC.h"
-
-namespace {
-
-constexpr uint32_t Paper = 0x123456;
-
-struct Canvas {
-  Canvas(int width, int height) : bitmap(width, height) {
-    dc.SelectObject(bitmap);
-    for (int y = 0; y < height; ++y) std::fill(bitmap.row(y), bitmap.row(y) + width, Paper);
-  }
-  std::set<std::pair<int, int>> ink() const {
-    std::set<std::pair<int, int>> out;
-    for (int y = 0; y < bitmap.height(); ++y)
-      for (int x = 0; x < bitmap.width(); ++x)
-        if (bitmap.pixel(x, y) != Paper) out.insert({x, y});
-    return out;
-  }
-  Bitmap bitmap;
-  MemoryDC dc;
-};
-
-using Points = std::set<std::pair<int, int>>;
-
-}  // namespace
+#include "Canvas.h"
 
 TEST(LineTo, DrawsWithTheSelectedPenUpToButNotIncludingTheEnd) {
   Canvas canvas(8, 8);

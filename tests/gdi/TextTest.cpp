@@ -4,29 +4,10 @@
 #include <QFontInfo>
 #include <set>
 
-#include "platform/gdi/RasterDC.h"
+#include "Canvas.h"
 #include "platform/gdi/RecordingDC.h"
 
 namespace {
-
-constexpr uint32_t Paper = 0x123456;
-
-struct Canvas {
-  Canvas(int width, int height) : bitmap(width, height) {
-    dc.SelectObject(bitmap);
-    for (int y = 0; y < height; ++y) std::fill(bitmap.row(y), bitmap.row(y) + width, Paper);
-  }
-  // Where the canvas differs from the paper.
-  std::set<std::pair<int, int>> ink() const {
-    std::set<std::pair<int, int>> out;
-    for (int y = 0; y < bitmap.height(); ++y)
-      for (int x = 0; x < bitmap.width(); ++x)
-        if (bitmap.pixel(x, y) != Paper) out.insert({x, y});
-    return out;
-  }
-  Bitmap bitmap;
-  MemoryDC dc;
-};
 
 std::unique_ptr<Font> serif(int height, int weight) {
   return CreateFont(height, 0, 0, 0, weight, false, false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
