@@ -7,27 +7,17 @@ namespace {
 
 Bytes fileHeader(uint32_t bfSize, const char* type = "BM") {
   Bytes out{uint8_t(type[0]), uint8_t(type[1])};
-  putLe(out, bfSize, 4);
-  putLe(out, 0, 4);     // reserved
-  putLe(out, 999, 4);   // bfOffBits, never consulted
+  put32(out, bfSize);
+  put32(out, 0);    // reserved
+  put32(out, 999);  // bfOffBits, never consulted
   return out;
 }
 
 // An information-header DIB: header, `colors` grey entries, rows filled with a pattern.
 Bytes infoDib(int width, int height, int bitCount, uint32_t clrUsed, int colors) {
   Bytes out;
-  putLe(out, 40, 4);
-  putLe(out, uint32_t(width), 4);
-  putLe(out, uint32_t(height), 4);
-  putLe(out, 1, 2);
-  putLe(out, uint32_t(bitCount), 2);
-  putLe(out, 0, 4);   // compression
-  putLe(out, 0, 4);   // biSizeImage, filled in by the writer
-  putLe(out, 0, 4);
-  putLe(out, 0, 4);
-  putLe(out, clrUsed, 4);
-  putLe(out, 0, 4);
-  for (int i = 0; i < colors; ++i) putLe(out, uint32_t(i * 0x010101), 4);
+  putInfoHeader(out, width, height, uint16_t(bitCount), 0, 0, clrUsed);  // biSizeImage is the writer's
+  for (int i = 0; i < colors; ++i) put32(out, uint32_t(i * 0x010101));
   const std::size_t stride = ((std::size_t(width) * bitCount + 31) / 32) * 4;
   for (std::size_t i = 0; i < stride * height; ++i) out.push_back(uint8_t(i * 7 + 1));
   return out;
@@ -90,11 +80,11 @@ TEST_F(BitmapFile, BodyIsCopiedUnexaminedAndOnlyUpToBfSize) {
       {"core header",
        [] {
          Bytes core;
-         putLe(core, 12, 4);
-         putLe(core, 3, 2);  // bcWidth
-         putLe(core, 2, 2);  // bcHeight
-         putLe(core, 1, 2);
-         putLe(core, 4, 2);  // 16 triples follow
+         put32(core, 12);
+         put16(core, 3);  // bcWidth
+         put16(core, 2);  // bcHeight
+         put16(core, 1);
+         put16(core, 4);  // 16 triples follow
          for (int i = 0; i < 16 * 3 + 4 * 2; ++i) core.push_back(uint8_t(i));
          return core;
        }(),
@@ -126,9 +116,9 @@ TEST_F(BitmapFile, WriterPadsRowsAndRoundTripsThroughTheReader) {
   const uint32_t imageSize = 3072 * height;
   ASSERT_EQ(file.size(), 14 + 40 + imageSize);
   Bytes expectedHeader{'B', 'M'};
-  putLe(expectedHeader, 14 + 40 + imageSize, 4);
-  putLe(expectedHeader, 0, 4);
-  putLe(expectedHeader, 14 + 40, 4);
+  put32(expectedHeader, 14 + 40 + imageSize);
+  put32(expectedHeader, 0);
+  put32(expectedHeader, 14 + 40);
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), expectedHeader);
   EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(dib.lock().data()).biSizeImage, imageSize);
   EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(&file[14]).biSizeImage, imageSize);
@@ -149,7 +139,7 @@ TEST_F(BitmapFile, WriterKeepsTheColourMasksOfABitFieldPictureBeforeItsPixels) {
   Bytes source = infoDib(5, 3, 16, 0, 0);
   source[16] = DIB_BI_BITFIELDS;
   Bytes masks;
-  for (const uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) putLe(masks, mask, 4);
+  for (const uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) put32(masks, mask);
   source.insert(source.begin() + 40, masks.begin(), masks.end());
   PackedDib dib = PackedDib::Allocate(int64_t(source.size()));
   std::memcpy(dib.lock().data(), source.data(), source.size());
@@ -159,9 +149,9 @@ TEST_F(BitmapFile, WriterKeepsTheColourMasksOfABitFieldPictureBeforeItsPixels) {
   const uint32_t imageSize = 12 * 3;
   ASSERT_EQ(file.size(), 14 + 52 + imageSize) << "the last row is written whole";
   Bytes expectedHeader{'B', 'M'};
-  putLe(expectedHeader, 14 + 52 + imageSize, 4);
-  putLe(expectedHeader, 0, 4);
-  putLe(expectedHeader, 14 + 52, 4);
+  put32(expectedHeader, 14 + 52 + imageSize);
+  put32(expectedHeader, 0);
+  put32(expectedHeader, 14 + 52);
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), expectedHeader) << "the pixels start behind the masks";
   EXPECT_EQ(blockBytes(ReadBitmapFile(path("masks.bmp"))), blockBytes(dib));
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Bytes.h"
+#include "support/Bytes.h"
 #include "platform/system/MessageBox.h"
 
 // Records every message box instead of showing it, and gives each test a scratch folder.

@@ -95,8 +95,8 @@ Bytes PackCodes(int minimumSize, const std::vector<std::pair<int, int>>& codesAn
 
 Bytes BuildGif(const GifSpec& spec) {
   Bytes out{'G', 'I', 'F', '8', '9', 'a'};
-  putLe(out, uint32_t(spec.width + 5), 2);  // the logical screen is larger and never used
-  putLe(out, uint32_t(spec.height + 5), 2);
+  put16(out, uint16_t(spec.width + 5));  // the logical screen is larger and never used
+  put16(out, uint16_t(spec.height + 5));
   out.push_back(uint8_t(spec.screenPacked));
   out.push_back(0);  // background
   out.push_back(0);  // aspect
@@ -106,10 +106,10 @@ Bytes BuildGif(const GifSpec& spec) {
   }
   out.insert(out.end(), spec.beforeImage.begin(), spec.beforeImage.end());
   out.push_back(0x2C);
-  putLe(out, 3, 2);  // left and top are ignored
-  putLe(out, 1, 2);
-  putLe(out, uint32_t(spec.width), 2);
-  putLe(out, uint32_t(spec.height), 2);
+  put16(out, 3);  // left and top are ignored
+  put16(out, 1);
+  put16(out, uint16_t(spec.width));
+  put16(out, uint16_t(spec.height));
   out.push_back(uint8_t(spec.imagePacked));
   if (spec.imagePacked & 0x80) {
     const Bytes table = colorTable(spec.localTable, spec.imagePacked);

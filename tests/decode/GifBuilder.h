@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Bytes.h"
+#include "support/Bytes.h"
 
 // LZW code stream of `pixels` at `minimumSize` bits, packed into data sub-blocks and
 // closed by the block terminator. A clear code starts the stream unless told otherwise;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Bytes.h"
+#include "support/Bytes.h"
 
 struct Rgb {
   uint8_t r, g, b;

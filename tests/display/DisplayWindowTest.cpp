@@ -15,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
+#include "support/Bytes.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -38,16 +39,6 @@ void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-void put16(std::vector<uint8_t>& bytes, unsigned value) {
-  bytes.push_back(value & 0xFF);
-  bytes.push_back((value >> 8) & 0xFF);
-}
-
-void put32(std::vector<uint8_t>& bytes, uint32_t value) {
-  put16(bytes, value & 0xFFFF);
-  put16(bytes, value >> 16);
-}
-
 // A 24-bit BMP file of width x height pixels of one colour (0xRRGGBB) behind a core (12-byte)
 // or information (40-byte) header.
 std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader, uint32_t rgb = 0) {
@@ -58,18 +49,14 @@ std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader, uint32_t rg
   put32(bytes, fileSize);
   put32(bytes, 0);
   put32(bytes, 14 + headerSize);
-  put32(bytes, headerSize);
   if (coreHeader) {
+    put32(bytes, headerSize);
     put16(bytes, width);
     put16(bytes, height);
     put16(bytes, 1);
     put16(bytes, 24);
   } else {
-    put32(bytes, width);
-    put32(bytes, height);
-    put16(bytes, 1);
-    put16(bytes, 24);
-    for (int i = 0; i < 6; ++i) put32(bytes, 0);
+    putInfoHeader(bytes, width, height, 24);
   }
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

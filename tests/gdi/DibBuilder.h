@@ -4,19 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "support/Bytes.h"
+
 // Small packed DIBs built byte by byte for the raster tests.
 struct TestDib {
   std::vector<uint8_t> block;
   std::size_t bitsOffset = 0;
 };
-
-inline void put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-inline void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
 
 // An information header, a colour table (0x00RRGGBB entries) and the pixel bytes as given.
 inline TestDib infoDib(int32_t width, int32_t height, uint16_t bitCount, uint32_t compression,
@@ -24,17 +18,8 @@ inline TestDib infoDib(int32_t width, int32_t height, uint16_t bitCount, uint32_
                        const std::vector<uint32_t>& masks = {}) {
   TestDib dib;
   auto& b = dib.block;
-  put32(b, 40);
-  put32(b, static_cast<uint32_t>(width));
-  put32(b, static_cast<uint32_t>(height));
-  put16(b, 1);
-  put16(b, bitCount);
-  put32(b, compression);
-  put32(b, static_cast<uint32_t>(bits.size()));
-  put32(b, 0);
-  put32(b, 0);
-  put32(b, static_cast<uint32_t>(colors.size()));
-  put32(b, 0);
+  putInfoHeader(b, width, height, bitCount, compression, static_cast<uint32_t>(bits.size()),
+                static_cast<uint32_t>(colors.size()));
   for (uint32_t m : masks) put32(b, m);
   for (uint32_t c : colors) put32(b, c);
   dib.bitsOffset = b.size();
