@@ -1,5 +1,7 @@
 #include "app/PlaceholderWindows.h"
 
+#include <cstdlib>
+
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 
@@ -7,6 +9,9 @@ TPlaceholderSaverWindow::TPlaceholderSaverWindow(TWindowsObject* parent, std::st
     : TWindow(parent, std::move(title)) {
   Attr.Style = WS_POPUP;
   Attr.ExStyle = WS_EX_TOPMOST;
+  // Run by a screen-saver daemon, the saver draws in the window the daemon hands it.
+  if (const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW"))
+    Attr.ForeignParent = std::strtoull(daemonWindow, nullptr, 0);
 }
 
 void TPlaceholderSaverWindow::GetWindowClass(WNDCLASS& windowClass) {
@@ -16,6 +21,7 @@ void TPlaceholderSaverWindow::GetWindowClass(WNDCLASS& windowClass) {
 }
 
 void TPlaceholderSaverWindow::SetupWindow() {
+  if (Attr.ForeignParent) return;
   const RECT desktop = GetDesktopRect();
   MoveWindow(desktop.left, desktop.top, desktop.width(), desktop.height(), true);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/ui/EffectPacer.h"
+#include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -44,6 +45,7 @@ void fill(Bitmap& bitmap, const RECT& area, uint32_t pixel) {
 
 Qt::WindowFlags flagsFor(const TWindowAttr& attr) {
   if (attr.Style & WS_CHILD) return Qt::Widget;
+  if (attr.ForeignParent) return Qt::Window | Qt::FramelessWindowHint;
   Qt::WindowFlags flags = Qt::Window;
   if ((attr.Style & WS_POPUP) && !(attr.Style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
   if (attr.ExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
@@ -99,10 +101,20 @@ bool TWindow::Create() {
   if (!class_.icon.empty()) widget->setWindowIcon(LoadIconResource(class_.icon));
   if (class_.cursor == ClassCursor::None) widget->setCursor(Qt::BlankCursor);
 
-  const int width = Attr.W == CW_USEDEFAULT ? kDefaultWidth : std::max(Attr.W, 0);
-  const int height = Attr.H == CW_USEDEFAULT ? kDefaultHeight : std::max(Attr.H, 0);
+  int width = Attr.W == CW_USEDEFAULT ? kDefaultWidth : std::max(Attr.W, 0);
+  int height = Attr.H == CW_USEDEFAULT ? kDefaultHeight : std::max(Attr.H, 0);
+  if (Attr.ForeignParent) {
+    const std::optional<QSize> foreign = EmbedInForeignWindow(*widget, Attr.ForeignParent);
+    if (!foreign) {
+      Destroy();
+      return false;
+    }
+    width = foreign->width();
+    height = foreign->height();
+    widget->move(0, 0);
+  }
   widget->resize(width, height);
-  if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) widget->move(Attr.X, Attr.Y);
+  if (!Attr.ForeignParent && Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) widget->move(Attr.X, Attr.Y);
   pendingWidth_ = widget->width();
   pendingHeight_ = widget->height();
   applyPendingSize();

@@ -50,6 +50,9 @@ struct TWindowAttr {
   int Y = CW_USEDEFAULT;
   int W = CW_USEDEFAULT;
   int H = CW_USEDEFAULT;
+  // A native window of another program to draw in (the one a screen-saver daemon hands its
+  // saver): the window then fills it, without a frame, at its origin.
+  uintptr_t ForeignParent = 0;
 };
 
 class WindowWidget;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/ui/Window.h"
 
@@ -71,7 +72,12 @@ WindowWidget::WindowWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(par
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-WindowWidget::~WindowWidget() { widgetDestroyed(); }
+WindowWidget::~WindowWidget() {
+  widgetDestroyed();
+  // A window inside another program's window leaves it before it is destroyed; Qt cannot
+  // take down a window whose parent it does not own.
+  if (QWindow* own = windowHandle(); own && own->parent()) own->setParent(nullptr);
+}
 
 TWindow* WindowWidget::window() const { return static_cast<TWindow*>(owner); }
 

@@ -1,0 +1,33 @@
+#include "platform/ui/ForeignWindow.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+// Xlib's macros collide with Qt's names; it comes last.
+#include <X11/Xlib.h>
+
+namespace {
+
+std::optional<QSize> sizeOf(uintptr_t nativeWindow) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display()) return std::nullopt;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(x11->display(), static_cast<Window>(nativeWindow), &attributes)) return std::nullopt;
+  return QSize(attributes.width, attributes.height);
+}
+
+}  // namespace
+
+std::optional<QSize> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow) {
+  const std::optional<QSize> size = sizeOf(nativeWindow);
+  if (!size) return std::nullopt;
+  QWindow* foreign = QWindow::fromWinId(static_cast<WId>(nativeWindow));
+  if (!foreign) return std::nullopt;
+  // The wrapper goes once the widget's own window, its child, has gone; the foreign window
+  // itself stays its owner's.
+  QObject::connect(&widget, &QObject::destroyed, [foreign] { delete foreign; });
+  widget.winId();
+  widget.windowHandle()->setParent(foreign);
+  return size;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+// Puts a top-level widget inside a native window of another program (a screen-saver daemon
+// hands its saver one) and gives that window's size, which only the X server knows; nullopt
+// when the platform is not X11 or there is no such window.
+std::optional<QSize> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow);
