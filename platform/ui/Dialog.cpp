@@ -28,6 +28,7 @@ bool TDialog::makeWidget() {
   WNDCLASS windowClass;
   GetWindowClass(windowClass);
   widget_ = new DialogWidget(Parent ? Parent->host() : nullptr, *template_);
+  widget_->setObjectName(QString::fromStdString(GetClassName()));
   setHost(widget_);
   if (!windowClass.icon.empty()) widget_->setWindowIcon(LoadIconResource(windowClass.icon));
   createControls();

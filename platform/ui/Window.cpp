@@ -97,6 +97,7 @@ bool TWindow::Create() {
   GetWindowClass(class_);
   QWidget* parentHost = Parent ? Parent->host() : nullptr;
   auto* widget = new WindowWidget(parentHost, flagsFor(Attr));
+  widget->setObjectName(QString::fromStdString(GetClassName()));
   setHost(widget);
   if (!class_.icon.empty()) widget->setWindowIcon(LoadIconResource(class_.icon));
   if (class_.cursor == ClassCursor::None) widget->setCursor(Qt::BlankCursor);

@@ -71,6 +71,7 @@ class TWindow : public TWindowsObject {
 
   bool Create() override;
 
+  // The class name names the on-screen window (its object name), so tools and tests find it.
   virtual std::string GetClassName() { return "TWindow"; }
   // The framework's class settings: redraw on resize, white background, no icon, arrow.
   virtual void GetWindowClass(WNDCLASS& windowClass);
