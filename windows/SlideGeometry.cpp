@@ -11,6 +11,12 @@ ClientSize PictureAreaForScreenWidth(int screenWidth) {
   }
 }
 
+ClientSize PictureAreaFittingScreen(ClientSize area, int screenHeight, int top, int extraHeight) {
+  const int room = screenHeight - top - extraHeight;
+  if (area.height <= room || room <= 0) return area;
+  return {room * 4 / 3, room};
+}
+
 ClientSize AspectCorrected(ClientSize client) {
   // The ratio and the shape are stored in single precision; the new side is worked out
   // wider, so 400 / (4/3) gives 299.99999 and truncates to 299.

@@ -12,6 +12,12 @@ struct ClientSize {
 // The picture area a first slide window gets on a screen whose right edge is `screenWidth`.
 ClientSize PictureAreaForScreenWidth(int screenWidth);
 
+// The same area made small enough, keeping its 4:3 shape, that a window of it with `extraHeight`
+// rows of frame and button bar stands on a screen of `screenHeight` rows from row `top`: the
+// sizes by width were chosen for 4:3 screens, and would leave a wide laptop screen's window
+// hanging off its bottom edge.
+ClientSize PictureAreaFittingScreen(ClientSize area, int screenHeight, int top, int extraHeight);
+
 // The client after a normal resize, corrected to the 4:3 shape: the ratio is the
 // single-precision 4/3 and w / h is compared in single precision, so a client whose shape
 // rounds to 4/3 is left alone; the shortened side is truncated.

@@ -23,6 +23,9 @@ namespace {
 enum Button { Stop, Mode, Previous, Next, Goto, FullScrn };
 constexpr int kFirstButtonId = 101;
 constexpr unsigned kF11 = VK_F1 + 10;
+// Where a slide window first stands: near the top-left corner of the screen.
+constexpr int kWindowLeft = 20;
+constexpr int kWindowTop = 20;
 
 struct ButtonPlace {
   const char* text;
@@ -110,11 +113,13 @@ void TSlideWindow::SetupWindow() {
 
   SIZE size = SavedSlideSize;
   if (size.cx == 0 || size.cy == 0) {
-    const ClientSize area = PictureAreaForScreenWidth(GetDesktopRect().right);
+    const RECT desktop = GetDesktopRect();
     const SIZE frame = frameSize();
+    const ClientSize area = PictureAreaFittingScreen(PictureAreaForScreenWidth(desktop.right), desktop.bottom,
+                                                     kWindowTop, frame.cy + ToolbarHeight + 1);
     size = {area.width + frame.cx, area.height + frame.cy + ToolbarHeight + 1};
   }
-  moveOuter(20, 20, size);
+  moveOuter(kWindowLeft, kWindowTop, size);
 
   if (!StartWindowed) enterFullScreen(false);
   ManualMode = !StartAutomatic;

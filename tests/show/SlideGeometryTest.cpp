@@ -42,3 +42,19 @@ TEST(SlideGeometry, FullScreenClicksFallIntoTheirZones) {
   };
   for (const auto& c : cases) EXPECT_EQ(FullScreenClickAt(c.x, c.y, width, top), c.zone) << c.x << "," << c.y;
 }
+
+TEST(SlideGeometry, FirstPictureAreaShrinksToStandOnAWideScreen) {
+  const struct {
+    ClientSize area;
+    int screenHeight, top, extra;
+    ClientSize fitted;
+  } cases[] = {
+      {{1024, 768}, 1080, 20, 60, {1024, 768}},  // room enough: unchanged
+      {{1024, 768}, 848, 20, 60, {1024, 768}},   // exactly enough
+      {{1024, 768}, 800, 20, 60, {960, 720}},    // a 1280 x 800 screen
+      {{1024, 768}, 768, 20, 60, {917, 688}},    // a 1366 x 768 laptop
+      {{640, 480}, 40, 20, 60, {640, 480}},      // no room at all: left as it was
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PictureAreaFittingScreen(c.area, c.screenHeight, c.top, c.extra), c.fitted) << c.screenHeight;
+}
