@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -97,12 +98,16 @@ class HeldMessages final : public QObject {
     return held;
   }
 
-  void enterStep() { ++steps_; }
+  // Steps and modal loops nest; the innermost decides. A step inside a modal loop (a dialog's
+  // handler that renders and yields) holds again, and gives back what it held when it ends,
+  // for the modal loop to deliver.
+  void enterStep() { scopes_.push_back(Scope::Step); }
   void leaveStep() {
-    if (--steps_ == 0) release();
+    scopes_.pop_back();
+    if (scopes_.empty() || scopes_.back() == Scope::Modal) release(scopes_.size());
   }
-  void enterModal() { ++modals_; }
-  void leaveModal() { --modals_; }
+  void enterModal() { scopes_.push_back(Scope::Modal); }
+  void leaveModal() { scopes_.pop_back(); }
 
   bool waiting(unsigned first, unsigned last) const {
     for (const Held& held : held_)
@@ -111,35 +116,39 @@ class HeldMessages final : public QObject {
   }
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (steps_ == 0) return false;
+    if (std::find(scopes_.begin(), scopes_.end(), Scope::Step) == scopes_.end()) return false;
     const bool posted = event->type() == PostedMessageEvent::kind();
     if (!posted && !isUserInput(event->type())) return false;
     // A modal loop serves its own window: input (the platform keeps it from the others) and
     // messages posted to it. Messages to the program's other windows wait for the step, whose
     // window must not go away under it.
-    if (modals_ > 0 && (!posted || belongsToModalWindow(receiver))) return false;
-    held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), messageFor(*event)});
+    if (scopes_.back() == Scope::Modal && (!posted || belongsToModalWindow(receiver))) return false;
+    held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), messageFor(*event),
+                     scopes_.size()});
     return true;
   }
 
  private:
   explicit HeldMessages(QObject* parent) : QObject(parent) {}
 
-  void release() {
-    std::vector<Held> held;
-    held.swap(held_);
-    for (Held& one : held)
+  // Posts again, in order, what was held deeper than `depth`.
+  void release(std::size_t depth) {
+    std::vector<Held> kept, released;
+    for (Held& one : held_) (one.depth > depth ? released : kept).push_back(std::move(one));
+    held_.swap(kept);
+    for (Held& one : released)
       if (one.receiver) QCoreApplication::postEvent(one.receiver, one.event.release());
   }
 
+  enum class Scope { Step, Modal };
   struct Held {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
     unsigned message;
+    std::size_t depth;
   };
   std::vector<Held> held_;
-  int steps_ = 0;
-  int modals_ = 0;
+  std::vector<Scope> scopes_;
 };
 
 }  // namespace

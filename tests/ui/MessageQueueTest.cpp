@@ -130,6 +130,21 @@ TEST_F(MessageQueueTest, AModalLoopInsideAStepGetsItsInputAndItsOwnMessagesOnly)
   EXPECT_EQ(window.seen, (std::vector<std::string>{"posted 16", "key h"}));
 }
 
+TEST_F(MessageQueueTest, AYieldInsideAModalLoopHoldsAgainAndGivesBackToTheLoop) {
+  QDialog box;
+  RecordingWidget* inBox = new RecordingWidget;
+  inBox->setParent(&box);
+  box.setWindowModality(Qt::ApplicationModal);
+  ModalLoopScope modal;
+  box.show();
+  post(inBox, WM_USER);
+  EXPECT_TRUE(PeekMessage(WM_USER, WM_USER)) << "a yield of the box's own handler";
+  EXPECT_TRUE(inBox->seen.empty()) << "a handler ran inside the yield";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(inBox->seen, (std::vector<std::string>{"posted 1024"}));
+  box.hide();
+}
+
 TEST_F(MessageQueueTest, SyntheticInputIsSeenByRangeUntilCleared) {
   QueueSyntheticInput(WM_KEYDOWN);
   EXPECT_TRUE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
