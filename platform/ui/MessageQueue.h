@@ -32,7 +32,8 @@ class ShowStepScope {
 // A modal loop (a message box, a modal dialog) opened inside a step must get its input:
 // while one runs, input is not held, nor messages posted to the modal window itself; messages
 // posted to the program's other windows still wait for the step. What was held before the
-// loop stays held until the step ends.
+// loop stays held until the step ends. A step inside the modal loop (a yield of one of its
+// handlers) holds again and gives back what it held, for the loop, when it ends.
 class ModalLoopScope {
  public:
   ModalLoopScope();
