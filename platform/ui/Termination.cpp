@@ -1,7 +1,11 @@
 #include "platform/ui/Termination.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <fcntl.h>
@@ -14,6 +18,21 @@ int wakeFds[2] = {-1, -1};
 std::function<void()>& handler() {
   static std::function<void()> instance;
   return instance;
+}
+
+// A window closed from inside a modal loop could be deleted under the handler that opened the
+// loop; so the modal windows are dismissed first (as by Escape) and the handler runs once
+// their loops have ended.
+void deliverWhenNoModalLoopRuns() {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+    QTimer::singleShot(0, deliverWhenNoModalLoopRuns);
+    return;
+  }
+  if (handler()) handler()();
 }
 
 void onSignal(int) {
@@ -32,7 +51,7 @@ void OnTerminationRequest(std::function<void()> newHandler) {
     char bytes[16];
     while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
     }
-    if (handler()) handler()();
+    deliverWhenNoModalLoopRuns();
   });
   struct sigaction action {};
   action.sa_handler = onSignal;
