@@ -16,6 +16,7 @@
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "support/Bytes.h"
+#include "support/RecordedBoxes.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -69,20 +70,15 @@ std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader, uint32_t rg
   return bytes;
 }
 
-class DisplayWindowTest : public ::testing::Test {
+class DisplayWindowTest : public ::testing::Test, protected RecordedBoxes {
  protected:
   void SetUp() override {
-    SetMessageBoxAnswerer([this](const MessageBoxRecord& box) {
-      boxes.push_back(box);
-      return IDOK;
-    });
     PaletteDevice = true;
     window = new ProbeWindow();
     ASSERT_TRUE(app.MakeWindow(window));
     QCoreApplication::processEvents();
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -95,7 +91,6 @@ class DisplayWindowTest : public ::testing::Test {
 
   TempHome home;
   TApplication app{"test", "", SW_SHOWNORMAL};
-  std::vector<MessageBoxRecord> boxes;
   ProbeWindow* window = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "decode/BitmapFile.h"
 #include "display/render/PictureFacts.h"
 #include "display/render/RenderedPicture.h"
-#include "platform/system/MessageBox.h"
+#include "support/RecordedBoxes.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ QRgb capturedPixel(const DibLock<const uint8_t>& lock, int width, int height, in
   const uint8_t* p = lock.data() + sizeof(BITMAPINFOHEADER) + stride * (height - 1 - y) + 3 * x;
   return qRgb(p[2], p[1], p[0]);
 }
-
-struct QuietBoxes {
-  QuietBoxes() {
-    SetMessageBoxAnswerer([](const MessageBoxRecord&) { return IDOK; });
-  }
-  ~QuietBoxes() { SetMessageBoxAnswerer(nullptr); }
-};
 
 }  // namespace
 
@@ -74,7 +67,7 @@ TEST(BmpSuiteRender, GoodFilesLookLikeTheirReferences) {
 
 TEST(BmpSuiteRender, QuestionableAndBadFilesDrawAtTheirSizeOrNotAtAll) {
   if (!std::filesystem::exists(Suite / "q")) GTEST_SKIP() << "no test pictures at " << Suite;
-  QuietBoxes quiet;
+  const RecordedBoxes quiet;
   for (const char* folder : {"q", "b"})
     for (const auto& entry : std::filesystem::directory_iterator(Suite / folder)) {
       SCOPED_TRACE(entry.path().string());
