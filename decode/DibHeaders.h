@@ -22,6 +22,17 @@ struct BITMAPINFOHEADER {
 };
 static_assert(sizeof(BITMAPINFOHEADER) == 40);
 
+// The information header of a picture of one plane; the fields not named are 0.
+constexpr BITMAPINFOHEADER InfoHeader(int32_t width, int32_t height, uint16_t bitCount) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = bitCount;
+  return header;
+}
+
 struct BITMAPCOREHEADER {
   uint32_t bcSize;
   uint16_t bcWidth;

@@ -167,13 +167,7 @@ PackedDib LoadGifFile(const std::string& name) {
     return {};
   }
 
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof(BITMAPINFOHEADER);
-  header.biWidth = image->width;
-  header.biHeight = image->height;
-  header.biPlanes = 1;
-  header.biBitCount = 8;
-  header.biCompression = DIB_BI_RGB;
+  BITMAPINFOHEADER header = InfoHeader(image->width, image->height, 8);
   header.biSizeImage = static_cast<uint32_t>(imageSize);
   header.biClrImportant = image->colorCount;
   WriteStruct(block.data(), header);

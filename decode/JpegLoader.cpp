@@ -52,12 +52,8 @@ bool inputWaiting() {
 }
 
 void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = static_cast<int32_t>(info.output_width);
-  header.biHeight = static_cast<int32_t>(info.output_height);
-  header.biPlanes = 1;
-  header.biBitCount = info.quantize_colors ? 8 : 24;
+  BITMAPINFOHEADER header = InfoHeader(static_cast<int32_t>(info.output_width),
+                                       static_cast<int32_t>(info.output_height), info.quantize_colors ? 8 : 24);
   header.biClrUsed = info.quantize_colors ? static_cast<uint32_t>(info.actual_number_of_colors) : 0;
   WriteStruct(block, header);
   if (!info.quantize_colors) return;

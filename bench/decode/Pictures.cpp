@@ -91,13 +91,7 @@ void writeBmp(const std::string& path, int width, int height) {
   const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t{3};
   PackedDib dib = PackedDib::Allocate(int64_t(40 + stride * std::size_t(height)));
   const auto block = dib.lock();
-  BITMAPINFOHEADER header{};
-  header.biSize = 40;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  WriteStruct(block.data(), header);
+  WriteStruct(block.data(), InfoHeader(width, height, 24));
   unsigned noise = 1;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width * 3; ++x) block.data()[40 + stride * std::size_t(y) + std::size_t(x)] = tone(x / 3, y, x % 3, noise);

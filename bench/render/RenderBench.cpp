@@ -23,12 +23,7 @@ PackedDib makePicture(int bitCount) {
   const std::size_t bitsOffset = sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD);
   PackedDib dib = PackedDib::Allocate(static_cast<int64_t>(bitsOffset + stride * PictureH));
   uint8_t* block = dib.lock().data();
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = PictureW;
-  header.biHeight = PictureH;
-  header.biPlanes = 1;
-  header.biBitCount = static_cast<uint16_t>(bitCount);
+  const BITMAPINFOHEADER header = InfoHeader(PictureW, PictureH, static_cast<uint16_t>(bitCount));
   WriteStruct(block, header);
   for (int i = 0; i < colors; ++i)
     WriteStruct(block + sizeof header + i * sizeof(RGBQUAD),

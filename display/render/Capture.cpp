@@ -30,12 +30,7 @@ PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int
       PackedDib::Allocate(rowBytes * h + int64_t{sizeof(BITMAPINFOHEADER)} + int64_t{sizeof(RGBQUAD)} * colorCount);
   auto lock = capture.lock();
   if (lock) {
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = w;
-    header.biHeight = h;
-    header.biPlanes = 1;
-    header.biBitCount = PaletteDevice ? 8 : 24;
+    BITMAPINFOHEADER header = InfoHeader(w, h, PaletteDevice ? 8 : 24);
     header.biClrUsed = static_cast<uint32_t>(colorCount);
     WriteStruct(lock.data(), header);
     GetDIBits(*memory, *bitmap, 0, static_cast<unsigned>(h), lock.bytes(),

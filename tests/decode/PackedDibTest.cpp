@@ -9,12 +9,7 @@ namespace {
 
 PackedDib infoDib(uint16_t bitCount, uint32_t clrUsed, std::size_t size) {
   PackedDib dib = PackedDib::Allocate(static_cast<int64_t>(size));
-  BITMAPINFOHEADER h{};
-  h.biSize = 40;
-  h.biWidth = 3;
-  h.biHeight = 2;
-  h.biPlanes = 1;
-  h.biBitCount = bitCount;
+  BITMAPINFOHEADER h = InfoHeader(3, 2, bitCount);
   h.biClrUsed = clrUsed;
   WriteStruct(dib.lock().data(), h);
   return dib;

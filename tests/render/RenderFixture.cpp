@@ -19,12 +19,7 @@ PackedDib MakeDib(int width, int height, int bitCount, const std::vector<uint32_
   PackedDib dib = PackedDib::Allocate(static_cast<int64_t>(bitsOffset + stride * height));
   uint8_t* block = dib.lock().data();
 
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = static_cast<uint16_t>(bitCount);
+  BITMAPINFOHEADER header = InfoHeader(width, height, static_cast<uint16_t>(bitCount));
   header.biClrUsed = static_cast<uint32_t>(colors.size());
   WriteStruct(block, header);
   for (std::size_t i = 0; i < colors.size(); ++i)
