@@ -12,6 +12,7 @@
 
 #include "Pictures.h"
 #include "decode/BitmapFile.h"
+#include "decode/FileStream.h"
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
@@ -42,7 +43,11 @@ void GifPeerSlurp(benchmark::State& state) {
   for (auto _ : state) {
     int error = 0;
     GifFileType* gif = DGifOpenFileName(p.gif.c_str(), &error);
-    if (!gif || DGifSlurp(gif) != GIF_OK) state.SkipWithError("no picture");
+    if (!gif || DGifSlurp(gif) != GIF_OK) {
+      if (gif) DGifCloseFile(gif, &error);
+      state.SkipWithError("no picture");
+      break;
+    }
     benchmark::DoNotOptimize(gif->SavedImages[0].RasterBits);
     DGifCloseFile(gif, &error);
   }
@@ -65,12 +70,16 @@ void JpegOurs(benchmark::State& state) {
 void JpegPeerBare(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
+    const FileStream file = OpenFileStream(p.jpeg, "rb");
+    if (!file) {
+      state.SkipWithError("no picture");
+      break;
+    }
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&info);
-    std::FILE* file = std::fopen(p.jpeg.c_str(), "rb");
-    jpeg_stdio_src(&info, file);
+    jpeg_stdio_src(&info, file.get());
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGR;
     if (state.range(2)) {
@@ -88,7 +97,6 @@ void JpegPeerBare(benchmark::State& state) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    std::fclose(file);
     benchmark::DoNotOptimize(pixels.get());
   }
   countPixels(state, p);

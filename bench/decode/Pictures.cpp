@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decode/BitmapFile.h"
+#include "decode/FileStream.h"
 #include "decode/PackedDib.h"
 
 namespace {
@@ -65,8 +66,9 @@ void writeJpeg(const std::string& path, int width, int height) {
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
   jpeg_create_compress(&info);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
+  const FileStream file = OpenFileStream(path, "wb");
+  if (!file) throw std::runtime_error("cannot write " + path);
+  jpeg_stdio_dest(&info, file.get());
   info.image_width = JDIMENSION(width);
   info.image_height = JDIMENSION(height);
   info.input_components = 3;
@@ -84,7 +86,6 @@ void writeJpeg(const std::string& path, int width, int height) {
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
-  std::fclose(file);
 }
 
 void writeBmp(const std::string& path, int width, int height) {
