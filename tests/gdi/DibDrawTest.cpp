@@ -3,11 +3,11 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Canvas.h"
 #include "DibBuilder.h"
+#include "support/BmpSuite.h"
 
 namespace {
 
@@ -210,22 +210,14 @@ FileDib readBmp(const std::filesystem::path& path) {
   return dib;
 }
 
-const std::filesystem::path Suite = std::filesystem::path(LUMAVIST_TESTDATA) / "bmpsuite";
-
 }  // namespace
 
 TEST(DibDrawing, DrawsTheWellFormedSuiteLikeItsReferences) {
-  std::ifstream map(Suite / "reference-map.txt");
-  if (!map) GTEST_SKIP() << "no bmpsuite under " << Suite;
-  std::string line;
-  int checked = 0;
-  while (std::getline(map, line)) {
-    std::istringstream fields(line);
-    std::string bmp, png;
-    if (!(fields >> bmp >> png)) continue;
-    const FileDib dib = readBmp(Suite / bmp);
-    const QImage reference = QImage(QString::fromStdString((Suite / "reference" / png).string()))
-                                 .convertToFormat(QImage::Format_RGB32);
+  if (!std::filesystem::exists(BmpSuite / "reference-map.txt")) GTEST_SKIP() << "no bmpsuite under " << BmpSuite;
+  const auto references = BmpSuiteReferences();
+  ASSERT_FALSE(references.empty());
+  for (const auto& [bmp, png, reference] : references) {
+    const FileDib dib = readBmp(BmpSuite / bmp);
     ASSERT_FALSE(reference.isNull()) << png;
     // Widened 16-bit channels may round either way.
     const int tolerance = bmp.find("rgb16") != std::string::npos ? 1 : 0;
@@ -237,24 +229,16 @@ TEST(DibDrawing, DrawsTheWellFormedSuiteLikeItsReferences) {
                                  : StretchDIBits(canvas.dc, 0, 0, w, h, 0, 0, w, h, dib.block, dib.bitsOffset,
                                                  DIB_RGB_COLORS, SRCCOPY);
       ASSERT_EQ(drawn, h) << bmp;
-      int worst = 0;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          const uint32_t got = canvas.bitmap.pixel(x, y), want = reference.pixel(x, y) & 0xFFFFFF;
-          for (int shift : {0, 8, 16})
-            worst = std::max(worst, std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)));
-        }
-      EXPECT_LE(worst, tolerance) << bmp << (oneToOne ? " one to one" : " stretched");
+      EXPECT_LE(WorstChannelDifference(reference, [&](int x, int y) { return canvas.bitmap.pixel(x, y); }), tolerance)
+          << bmp << (oneToOne ? " one to one" : " stretched");
     }
-    ++checked;
   }
-  EXPECT_GT(checked, 0);
 }
 
 TEST(DibDrawing, QuestionableAndBadFilesStayInsideTheirBlocks) {
-  if (!std::filesystem::exists(Suite / "b")) GTEST_SKIP() << "no bmpsuite under " << Suite;
+  if (!std::filesystem::exists(BmpSuite / "b")) GTEST_SKIP() << "no bmpsuite under " << BmpSuite;
   for (const char* folder : {"q", "b"})
-    for (const auto& entry : std::filesystem::directory_iterator(Suite / folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(BmpSuite / folder)) {
       const FileDib dib = readBmp(entry.path());
       SCOPED_TRACE(entry.path().filename().string());
       for (auto [w, h] : std::vector<std::pair<int, int>>{{127, 64}, {40, 30}, {300, 170}}) {
