@@ -18,5 +18,8 @@ int DecodeCommand(const std::vector<std::string>& arguments);
 int RenderCommand(const std::vector<std::string>& arguments);
 int EffectCommand(const std::vector<std::string>& arguments);
 
+// "WIDTHxHEIGHT" with both positive.
+bool parseSize(const std::string& text, int& width, int& height);
+
 // Reads FILE with the reader its ending selects; says so on standard error when it is no picture.
 PackedDib loadPicture(const std::string& name);

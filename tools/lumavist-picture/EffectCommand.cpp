@@ -37,13 +37,10 @@ bool parseNumber(const std::string& text, long long& value) {
 bool parseOptions(const std::vector<std::string>& arguments, EffectOptions& options) {
   if (arguments.size() < 3) return false;
   long long number = 0;
-  char x = 0, rest = 0;
   if (!parseNumber(arguments[0], number) || number < -32768 || number > 32767) return false;
   options.effect = static_cast<int>(number);
   options.file = arguments[1];
-  if (std::sscanf(arguments[2].c_str(), "%d%c%d%c", &options.width, &x, &options.height, &rest) != 3 || x != 'x' ||
-      options.width <= 0 || options.height <= 0)
-    return false;
+  if (!parseSize(arguments[2], options.width, options.height)) return false;
   for (std::size_t i = 3; i < arguments.size(); i += 2) {
     if (i + 1 >= arguments.size()) return false;
     const std::string& name = arguments[i];

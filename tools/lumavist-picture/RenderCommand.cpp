@@ -5,18 +5,6 @@
 #include "decode/BitmapFile.h"
 #include "display/render/RenderedPicture.h"
 
-namespace {
-
-// "WIDTHxHEIGHT" with both positive.
-bool parseSize(const std::string& text, int& width, int& height) {
-  char x = 0;
-  char rest = 0;
-  return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width > 0 &&
-         height > 0;
-}
-
-}  // namespace
-
 int RenderCommand(const std::vector<std::string>& arguments) {
   int width = 0;
   int height = 0;
