@@ -7,6 +7,7 @@
 
 #include "GifBuilder.h"
 #include "JpegBuilder.h"
+#include "support/Bytes.h"
 
 namespace {
 
@@ -18,18 +19,16 @@ Bytes bmp(int width, int height, int bitCount, int colors, bool core) {
   Bytes dib;
   const std::size_t stride = ((std::size_t(width) * bitCount + 31) / 32) * 4;
   if (core) {
-    putLe(dib, 12, 4), putLe(dib, uint32_t(width), 2), putLe(dib, uint32_t(height), 2);
-    putLe(dib, 1, 2), putLe(dib, uint32_t(bitCount), 2);
-    for (int i = 0; i < colors; ++i) putLe(dib, uint32_t(i * 0x030201), 3);
+    put32(dib, 12), put16(dib, uint16_t(width)), put16(dib, uint16_t(height));
+    put16(dib, 1), put16(dib, uint16_t(bitCount));
+    for (int i = 0; i < colors; ++i) put16(dib, uint16_t(i * 0x0201)), dib.push_back(uint8_t(i * 3));
   } else {
-    for (uint32_t v : {40u, uint32_t(width), uint32_t(height)}) putLe(dib, v, 4);
-    putLe(dib, 1, 2), putLe(dib, uint32_t(bitCount), 2);
-    for (uint32_t v : {0u, uint32_t(stride * height), 2835u, 2835u, uint32_t(colors), 0u}) putLe(dib, v, 4);
-    for (int i = 0; i < colors; ++i) putLe(dib, uint32_t(i * 0x030201), 4);
+    putInfoHeader(dib, width, height, uint16_t(bitCount), 0, uint32_t(stride * height), uint32_t(colors));
+    for (int i = 0; i < colors; ++i) put32(dib, uint32_t(i * 0x030201));
   }
   for (std::size_t i = 0; i < stride * std::size_t(height); ++i) dib.push_back(uint8_t(i * 37));
   Bytes file{'B', 'M'};
-  putLe(file, uint32_t(dib.size() + 14), 4), putLe(file, 0, 4), putLe(file, uint32_t(14 + dib.size() - stride * height), 4);
+  put32(file, uint32_t(dib.size() + 14)), put32(file, 0), put32(file, uint32_t(14 + dib.size() - stride * height));
   file.insert(file.end(), dib.begin(), dib.end());
   return file;
 }
