@@ -167,9 +167,7 @@ inline bool MoveTo(DeviceContext& dc, int x, int y) { return dc.MoveTo(x, y); }
 
 inline bool LineTo(DeviceContext& dc, int x, int y) { return dc.LineTo(x, y); }
 
-// Contexts and objects are owned by unique_ptr; these release them under their Windows names.
-inline void DeleteDC(std::unique_ptr<DeviceContext>& dc) { dc.reset(); }
-
+// Objects are owned by unique_ptr; this releases one under its Windows name.
 template <typename Object>
 void DeleteObject(std::unique_ptr<Object>& object) {
   object.reset();
