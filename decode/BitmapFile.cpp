@@ -4,6 +4,7 @@
 
 #include "app/ReportError.h"
 #include "decode/FileStream.h"
+#include "platform/gdi/DibStride.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool WriteBitmapFile(PackedDib& dib, const std::string& name) {
 
   auto header = ReadStruct<BITMAPINFOHEADER>(block.data());
   const std::size_t headerBytes = geometry->bitsOffset;
-  const uint64_t stride = ((uint64_t(uint32_t(header.biWidth)) * header.biBitCount + 31) / 32) * 4;
+  const uint64_t stride = DibStride(uint32_t(header.biWidth), header.biBitCount);
   const uint64_t imageSize = stride * uint64_t(uint32_t(header.biHeight));
   // A block that does not hold the rows its header promises is never read past its end.
   if (header.biWidth < 0 || header.biHeight < 0 || imageSize > block.size() - headerBytes) return false;

@@ -7,6 +7,7 @@
 #include "decode/FileStream.h"
 #include "decode/GifLzw.h"
 #include "decode/StreamReader.h"
+#include "platform/gdi/DibStride.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 
@@ -154,7 +155,7 @@ PackedDib LoadGifFile(const std::string& name) {
     return {};
   }
 
-  const std::size_t stride = (std::size_t(image->width) + 3) & ~std::size_t{3};
+  const std::size_t stride = DibStride(uint64_t(image->width), 8);
   const std::size_t imageSize = stride * std::size_t(image->height);
   PackedDib dib = PackedDib::Allocate(int64_t(HeaderBytes + imageSize));
   if (!dib) {

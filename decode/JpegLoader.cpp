@@ -8,6 +8,7 @@
 
 #include "decode/FileStream.h"
 #include "decode/PaletteDevice.h"
+#include "platform/gdi/DibStride.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 
@@ -89,7 +90,7 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   jpeg_start_decompress(&info);
 
   const std::size_t rowBytes = std::size_t(info.output_width) * std::size_t(info.output_components);
-  const std::size_t stride = (rowBytes + 3) & ~std::size_t{3};
+  const std::size_t stride = DibStride(info.output_width, 8 * uint64_t(info.output_components));
   const std::size_t tableBytes = info.quantize_colors ? std::size_t(info.actual_number_of_colors) * sizeof(RGBQUAD) : 0;
   const std::size_t rowsAt = sizeof(BITMAPINFOHEADER) + tableBytes;
   // Every byte is written below (header, colour table, each row and its padding), so the

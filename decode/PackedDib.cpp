@@ -1,5 +1,7 @@
 #include "decode/PackedDib.h"
 
+#include "platform/gdi/DibStride.h"
+
 namespace {
 
 constexpr uint32_t CoreHeaderSize = sizeof(BITMAPCOREHEADER);
@@ -82,7 +84,7 @@ std::optional<DibGeometry> ReadDibGeometry(std::span<const uint8_t> block) {
   g.colorTableOffset = headerSize;
   g.bitsOffset = bitsOffset(header) + maskBytes(header);
   if (g.bitsOffset > block.size()) return std::nullopt;
-  g.stride = ((static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.bitCount) + 31) / 32) * 4;
+  g.stride = DibStride(static_cast<uint64_t>(g.width), static_cast<uint64_t>(g.bitCount));
   g.blockSize = block.size();
   return g;
 }

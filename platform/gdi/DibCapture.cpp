@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/DibFormat.h"
+#include "platform/gdi/DibStride.h"
 #include "platform/gdi/RasterDC.h"
 
 namespace {
@@ -50,7 +51,7 @@ int RasterDC::GetDIBits(const Bitmap& bitmap, unsigned firstScan, unsigned scanC
   const int64_t rows = topDown ? -int64_t{height} : height;
   const int64_t first = std::min<int64_t>(firstScan, rows);
   const int64_t count = std::min<int64_t>(scanCount, rows - first);
-  const uint64_t stride = ((static_cast<uint64_t>(width) * bitCount + 31) / 32) * 4;
+  const uint64_t stride = DibStride(static_cast<uint64_t>(width), static_cast<uint64_t>(bitCount));
   if (count <= 0 || bitsOffset > dib.size() || (dib.size() - bitsOffset) / stride < static_cast<uint64_t>(count))
     return 0;
   if (bitCount == 8 && dib.size() - headerSize < TableEntries * 4) return 0;

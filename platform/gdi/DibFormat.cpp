@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/gdi/DibStride.h"
+
 namespace {
 
 constexpr uint32_t CoreHeaderSize = 12;
@@ -93,7 +95,7 @@ std::optional<DibFormat> ReadDibFormat(std::span<const uint8_t> block, std::size
     f.blue = channel(masks[2]);
   }
 
-  f.stride = ((static_cast<uint64_t>(f.width) * f.bitCount + 31) / 32) * 4;
+  f.stride = DibStride(static_cast<uint64_t>(f.width), static_cast<uint64_t>(f.bitCount));
   if (bitsOffset > block.size()) return std::nullopt;
   f.bits = block.subspan(bitsOffset);
   return f;
