@@ -1,24 +1,11 @@
-#include <QProcess>
-
 #include "DecodeFixture.h"
 #include "GifBuilder.h"
 #include "JpegBuilder.h"
 #include "decode/BitmapFile.h"
 #include "decode/GifDecoder.h"
+#include "support/PictureTool.h"
 
 namespace {
-
-struct ToolRun {
-  int exitCode;
-  std::string errors;
-};
-
-ToolRun runTool(const QStringList& arguments) {
-  QProcess tool;
-  tool.start(LUMAVIST_BINARY_DIR "/lumavist-picture", arguments);
-  EXPECT_TRUE(tool.waitForFinished());
-  return {tool.exitCode(), tool.readAllStandardError().toStdString()};
-}
 
 Bytes blockBytes(const PackedDib& dib) {
   const auto lock = dib.lock();
@@ -37,18 +24,18 @@ TEST_F(PictureTool, DecodeWritesWhatTheReaderGaveAndReportsBoxesOnStandardError)
   const std::string gif = writeFile("picture.GIF", BuildGif(spec));
   const QString out = QString::fromStdString(path("out.bmp"));
 
-  const ToolRun decoded = runTool({"decode", QString::fromStdString(gif), out});
+  const ToolRun decoded = RunPictureTool({"decode", QString::fromStdString(gif), out});
   EXPECT_EQ(decoded.exitCode, 0);
   EXPECT_EQ(decoded.errors, "");
   PackedDib expected = LoadGifFile(gif);
   ASSERT_TRUE(WriteBitmapFile(expected, path("expected.bmp")));
   EXPECT_EQ(readFile(out.toStdString()), readFile(path("expected.bmp")));
 
-  const ToolRun missing = runTool({"decode", QString::fromStdString(path("gone.gif")), out});
+  const ToolRun missing = RunPictureTool({"decode", QString::fromStdString(path("gone.gif")), out});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.errors, "LUMAVIST FILE ERROR: ERROR OPENING FILE " + path("gone.gif") + "\n");
 
-  EXPECT_EQ(runTool({"decode", QString::fromStdString(writeFile("song.wav", Bytes(8))), out}).exitCode, 1);
+  EXPECT_EQ(RunPictureTool({"decode", QString::fromStdString(writeFile("song.wav", Bytes(8))), out}).exitCode, 1);
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -61,7 +48,7 @@ TEST_F(PictureTool, PaletteOptionDecodesAsOnAPaletteScreen) {
     SCOPED_TRACE(palette);
     QStringList arguments{"decode", QString::fromStdString(jpeg), QString::fromStdString(out)};
     if (palette) arguments << "--palette";
-    ASSERT_EQ(runTool(arguments).exitCode, 0);
+    ASSERT_EQ(RunPictureTool(arguments).exitCode, 0);
     const PackedDib written = ReadBitmapFile(out);
     ASSERT_TRUE(written);
     EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(blockBytes(written).data()).biBitCount, palette ? 8 : 24);

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "RenderFixture.h"
 #include "decode/BitmapFile.h"
+#include "support/PictureTool.h"
 
 namespace {
-
-int runTool(const QStringList& arguments) {
-  QProcess tool;
-  tool.start(LUMAVIST_BINARY_DIR "/lumavist-picture", arguments);
-  EXPECT_TRUE(tool.waitForFinished());
-  return tool.exitCode();
-}
 
 // The colours of the written picture's top row, left to right.
 std::vector<uint32_t> topRow(const std::string& file) {
@@ -39,12 +32,12 @@ TEST(RenderTool, DrawsThePictureEnlargedAndCentredInTheGivenArea) {
   PackedDib pair = MakeDib(2, 1, 24, {}, [](int x, int) { return x == 0 ? 0xff0000u : 0x00ff00u; });
   ASSERT_TRUE(WriteBitmapFile(pair, in));
 
-  ASSERT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out), "8x2"}), 0);
+  ASSERT_EQ(RunPictureTool({"render", QString::fromStdString(in), QString::fromStdString(out), "8x2"}).exitCode, 0);
   EXPECT_EQ(topRow(out), (std::vector<uint32_t>{0, 0, 0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0, 0}));
 
-  ASSERT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out)}), 0);
+  ASSERT_EQ(RunPictureTool({"render", QString::fromStdString(in), QString::fromStdString(out)}).exitCode, 0);
   EXPECT_EQ(topRow(out), (std::vector<uint32_t>{0xff0000, 0x00ff00}));
 
-  EXPECT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out), "8by2"}), 1);
-  EXPECT_EQ(runTool({"render", QString::fromStdString(in), QString::fromStdString(out), "0x2"}), 1);
+  EXPECT_EQ(RunPictureTool({"render", QString::fromStdString(in), QString::fromStdString(out), "8by2"}).exitCode, 1);
+  EXPECT_EQ(RunPictureTool({"render", QString::fromStdString(in), QString::fromStdString(out), "0x2"}).exitCode, 1);
 }
