@@ -3,22 +3,12 @@
 #include <QImage>
 #include <filesystem>
 
+#include "RenderFixture.h"
 #include "decode/BitmapFile.h"
 #include "display/render/PictureFacts.h"
 #include "display/render/RenderedPicture.h"
 #include "support/BmpSuite.h"
 #include "support/RecordedBoxes.h"
-
-namespace {
-
-// The colour 0xRRGGBB of pixel (x, y), counted from the top, of a 24-bit bottom-up capture.
-uint32_t capturedPixel(const DibLock<const uint8_t>& lock, int width, int height, int x, int y) {
-  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-  const uint8_t* p = lock.data() + sizeof(BITMAPINFOHEADER) + stride * (height - 1 - y) + 3 * x;
-  return uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-}
-
-}  // namespace
 
 TEST(BmpSuiteRender, GoodFilesLookLikeTheirReferences) {
   if (!std::filesystem::exists(BmpSuite / "reference-map.txt")) GTEST_SKIP() << "no test pictures at " << BmpSuite;
@@ -40,9 +30,7 @@ TEST(BmpSuiteRender, GoodFilesLookLikeTheirReferences) {
 
     // Widening 5- and 6-bit channels may round either way by one level.
     const int tolerance = bitCount == 16 ? 1 : 0;
-    EXPECT_LE(WorstChannelDifference(
-                  expected, [&](int x, int y) { return capturedPixel(lock, header.biWidth, header.biHeight, x, y); }),
-              tolerance);
+    EXPECT_LE(WorstChannelDifference(expected, [&](int x, int y) { return Pixel24(lock.data(), x, y); }), tolerance);
   }
 }
 

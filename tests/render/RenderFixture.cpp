@@ -50,6 +50,13 @@ PackedDib SolidDib(int width, int height, int bitCount, uint32_t rgb) {
   return MakeDib(width, height, bitCount, {0x000000, rgb}, [](int, int) { return 1u; });
 }
 
+uint32_t Pixel24(const uint8_t* block, int x, int y) {
+  const auto header = ReadStruct<BITMAPINFOHEADER>(block);
+  const std::size_t stride = (static_cast<std::size_t>(header.biWidth) * 3 + 3) / 4 * 4;
+  const uint8_t* p = block + sizeof header + stride * static_cast<std::size_t>(header.biHeight - 1 - y) + 3 * x;
+  return uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
 RECT PaintedBounds(const Bitmap& bitmap) {
   RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (int y = 0; y < bitmap.height(); ++y)

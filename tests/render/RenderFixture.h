@@ -20,6 +20,10 @@ PackedDib MakeDib(int width, int height, int bitCount, const std::vector<uint32_
 // A picture of one colour: 8 bits with that colour as entry 1, or 24 bits.
 PackedDib SolidDib(int width, int height, int bitCount, uint32_t rgb);
 
+// The colour 0xRRGGBB of pixel (x, y), counted from the top, of a locked 24-bit bottom-up
+// picture behind a 40-byte header.
+uint32_t Pixel24(const uint8_t* block, int x, int y);
+
 // The smallest rectangle holding every pixel that is not black; empty for an all-black bitmap.
 RECT PaintedBounds(const Bitmap& bitmap);
 

@@ -15,11 +15,8 @@ std::vector<uint32_t> topRow(const std::string& file) {
   if (!lock) return {};
   const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
   EXPECT_EQ(header.biBitCount, 24);
-  const std::size_t stride = (static_cast<std::size_t>(header.biWidth) * 3 + 3) / 4 * 4;
-  const uint8_t* row = lock.data() + 40 + stride * (header.biHeight - 1);
   std::vector<uint32_t> colours;
-  for (int x = 0; x < header.biWidth; ++x)
-    colours.push_back(uint32_t{row[3 * x + 2]} << 16 | uint32_t{row[3 * x + 1]} << 8 | row[3 * x]);
+  for (int x = 0; x < header.biWidth; ++x) colours.push_back(Pixel24(lock.data(), x, 0));
   return colours;
 }
 
