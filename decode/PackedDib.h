@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "decode/DibHeaders.h"
+#include "platform/system/HeapBytes.h"
 
 // Access to a locked block: the bytes stay valid while the lock lives. A failed lock (no
 // block, or a block of zero bytes) converts to false and holds no bytes.
@@ -65,10 +66,7 @@ class PackedDib {
   }
 
  private:
-  struct FreeBytes {
-    void operator()(uint8_t* bytes) const { std::free(bytes); }
-  };
-  std::unique_ptr<uint8_t, FreeBytes> bytes_;
+  HeapBytes bytes_;
   std::size_t size_ = 0;
   bool allocated_ = false;
 };

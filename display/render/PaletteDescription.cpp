@@ -1,19 +1,13 @@
 #include "display/render/PaletteDescription.h"
 
-#include <cstring>
+#include <cstdlib>
+
+#include "decode/PackedDib.h"
 
 namespace {
 
 constexpr std::size_t HeaderBytes = 4;
 constexpr std::size_t EntryBytes = 4;
-
-uint16_t readWord(const uint8_t* at) {
-  uint16_t value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
-void writeWord(uint8_t* at, uint16_t value) { std::memcpy(at, &value, sizeof value); }
 
 }  // namespace
 
@@ -23,13 +17,13 @@ PaletteDescription PaletteDescription::Allocate(uint16_t count) {
   block.bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
   if (!block.bytes_) return block;
   block.size_ = size;
-  writeWord(block.data(), 0x300);
-  writeWord(block.data() + 2, count);
+  WriteStruct<uint16_t>(block.data(), 0x300);
+  WriteStruct(block.data() + 2, count);
   return block;
 }
 
-uint16_t PaletteDescription::version() const { return readWord(data()); }
-uint16_t PaletteDescription::count() const { return readWord(data() + 2); }
+uint16_t PaletteDescription::version() const { return ReadStruct<uint16_t>(data()); }
+uint16_t PaletteDescription::count() const { return ReadStruct<uint16_t>(data() + 2); }
 
 void PaletteDescription::setEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
   uint8_t* entry = data() + HeaderBytes + static_cast<std::size_t>(index) * EntryBytes;

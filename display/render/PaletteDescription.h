@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+
+#include "platform/system/HeapBytes.h"
 
 // The logical-palette description of the current picture, kept in one zero-filled block as
 // the palette calls read it: palVersion (0x300) and palNumEntries as 16-bit words, then the
@@ -25,9 +25,6 @@ class PaletteDescription {
   std::size_t size() const { return size_; }
 
  private:
-  struct FreeBytes {
-    void operator()(uint8_t* bytes) const { std::free(bytes); }
-  };
-  std::unique_ptr<uint8_t, FreeBytes> bytes_;
+  HeapBytes bytes_;
   std::size_t size_ = 0;
 };
