@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "RenderFixture.h"
 #include "display/render/Caption.h"
 
@@ -9,20 +7,6 @@ namespace {
 
 constexpr uint32_t Blue = 0x0000be;
 constexpr uint32_t Grey = 0xdcdcdc;
-
-// The bounds of the pixels of one colour.
-RECT BoundsOf(const Bitmap& bitmap, uint32_t rgb) {
-  RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (int y = 0; y < bitmap.height(); ++y)
-    for (int x = 0; x < bitmap.width(); ++x)
-      if (bitmap.pixel(x, y) == rgb) {
-        bounds.left = std::min(bounds.left, x);
-        bounds.top = std::min(bounds.top, y);
-        bounds.right = std::max(bounds.right, x + 1);
-        bounds.bottom = std::max(bounds.bottom, y + 1);
-      }
-  return bounds.empty() ? RECT{} : bounds;
-}
 
 struct Caption : ::testing::Test {
   RenderState state;

@@ -10,6 +10,19 @@ std::string nameOf(DeviceContext& dc) {
   return recorded ? recorded->name() : "?";
 }
 
+RECT boundsWhere(const Bitmap& bitmap, const std::function<bool(uint32_t pixel)>& counts) {
+  RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x)
+      if (counts(bitmap.pixel(x, y))) {
+        bounds.left = std::min(bounds.left, x);
+        bounds.top = std::min(bounds.top, y);
+        bounds.right = std::max(bounds.right, x + 1);
+        bounds.bottom = std::max(bounds.bottom, y + 1);
+      }
+  return bounds.empty() ? RECT{} : bounds;
+}
+
 }  // namespace
 
 PackedDib MakeDib(int width, int height, int bitCount, const std::vector<uint32_t>& colors,
@@ -58,16 +71,11 @@ uint32_t Pixel24(const uint8_t* block, int x, int y) {
 }
 
 RECT PaintedBounds(const Bitmap& bitmap) {
-  RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (int y = 0; y < bitmap.height(); ++y)
-    for (int x = 0; x < bitmap.width(); ++x)
-      if (bitmap.pixel(x, y) != 0) {
-        bounds.left = std::min(bounds.left, x);
-        bounds.top = std::min(bounds.top, y);
-        bounds.right = std::max(bounds.right, x + 1);
-        bounds.bottom = std::max(bounds.bottom, y + 1);
-      }
-  return bounds.empty() ? RECT{} : bounds;
+  return boundsWhere(bitmap, [](uint32_t pixel) { return pixel != 0; });
+}
+
+RECT BoundsOf(const Bitmap& bitmap, uint32_t rgb) {
+  return boundsWhere(bitmap, [rgb](uint32_t pixel) { return pixel == rgb; });
 }
 
 RecordedWindow::RecordedWindow(int width, int height)

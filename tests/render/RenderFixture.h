@@ -27,6 +27,9 @@ uint32_t Pixel24(const uint8_t* block, int x, int y);
 // The smallest rectangle holding every pixel that is not black; empty for an all-black bitmap.
 RECT PaintedBounds(const Bitmap& bitmap);
 
+// The smallest rectangle holding every pixel of colour `rgb`; empty when there is none.
+RECT BoundsOf(const Bitmap& bitmap, uint32_t rgb);
+
 // A window's surface seen through a recording context named "window".
 struct RecordedWindow {
   explicit RecordedWindow(int width = 700, int height = 520);
