@@ -54,14 +54,6 @@ void expectNear(const RGBQUAD& c, int r, int g, int b) {
 
 class JpegLoader : public DecodeTest {
  protected:
-  void SetUp() override {
-    DecodeTest::SetUp();
-    PaletteDevice = false;
-  }
-  void TearDown() override {
-    PaletteDevice = false;
-    DecodeTest::TearDown();
-  }
   std::string colourFile(int width = 641, int height = 40) {
     return writeFile("colour.jpg", CompressJpeg(width, height, false, [=](int x, int y) { return halves(x, y, height); }));
   }

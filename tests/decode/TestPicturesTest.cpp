@@ -32,11 +32,6 @@ class TestPictures : public DecodeTest {
   void SetUp() override {
     if (!fs::is_directory(testData)) GTEST_SKIP() << "no test pictures at " << testData;
     DecodeTest::SetUp();
-    PaletteDevice = false;
-  }
-  void TearDown() override {
-    PaletteDevice = false;
-    DecodeTest::TearDown();
   }
 };
 
