@@ -129,25 +129,24 @@ ProfileDocument::Section* ProfileDocument::FindSection(std::string_view name) {
   return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-std::string ProfileDocument::GetString(std::string_view section, std::string_view key,
-                                       std::string_view defaultValue) const {
+std::optional<std::string_view> ProfileDocument::FindValue(std::string_view section, std::string_view key) const {
   if (const Section* found = FindSection(section)) {
     for (const std::string& line : found->body) {
       const ParsedLine parsed = parseLine(line);
-      if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) return std::string(parsed.value);
+      if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) return parsed.value;
     }
   }
-  return std::string(trim(defaultValue));
+  return std::nullopt;
+}
+
+std::string ProfileDocument::GetString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue) const {
+  return std::string(FindValue(section, key).value_or(trim(defaultValue)));
 }
 
 unsigned ProfileDocument::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
-  if (const Section* found = FindSection(section)) {
-    for (const std::string& line : found->body) {
-      const ParsedLine parsed = parseLine(line);
-      if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) return ParseProfileNumber(parsed.value);
-    }
-  }
-  return static_cast<unsigned>(defaultValue);
+  const auto value = FindValue(section, key);
+  return value ? ParseProfileNumber(*value) : static_cast<unsigned>(defaultValue);
 }
 
 template <typename Visit>

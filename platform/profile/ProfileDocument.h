@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,6 +72,8 @@ class ProfileDocument {
 
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
+  // The value of the section's first line for the key.
+  std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
   static void BuildIndex(Section& section);
   // Calls visit(key, value) for each key of the section, in file order, first occurrences only.
   template <typename Visit>
