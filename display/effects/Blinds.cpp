@@ -5,7 +5,7 @@ namespace {
 template <class CopyStrip>
 void blinds(EffectRun& run, int bands, float bandLength, float step, CopyStrip copyStrip) {
   for (float p = 0; p < bandLength; p = Advanced(p, step)) {
-    for (int band = 0; band < bands; ++band) copyStrip(T(static_cast<float>(band) * bandLength + p));
+    for (int band = 0; band < bands; ++band) copyStrip(Truncated(static_cast<float>(band) * bandLength + p));
     run.Yield();
   }
 }

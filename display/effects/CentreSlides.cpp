@@ -10,10 +10,10 @@ void SlideVerticalToCentre(EffectRun& run) {
   SlideOpposing(
       run, -(H / 2), H, H / 2,
       [&](float pt, float pb) {
-        run.Copy(0, 0, W, T(H / 2 + 1 + pt), 0, T(-pt));
-        run.Copy(0, T(pb), W, H - T(pb) + 1, 0, H / 2);
+        run.Copy(0, 0, W, Truncated(H / 2 + 1 + pt), 0, Truncated(-pt));
+        run.Copy(0, Truncated(pb), W, H - Truncated(pb) + 1, 0, H / 2);
       },
-      [&](float pt) { return GrowingStep(run, std::abs(H + T(pt)), 1); });
+      [&](float pt) { return GrowingStep(run, std::abs(H + Truncated(pt)), 1); });
 }
 
 void SlideHorizontalToCentre(EffectRun& run) {
@@ -21,10 +21,10 @@ void SlideHorizontalToCentre(EffectRun& run) {
   SlideOpposing(
       run, -(W / 2), W, W / 2,
       [&](float pl, float pr) {
-        run.Copy(0, 0, T(W / 2 + 1 + pl), H, T(-pl), 0);
-        run.Copy(T(pr), 0, W - T(pr), H, W / 2, 0);
+        run.Copy(0, 0, Truncated(W / 2 + 1 + pl), H, Truncated(-pl), 0);
+        run.Copy(Truncated(pr), 0, W - Truncated(pr), H, W / 2, 0);
       },
-      [&](float pl) { return GrowingStep(run, std::abs(W + T(pl)), 1); });
+      [&](float pl) { return GrowingStep(run, std::abs(W + Truncated(pl)), 1); });
 }
 
 void SlideCornersToCentre(EffectRun& run) {
@@ -36,13 +36,14 @@ void SlideCornersToCentre(EffectRun& run) {
     pr = std::max(pr, static_cast<float>(W / 2));
     pt = std::min(pt, 0.0f);
     pb = std::max(pb, static_cast<float>(H / 2));
-    run.Copy(0, 0, T(W / 2 + 1 + pl), T(H / 2 + 1 + pt), T(-pl), T(-pt));
-    run.Copy(T(pr), 0, W - T(pr), T(H / 2 + 1 + pt), W / 2, T(-pt));
-    run.Copy(0, T(pb), T(pl) + W / 2 + 1, H - T(pb), T(-pl), H / 2);
-    run.Copy(T(pr), T(pb), W - T(pr), H - T(pb), W / 2, H / 2);
+    run.Copy(0, 0, Truncated(W / 2 + 1 + pl), Truncated(H / 2 + 1 + pt), Truncated(-pl), Truncated(-pt));
+    run.Copy(Truncated(pr), 0, W - Truncated(pr), Truncated(H / 2 + 1 + pt), W / 2, Truncated(-pt));
+    run.Copy(0, Truncated(pb), Truncated(pl) + W / 2 + 1, H - Truncated(pb), Truncated(-pl), H / 2);
+    run.Copy(Truncated(pr), Truncated(pb), W - Truncated(pr), H - Truncated(pb), W / 2, H / 2);
     run.Yield();
     // Half the cap and twice the divisor of the other slides.
-    d = std::min(SLIDE_CAP / 2, (std::abs(H + T(pt)) + 1) * run.a * (std::abs(W + T(pl)) + 30) / (W + 30) / 10);
+    d = std::min(SLIDE_CAP / 2,
+                 (std::abs(H + Truncated(pt)) + 1) * run.a * (std::abs(W + Truncated(pl)) + 30) / (W + 30) / 10);
     pl += d * q;
     pr -= d * q;
     pt = Advanced(pt, d);
@@ -57,17 +58,17 @@ void SlideInHorizontalThenVertical(EffectRun& run) {
   SlideOpposing(
       run, -(W / 3), W, (2 * W) / 3,
       [&](float pl, float pr) {
-        run.Copy(0, 0, T(W / 3 + 1 + pl), H, T(-pl), 0);
-        run.Copy(T(pr), 0, W - T(pr), H, (2 * W) / 3, 0);
+        run.Copy(0, 0, Truncated(W / 3 + 1 + pl), H, Truncated(-pl), 0);
+        run.Copy(Truncated(pr), 0, W - Truncated(pr), H, (2 * W) / 3, 0);
       },
-      [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + T(pl)) + 1) * run.a / 15); });
+      [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + Truncated(pl)) + 1) * run.a / 15); });
   SlideOpposing(
       run, -(H / 2), H, H / 2,
       [&](float pt, float pb) {
-        run.Copy(W / 3, 0, W / 3 + 1, T(H / 2 + 1 + pt), W / 3, T(-pt));
-        run.Copy(W / 3, T(pb), W / 3 + 1, H - T(pb), W / 3, H / 2);
+        run.Copy(W / 3, 0, W / 3 + 1, Truncated(H / 2 + 1 + pt), W / 3, Truncated(-pt));
+        run.Copy(W / 3, Truncated(pb), W / 3 + 1, H - Truncated(pb), W / 3, H / 2);
       },
-      [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + T(pt)) + 1) * run.a / 5 / 3); });
+      [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + Truncated(pt)) + 1) * run.a / 5 / 3); });
 }
 
 void SlideInVerticalThenHorizontal(EffectRun& run) {
@@ -75,15 +76,15 @@ void SlideInVerticalThenHorizontal(EffectRun& run) {
   SlideOpposing(
       run, -(H / 3), H, (2 * H) / 3,
       [&](float pt, float pb) {
-        run.Copy(0, 0, W, T(H / 3 + 1 + pt), 0, T(-pt));
-        run.Copy(0, T(pb), W, H - T(pb), 0, (2 * H) / 3);
+        run.Copy(0, 0, W, Truncated(H / 3 + 1 + pt), 0, Truncated(-pt));
+        run.Copy(0, Truncated(pb), W, H - Truncated(pb), 0, (2 * H) / 3);
       },
-      [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + T(pt)) + 1) * run.a / 15); });
+      [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + Truncated(pt)) + 1) * run.a / 15); });
   SlideOpposing(
       run, -(W / 2), W, W / 2,
       [&](float pl, float pr) {
-        run.Copy(0, H / 3, T(W / 2 + 1 + pl), H / 3 + 1, T(-pl), H / 3);
-        run.Copy(T(pr), H / 3, W - T(pr), H / 3 + 1, W / 2, H / 3);
+        run.Copy(0, H / 3, Truncated(W / 2 + 1 + pl), H / 3 + 1, Truncated(-pl), H / 3);
+        run.Copy(Truncated(pr), H / 3, W - Truncated(pr), H / 3 + 1, W / 2, H / 3);
       },
-      [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + T(pl)) + 1) * run.a / 5 / 3); });
+      [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + Truncated(pl)) + 1) * run.a / 5 / 3); });
 }

@@ -5,7 +5,7 @@
 
 #include "platform/ui/MessageQueue.h"
 
-int T(float value) {
+int Truncated(float value) {
   // Clamped first: a float outside the int range has no defined truncation, and no area is that large.
   return static_cast<int>(std::clamp(value, -1.0e9f, 1.0e9f));
 }
@@ -17,9 +17,9 @@ float SpeedFactor(uint16_t effectSpeed) {
 
 float BaseStep(int width, int height, float speedFactor) { return height / 600.0f * width / 800.0f * speedFactor; }
 
-int Strip(float step) { return step <= 1 ? 1 : T(step + 1); }
+int Strip(float step) { return step <= 1 ? 1 : Truncated(step + 1); }
 
-int WideStrip(float step) { return step <= 1 ? 1 : T(step + 2); }
+int WideStrip(float step) { return step <= 1 ? 1 : Truncated(step + 2); }
 
 float Advanced(float position, float step) {
   const float next = position + step;

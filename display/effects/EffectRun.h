@@ -5,7 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 
 // Truncation toward zero of an effect's real position into a pixel coordinate or length.
-int T(float value);
+int Truncated(float value);
 
 // Speed factor and base step of an effect run: the base step grows with the area relative to 800 x 600.
 float SpeedFactor(uint16_t effectSpeed);
@@ -39,12 +39,12 @@ class EffectRun {
   void CopyRows(int y, int height) { CopyInPlace(0, y, W, height); }
   // The strips at p and at W - p (or H - p), both in place: the two sides of a two-sided wipe.
   void CopyMirroredColumns(float p, int width) {
-    CopyColumns(T(p), width);
-    CopyColumns(T(W - p), width);
+    CopyColumns(Truncated(p), width);
+    CopyColumns(Truncated(W - p), width);
   }
   void CopyMirroredRows(float p, int height) {
-    CopyRows(T(p), height);
-    CopyRows(T(H - p), height);
+    CopyRows(Truncated(p), height);
+    CopyRows(Truncated(H - p), height);
   }
 
   // The end of a step: lets the system run without dispatching any of the program's messages.

@@ -12,10 +12,10 @@ void HorizontalHalves(EffectRun& run) {
   SlideOpposing(
       run, -W, W, 0,
       [&](float pl, float pr) {
-        run.Copy(0, 0, T(W + pl), H / 2, T(-pl), 0);
-        run.Copy(T(pr), H / 2, W - T(pr), H - H / 2, 0, H / 2);
+        run.Copy(0, 0, Truncated(W + pl), H / 2, Truncated(-pl), 0);
+        run.Copy(Truncated(pr), H / 2, W - Truncated(pr), H - H / 2, 0, H / 2);
       },
-      [&](float pl) { return GrowingStep(run, std::abs(W + T(pl)), 1); });
+      [&](float pl) { return GrowingStep(run, std::abs(W + Truncated(pl)), 1); });
 }
 
 void VerticalHalves(EffectRun& run) {
@@ -23,10 +23,10 @@ void VerticalHalves(EffectRun& run) {
   SlideOpposing(
       run, -H, H, 0,
       [&](float pt, float pb) {
-        run.Copy(0, 0, W / 2, T(H + pt), 0, T(-pt));
-        run.Copy(W / 2, T(pb), W - W / 2, H - T(pb), W / 2, 0);
+        run.Copy(0, 0, W / 2, Truncated(H + pt), 0, Truncated(-pt));
+        run.Copy(W / 2, Truncated(pb), W - W / 2, H - Truncated(pb), W / 2, 0);
       },
-      [&](float pt) { return GrowingStep(run, std::abs(H + T(pt)), 1); });
+      [&](float pt) { return GrowingStep(run, std::abs(H + Truncated(pt)), 1); });
 }
 
 void HorizontalStrips(EffectRun& run) {
@@ -37,11 +37,11 @@ void HorizontalStrips(EffectRun& run) {
       [&](float pl, float pr) {
         for (int k = 0; k <= 12; k += 2) {
           const float y0 = band * k, y1 = band + y0;
-          run.Copy(0, T(y0), T(W + pl), T(band + 1), T(-pl), T(y0));
-          run.Copy(T(pr), T(y1), W - T(pr), T(band + 1), 0, T(y1));
+          run.Copy(0, Truncated(y0), Truncated(W + pl), Truncated(band + 1), Truncated(-pl), Truncated(y0));
+          run.Copy(Truncated(pr), Truncated(y1), W - Truncated(pr), Truncated(band + 1), 0, Truncated(y1));
         }
       },
-      [&](float pl) { return GrowingStep(run, std::abs(W + T(pl)), 10); });
+      [&](float pl) { return GrowingStep(run, std::abs(W + Truncated(pl)), 10); });
 }
 
 void VerticalStrips(EffectRun& run) {
@@ -52,9 +52,9 @@ void VerticalStrips(EffectRun& run) {
       [&](float pt, float pb) {
         for (int k = 0; k <= 16; k += 2) {
           const float x0 = band * k, x1 = band + x0;
-          run.Copy(T(x0), 0, T(band + 1), T(H + pt), T(x0), T(-pt));
-          run.Copy(T(x1), T(pb), T(band + 1), H - T(pb), T(x1), 0);
+          run.Copy(Truncated(x0), 0, Truncated(band + 1), Truncated(H + pt), Truncated(x0), Truncated(-pt));
+          run.Copy(Truncated(x1), Truncated(pb), Truncated(band + 1), H - Truncated(pb), Truncated(x1), 0);
         }
       },
-      [&](float pt) { return GrowingStep(run, std::abs(H + T(pt)), 10); });
+      [&](float pt) { return GrowingStep(run, std::abs(H + Truncated(pt)), 10); });
 }

@@ -47,12 +47,12 @@ void MultipleZoomIn(EffectRun& run) {
         yb = H / GRID + cell.cy - p;
       }
       if (cw + 1 > p) {
-        run.CopyInPlace(T(p + cell.cx), cell.cy, strip, T(ch));
-        run.CopyInPlace(T(xr), cell.cy, strip, T(ch));
+        run.CopyInPlace(Truncated(p + cell.cx), cell.cy, strip, Truncated(ch));
+        run.CopyInPlace(Truncated(xr), cell.cy, strip, Truncated(ch));
       }
       if (ch + 1 > p) {
-        run.CopyInPlace(cell.cx, T(p + cell.cy), T(cw), strip);
-        run.CopyInPlace(cell.cx, T(yb), T(cw), strip);
+        run.CopyInPlace(cell.cx, Truncated(p + cell.cy), Truncated(cw), strip);
+        run.CopyInPlace(cell.cx, Truncated(yb), Truncated(cw), strip);
       }
     });
     run.Yield();
@@ -70,12 +70,12 @@ void MultipleZoomOut(EffectRun& run) {
     forEachCell(run, [&](const Cell& cell) {
       // Compared with half the whole width, not the cell's, so this holds in practice.
       if (q <= W / 2 + 1) {
-        run.CopyInPlace(T(q + cell.cx), T(q + cell.cy), strip, T(h9 - 2 * q + strip));
-        run.CopyInPlace(T(w9 - q + cell.cx), T(q + cell.cy), strip, T(h9 - 2 * q + strip));
+        run.CopyInPlace(Truncated(q + cell.cx), Truncated(q + cell.cy), strip, Truncated(h9 - 2 * q + strip));
+        run.CopyInPlace(Truncated(w9 - q + cell.cx), Truncated(q + cell.cy), strip, Truncated(h9 - 2 * q + strip));
       }
       if (q <= H / 2 + 1) {
-        run.CopyInPlace(T(q + cell.cx), T(q + cell.cy), T(w9 - 2 * q + strip), strip);
-        run.CopyInPlace(T(q + cell.cx), T(h9 - q + cell.cy), T(w9 - 2 * q + strip), strip);
+        run.CopyInPlace(Truncated(q + cell.cx), Truncated(q + cell.cy), Truncated(w9 - 2 * q + strip), strip);
+        run.CopyInPlace(Truncated(q + cell.cx), Truncated(h9 - q + cell.cy), Truncated(w9 - 2 * q + strip), strip);
       }
     });
     run.Yield();

@@ -17,9 +17,9 @@ void RollLeftToRight(EffectRun& run) {
   const float step = frontStep(run, r / 1.5f);
   const int strip = Strip(step);
   for (float p = 0; p < run.W; p = Advanced(p, step)) {
-    r = T(std::min(static_cast<float>(r), run.W - p));
-    for (int k = r; k >= 1; --k) run.Copy(T(strip + p + k), 0, 1, run.H, T(strip + p + 2 * r - k), 0);
-    run.CopyColumns(T(p), strip);
+    r = Truncated(std::min(static_cast<float>(r), run.W - p));
+    for (int k = r; k >= 1; --k) run.Copy(Truncated(strip + p + k), 0, 1, run.H, Truncated(strip + p + 2 * r - k), 0);
+    run.CopyColumns(Truncated(p), strip);
     run.Yield();
   }
 }
@@ -29,9 +29,9 @@ void RollRightToLeft(EffectRun& run) {
   const float step = frontStep(run, r / 1.5f);
   const int strip = WideStrip(step);
   for (float p = run.W - strip; p >= -strip; p = Advanced(p, -step)) {
-    r = T(std::min(static_cast<float>(r), p));
-    for (int k = r; k >= 1; --k) run.Copy(T(p - r + k), 0, 1, run.H, T(p - r - k), 0);
-    run.CopyColumns(T(p), strip);
+    r = Truncated(std::min(static_cast<float>(r), p));
+    for (int k = r; k >= 1; --k) run.Copy(Truncated(p - r + k), 0, 1, run.H, Truncated(p - r - k), 0);
+    run.CopyColumns(Truncated(p), strip);
     run.Yield();
   }
 }
@@ -41,9 +41,9 @@ void RollTopToBottom(EffectRun& run) {
   const float step = frontStep(run, static_cast<float>(r / 4));
   const int strip = Strip(step);
   for (float p = 0; p < run.H; p = Advanced(p, step)) {
-    r = T(std::min(static_cast<float>(r), run.H - p));
-    for (int k = r; k >= 1; --k) run.Copy(0, T(strip + p + k), run.W, 1, 0, T(strip + p + 2 * r - k));
-    run.CopyRows(T(p), strip);
+    r = Truncated(std::min(static_cast<float>(r), run.H - p));
+    for (int k = r; k >= 1; --k) run.Copy(0, Truncated(strip + p + k), run.W, 1, 0, Truncated(strip + p + 2 * r - k));
+    run.CopyRows(Truncated(p), strip);
     run.Yield();
   }
 }
@@ -54,9 +54,9 @@ void RollBottomToTop(EffectRun& run) {
   const int strip = WideStrip(step);
   for (float p = run.H - strip; p >= -strip; p = Advanced(p, -step)) {
     const float c = std::max(p, 0.0f);
-    r = T(std::min(static_cast<float>(r), p));
-    for (int k = r; k >= 1; --k) run.Copy(0, T(c - r + k), run.W, 1, 0, T(c - r - k));
-    run.CopyRows(T(c), strip);
+    r = Truncated(std::min(static_cast<float>(r), p));
+    for (int k = r; k >= 1; --k) run.Copy(0, Truncated(c - r + k), run.W, 1, 0, Truncated(c - r - k));
+    run.CopyRows(Truncated(c), strip);
     run.Yield();
   }
 }

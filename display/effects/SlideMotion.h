@@ -24,10 +24,10 @@ class SlideAxis {
   void Advance(float step) { p = Advanced(p, fromStart ? step : -step); }
 
   // Where the visible part lies on the window, where it comes from in the picture, and its length.
-  int To() const { return fromStart ? 0 : T(p); }
-  int From() const { return fromStart ? T(-p) : 0; }
-  int Extent() const { return fromStart ? T(length + p) : length - T(p); }
-  int Visible() const { return fromStart ? std::abs(length + T(p)) : std::abs(length - T(p)); }
+  int To() const { return fromStart ? 0 : Truncated(p); }
+  int From() const { return fromStart ? Truncated(-p) : 0; }
+  int Extent() const { return fromStart ? Truncated(length + p) : length - Truncated(p); }
+  int Visible() const { return fromStart ? std::abs(length + Truncated(p)) : std::abs(length - Truncated(p)); }
 
  private:
   int length;

@@ -4,14 +4,14 @@ void FastDisplay(EffectRun& run) { run.CopyWholeArea(); }
 
 void WipeLeftToRight(EffectRun& run) {
   for (float p = 0; p < run.W; p = Advanced(p, run.a)) {
-    run.CopyColumns(T(p), run.s);
+    run.CopyColumns(Truncated(p), run.s);
     run.Yield();
   }
 }
 
 void WipeRightToLeft(EffectRun& run) {
   for (float p = run.W - 1; p >= 1 - run.s; p = Advanced(p, -run.a)) {
-    run.CopyColumns(T(p), run.s);
+    run.CopyColumns(Truncated(p), run.s);
     run.Yield();
   }
 }
@@ -19,7 +19,7 @@ void WipeRightToLeft(EffectRun& run) {
 void WipeTopToBottom(EffectRun& run) {
   const float step = run.a * 0.6f;
   for (float p = 0; p < run.H; p = Advanced(p, step)) {
-    run.CopyRows(T(p), run.s);
+    run.CopyRows(Truncated(p), run.s);
     run.Yield();
   }
 }
@@ -27,7 +27,7 @@ void WipeTopToBottom(EffectRun& run) {
 void WipeBottomToTop(EffectRun& run) {
   const float step = run.a * 0.6f;
   for (float p = run.H - 1; p >= 1 - run.s; p = Advanced(p, -step)) {
-    run.CopyRows(T(p), run.s);
+    run.CopyRows(Truncated(p), run.s);
     run.Yield();
   }
 }

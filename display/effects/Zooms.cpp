@@ -19,12 +19,12 @@ void ZoomOut(EffectRun& run) {
   // The height's half on both axes, so a landscape box starts as a horizontal bar.
   for (float p = run.H / 2 + 1; p >= 1 - s; p = Advanced(p, -step)) {
     if (p <= run.W / 2 + 1) {
-      run.CopyInPlace(T(p), T(p), s, T(run.H - 2 * p + s));
-      run.CopyInPlace(T(run.W - p), T(p), s, T(run.H - 2 * p + s));
+      run.CopyInPlace(Truncated(p), Truncated(p), s, Truncated(run.H - 2 * p + s));
+      run.CopyInPlace(Truncated(run.W - p), Truncated(p), s, Truncated(run.H - 2 * p + s));
     }
     if (p <= run.H / 2 + 1) {
-      run.CopyInPlace(T(p), T(p), T(run.W - 2 * p + s), s);
-      run.CopyInPlace(T(p), T(run.H - p), T(run.W - 2 * p + s), s);
+      run.CopyInPlace(Truncated(p), Truncated(p), Truncated(run.W - 2 * p + s), s);
+      run.CopyInPlace(Truncated(p), Truncated(run.H - p), Truncated(run.W - 2 * p + s), s);
     }
     run.Yield();
   }
@@ -38,12 +38,12 @@ void CrossWipe(EffectRun& run) {
     const float qx = std::max(px, 0.0f);
     const float qy = std::max(py, 0.0f);
     if (qx < halfW) {
-      run.CopyColumns(T(qx), s);
-      run.CopyColumns(T(run.W - qx - s), s);
+      run.CopyColumns(Truncated(qx), s);
+      run.CopyColumns(Truncated(run.W - qx - s), s);
     }
     if (qy < halfH) {
-      run.CopyRows(T(qy), s);
-      run.CopyRows(T(run.H - qy - s), s);
+      run.CopyRows(Truncated(qy), s);
+      run.CopyRows(Truncated(run.H - qy - s), s);
     }
     run.Yield();
   }
