@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ class LargeLibrary {
  public:
   LargeLibrary() {
     char pattern[] = "/tmp/lumavist-bench-XXXXXX";
-    directory_ = mkdtemp(pattern);
+    if (!mkdtemp(pattern)) throw std::runtime_error("no scratch folder");
+    directory_ = pattern;
     setenv("LUMAVIST_HOME", directory_.c_str(), 1);
     std::vector<std::string> paths;
     for (int i = 0; i < kEntries; ++i) paths.push_back("/" + std::string(994, 'd') + "/" + std::to_string(10000 + i));
