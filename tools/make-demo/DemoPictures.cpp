@@ -36,6 +36,16 @@ QImage canvas(int width, int height) {
   return image;
 }
 
+// A canvas under a sky that runs from `top` at the first row to `bottom` at the last.
+QImage skyCanvas(int width, int height, QColor top, QColor bottom) {
+  QImage image = canvas(width, height);
+  QLinearGradient sky(0, 0, 0, height);
+  sky.setColorAt(0, top);
+  sky.setColorAt(1, bottom);
+  QPainter(&image).fillRect(image.rect(), sky);
+  return image;
+}
+
 void hills(QPainter& painter, int width, int height, double base, double amplitude, double wave, double phase,
            QColor colour) {
   QPainterPath path(QPointF(0, height));
@@ -50,13 +60,9 @@ void hills(QPainter& painter, int width, int height, double base, double amplitu
 
 QImage aurora() {
   const int w = 1600, h = 900;
-  QImage image = canvas(w, h);
+  QImage image = skyCanvas(w, h, QColor(4, 6, 30), QColor(20, 40, 80));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, h);
-  sky.setColorAt(0, QColor(4, 6, 30));
-  sky.setColorAt(1, QColor(20, 40, 80));
-  p.fillRect(image.rect(), sky);
   Dice dice(7);
   for (int i = 0; i < 400; ++i) {
     const double x = dice.next() * w, y = dice.next() * h * 0.7, r = 0.6 + dice.next() * 1.6;
@@ -115,13 +121,9 @@ QImage harbourSunset() {
 
 QImage panorama() {
   const int w = 2400, h = 700;
-  QImage image = canvas(w, h);
+  QImage image = skyCanvas(w, h, QColor(120, 180, 240), QColor(230, 240, 250));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, h);
-  sky.setColorAt(0, QColor(120, 180, 240));
-  sky.setColorAt(1, QColor(230, 240, 250));
-  p.fillRect(image.rect(), sky);
   const QColor layers[] = {QColor(150, 170, 200), QColor(110, 140, 170), QColor(70, 110, 90), QColor(40, 80, 50),
                            QColor(20, 50, 30)};
   for (int i = 0; i < 5; ++i) hills(p, w, h, 0.5 + i * 0.1, 80 - i * 10, 200 + i * 40, i * 1.3, layers[i]);
@@ -130,13 +132,9 @@ QImage panorama() {
 
 QImage portraitTower() {
   const int w = 600, h = 900;
-  QImage image = canvas(w, h);
+  QImage image = skyCanvas(w, h, QColor(250, 235, 200), QColor(200, 220, 240));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, h);
-  sky.setColorAt(0, QColor(250, 235, 200));
-  sky.setColorAt(1, QColor(200, 220, 240));
-  p.fillRect(image.rect(), sky);
   Dice dice(11);
   double y = h - 40;
   for (int i = 0; y > 60; ++i) {
