@@ -8,7 +8,7 @@ void RunEffect(EffectId effect, DeviceContext& source, int width, int height, De
                uint16_t effectSpeed) {
   const EffectEntry* entry = FindEffect(effect);
   if (!entry || width <= 0 || height <= 0) return;
-  const EffectPacing pacing;
+  const EffectPacing pacing(effectSpeed);
   EffectRun run(source, width, height, target, x, y, effectSpeed);
   entry->Run(run);
   if (entry->EndsWithWholeCopy) run.CopyWholeArea();

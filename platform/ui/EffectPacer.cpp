@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,7 @@ class Pacer {
  public:
   bool on = true;
   int effects = 0;
+  double costScale = 1;
   std::function<void()> yieldObserver;
 
   bool pacing() const { return on && effects > 0; }
@@ -68,7 +70,7 @@ class Pacer {
  private:
   void charge(double microseconds) {
     const auto cost =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::micro>(microseconds));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::micro>(microseconds * costScale));
     due_ = std::max(due_, Clock::now() - CATCH_UP) + cost;
   }
 
@@ -91,7 +93,14 @@ Pacer& pacer() {
 
 }  // namespace
 
-EffectPacing::EffectPacing() { ++pacer().effects; }
+double DrawingCost::ScaleForSpeed(unsigned speed) {
+  if (speed <= USUAL_SPEED) return 1;
+  return std::pow(USUAL_SPEED / speed, SPEED_EXPONENT);
+}
+
+EffectPacing::EffectPacing(unsigned speed) {
+  if (pacer().effects++ == 0) pacer().costScale = DrawingCost::ScaleForSpeed(speed);
+}
 
 EffectPacing::~EffectPacing() {
   if (--pacer().effects == 0) pacer().endEffect();

@@ -20,12 +20,20 @@ struct DrawingCost {
   static constexpr double PER_ROW = 0.68;
   static constexpr double PER_CHANGED_PIXEL = 0.15;
   static constexpr double REFERENCE_AREA = 640 * 480;
+
+  // Above the usual speed an effect's charges shrink steeply, as if the display were faster too. Many
+  // effects cap their step, so speed alone barely shortens them, and a user who asks for a faster
+  // speed expects every effect to be much faster.
+  static constexpr double USUAL_SPEED = 150;
+  static constexpr double SPEED_EXPONENT = 3.5;
+  static double ScaleForSpeed(unsigned speed);
 };
 
-// While one lives, the program is running an effect: window drawing is charged and presented as above.
+// While one lives, the program is running an effect at `speed`: window drawing is charged and presented as
+// above.
 class EffectPacing {
  public:
-  EffectPacing();
+  explicit EffectPacing(unsigned speed);
   ~EffectPacing();
   EffectPacing(const EffectPacing&) = delete;
   EffectPacing& operator=(const EffectPacing&) = delete;

@@ -97,3 +97,12 @@ TEST(EffectPacing, InputDuringAnEffectWaitsForItsEnd) {
 }
 
 }  // namespace
+
+// Effects whose step count does not fall with the speed must still run at least five times faster at
+// speed 250 than at 150, and nearly instantly at the top speed.
+TEST(EffectPacing, FasterSpeedsShrinkTheChargesEnough) {
+  EXPECT_EQ(DrawingCost::ScaleForSpeed(0), 1);
+  EXPECT_EQ(DrawingCost::ScaleForSpeed(150), 1);
+  EXPECT_LE(DrawingCost::ScaleForSpeed(250), 0.2);
+  EXPECT_LT(DrawingCost::ScaleForSpeed(65535), 1e-6);
+}
