@@ -46,6 +46,16 @@ QImage skyCanvas(int width, int height, QColor top, QColor bottom) {
   return image;
 }
 
+// A grey picture whose pixel at (x, y) is level(x, y), cut to a byte.
+QImage greyField(int width, int height, const std::function<double(int, int)>& level) {
+  QImage image(width, height, QImage::Format_Grayscale8);
+  for (int y = 0; y < height; ++y) {
+    uchar* row = image.scanLine(y);
+    for (int x = 0; x < width; ++x) row[x] = uchar(level(x, y));
+  }
+  return image;
+}
+
 void hills(QPainter& painter, int width, int height, double base, double amplitude, double wave, double phase,
            QColor colour) {
   QPainterPath path(QPointF(0, height));
@@ -151,16 +161,11 @@ QImage portraitTower() {
 
 QImage greyDunes() {
   const int w = 800, h = 600;
-  QImage image(w, h, QImage::Format_Grayscale8);
-  for (int y = 0; y < h; ++y) {
-    uchar* row = image.scanLine(y);
-    for (int x = 0; x < w; ++x) {
-      const double ridge = std::sin(x / 70.0 + std::sin(y / 90.0) * 2) * 0.5 + 0.5;
-      const double fall = y / double(h);
-      row[x] = uchar(std::clamp(40 + 170 * ridge * (0.4 + 0.6 * fall) + 30 * std::sin(y / 9.0 + x / 40.0), 0.0, 255.0));
-    }
-  }
-  return image;
+  return greyField(w, h, [&](int x, int y) {
+    const double ridge = std::sin(x / 70.0 + std::sin(y / 90.0) * 2) * 0.5 + 0.5;
+    const double fall = y / double(h);
+    return std::clamp(40 + 170 * ridge * (0.4 + 0.6 * fall) + 30 * std::sin(y / 9.0 + x / 40.0), 0.0, 255.0);
+  });
 }
 
 QImage tiles() {
@@ -199,15 +204,10 @@ QImage mosaic() {
 
 QImage greyRipples() {
   const int w = 512, h = 384;
-  QImage image(w, h, QImage::Format_Grayscale8);
-  for (int y = 0; y < h; ++y) {
-    uchar* row = image.scanLine(y);
-    for (int x = 0; x < w; ++x) {
-      const double d = std::hypot(x - w * 0.4, y - h * 0.45);
-      row[x] = uchar(128 + 120 * std::cos(d / 8.0) * std::exp(-d / 300.0));
-    }
-  }
-  return image;
+  return greyField(w, h, [&](int x, int y) {
+    const double d = std::hypot(x - w * 0.4, y - h * 0.45);
+    return 128 + 120 * std::cos(d / 8.0) * std::exp(-d / 300.0);
+  });
 }
 
 QImage tinyChecker() {
