@@ -10,14 +10,13 @@
 #include "platform/ui/Help.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
+#include "settings/SettingsSave.h"
 #include "settings/TextFunctions.h"
 #include "windows/SlideWindow.h"
 
 namespace {
 
 constexpr int kStart = 119, kExit = 120, kDelete = 108, kInstall = 126;
-
-const char* flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
 
@@ -95,21 +94,23 @@ bool TMainDialog::saveSettings() {
     MessageBox("Display Interval must be numeric", "Field error", MB_OK);
     return false;
   }
-  WriteSetting(Setting::MainSetupDisplayInterval, interval);
-  WriteSetting(Setting::MainSetupAutoSize, flag(fitCheck->GetCheck() == BF_CHECKED));
-  if (pictures1->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "1");
-  else if (pictures4->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "4");
-  else if (pictures9->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "9");
-  else if (picturesRandom->GetCheck() == BF_CHECKED) WriteSetting(Setting::MainSetupPictures, "0");
-  WriteSetting(Setting::MainSetupSoundEnabled, flag(soundCheck->GetCheck() == BF_CHECKED));
-  WriteSetting(Setting::MainSetupDisplayFileNames, flag(namesCheck->GetCheck() == BF_CHECKED));
-  WriteSetting(Setting::MainSetupDisplayMode, flag(windowRadio->GetCheck() == BF_CHECKED));
-  WriteSetting(Setting::MainSetupUpdateMode, flag(automaticRadio->GetCheck() == BF_CHECKED));
-
-  const int row = selectedRow();
-  if (row < 0) return true;
-  WriteSetting(Setting::MainSetupCurrentLibrary, libraryKeys[row]);
-  if (libraryKeys[row] != libraryAtSetup) WriteSetting(Setting::MainSetupNextFile, "1");
+  SettingsSave save;
+  save.Set(Setting::MainSetupDisplayInterval, interval);
+  save.Set(Setting::MainSetupAutoSize, fitCheck->GetCheck() == BF_CHECKED);
+  if (pictures1->GetCheck() == BF_CHECKED) save.Set(Setting::MainSetupPictures, 1);
+  else if (pictures4->GetCheck() == BF_CHECKED) save.Set(Setting::MainSetupPictures, 4);
+  else if (pictures9->GetCheck() == BF_CHECKED) save.Set(Setting::MainSetupPictures, 9);
+  else if (picturesRandom->GetCheck() == BF_CHECKED) save.Set(Setting::MainSetupPictures, 0);
+  save.Set(Setting::MainSetupSoundEnabled, soundCheck->GetCheck() == BF_CHECKED);
+  save.Set(Setting::MainSetupDisplayFileNames, namesCheck->GetCheck() == BF_CHECKED);
+  save.Set(Setting::MainSetupDisplayMode, windowRadio->GetCheck() == BF_CHECKED);
+  save.Set(Setting::MainSetupUpdateMode, automaticRadio->GetCheck() == BF_CHECKED);
+  if (const int row = selectedRow(); row >= 0) {
+    save.Set(Setting::MainSetupCurrentLibrary, libraryKeys[row]);
+    if (libraryKeys[row] != libraryAtSetup) save.Set(Setting::MainSetupNextFile, 1);
+  }
+  // A file that cannot be written keeps its old values; the dialog goes on as before.
+  save.Commit();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Reading a large picture library from lumavist.ini: 5000 entries of 1000-character paths
 // (about 5 MB). The slide window reads one entry per picture, the library editor reads them
-// all at once, the screen saver steps its cursor (a read and a write) per picture.
+// all at once, the screen saver steps its cursor (a read and a write) per picture. A dialog's save
+// of ten keys is one edit of that file; ten separate writes are its peer.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include "settings/LibraryCursor.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
+#include "settings/SettingsSave.h"
 
 namespace {
 
@@ -70,6 +72,28 @@ void WriteWholeLibrary(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReplaceLibrary(key, "Large", paths));
 }
 
+constexpr Setting kDialogKeys[] = {
+    Setting::MainSetupDisplayInterval, Setting::MainSetupAutoSize,       Setting::MainSetupPictures,
+    Setting::MainSetupSoundEnabled,    Setting::MainSetupDisplayFileNames, Setting::MainSetupDisplayMode,
+    Setting::MainSetupUpdateMode,      Setting::MainSetupCurrentLibrary, Setting::MainSetupNextFile,
+    Setting::MainSetupPalette,
+};
+
+void SaveTenKeysAsOneEdit(benchmark::State& state) {
+  library();
+  for (auto _ : state) {
+    SettingsSave save;
+    for (Setting key : kDialogKeys) save.Set(key, 1);
+    benchmark::DoNotOptimize(save.Commit());
+  }
+}
+
+void SaveTenKeysOneWriteEach(benchmark::State& state) {
+  library();
+  for (auto _ : state)
+    for (Setting key : kDialogKeys) benchmark::DoNotOptimize(WriteSetting(key, 1u));
+}
+
 }  // namespace
 
 BENCHMARK(ReadAllEntries)->Unit(benchmark::kMillisecond);
@@ -77,4 +101,6 @@ BENCHMARK(ReadKeyList)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadOneEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepSaverCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteWholeLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveTenKeysAsOneEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveTenKeysOneWriteEach)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
