@@ -49,7 +49,8 @@ struct JpegLoad {
 };
 
 bool inputWaiting() {
-  return PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) || PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE);
+  return PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_THROTTLED) ||
+         PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE | PM_THROTTLED);
 }
 
 void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "Pictures.h"
@@ -16,6 +17,7 @@
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
+#include "platform/ui/GuiSession.h"
 
 namespace {
 
@@ -64,6 +66,17 @@ void JpegOurs(benchmark::State& state) {
   }
   PaletteDevice = false;
   countPixels(state, p);
+}
+
+// The loader as the program runs it: with a GUI application, so that every row's input check
+// looks at the event system. Against JpegOurs, this gives the share of the checks.
+void JpegOursInApplication(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "bench_decode";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static const GuiSession session(argc, argv);
+  JpegOurs(state);
 }
 
 // The JPEG library alone with the loader's parameters, decoding into one buffer.
@@ -141,6 +154,7 @@ void sizesAndModes(benchmark::internal::Benchmark* b) {
 BENCHMARK(GifOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(GifPeerSlurp)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegOurs)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
+BENCHMARK(JpegOursInApplication)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegPeerBare)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpPeerOneRead)->Apply(sizes)->Unit(benchmark::kMillisecond);

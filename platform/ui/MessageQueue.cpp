@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -175,14 +176,25 @@ ModalLoopScope::~ModalLoopScope() {
   if (HeldMessages* held = HeldMessages::instance(); held && entered_) held->leaveModal();
 }
 
-bool PeekMessage(unsigned first, unsigned last, unsigned) {
+// A look at the event system costs a few microseconds; a decoder peeks twice per row.
+bool eventSystemDue(unsigned flags) {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point lastLook{};
+  const Clock::time_point now = Clock::now();
+  if ((flags & PM_THROTTLED) && now - lastLook < std::chrono::milliseconds(1)) return false;
+  lastLook = now;
+  return true;
+}
+
+bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
   PaceYield();
   for (unsigned message : syntheticInput())
     if (inRange(message, first, last)) return true;
   HeldMessages* held = HeldMessages::instance();
   if (!held) return false;
+  // What the look holds is released when the scope ends, after the answer is taken.
   ShowStepScope step;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (eventSystemDue(flags)) QCoreApplication::processEvents(QEventLoop::AllEvents);
   return held->waiting(first, last);
 }
 

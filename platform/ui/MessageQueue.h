@@ -7,6 +7,9 @@ constexpr unsigned WM_MOUSEFIRST = 0x0200;
 constexpr unsigned WM_MOUSELAST = 0x0209;
 constexpr unsigned PM_NOREMOVE = 0x0000;
 constexpr unsigned PM_REMOVE = 0x0001;
+// Not a Windows flag: for checks made once per decoded row. The event system is asked at most
+// about once a millisecond; in between, the answer is what the peeks have already seen.
+constexpr unsigned PM_THROTTLED = 0x1000;
 
 // A yield with a question: lets the system run (repaints, presentation, effect pacing)
 // without dispatching any of the program's own handlers, and tells whether an input

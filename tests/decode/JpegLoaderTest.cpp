@@ -1,9 +1,15 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
 #include <cstdlib>
 
 #include "DecodeFixture.h"
 #include "JpegBuilder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/MessageQueue.h"
 
 namespace {
@@ -186,5 +192,25 @@ TEST_F(JpegLoader, WaitingInputStopsTheLoadOnlyWhenAsked) {
   EXPECT_TRUE(LoadJpegFile(file, true));
   ClearSyntheticInput();
   EXPECT_TRUE(LoadJpegFile(file, true));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The row checks look at the event system only about once a millisecond; a key that arrives
+// while a large picture decodes must still stop it.
+TEST_F(JpegLoader, AKeyArrivingDuringTheLoadStopsItBetweenThrottledChecks) {
+  const std::string file = colourFile(2400, 2400);
+  QWidget window;
+  window.show();
+  QCoreApplication::processEvents();
+  int yields = 0;
+  SetYieldObserver([&] {
+    if (++yields == 3)
+      QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyPress, 'k', Qt::NoModifier, "k"));
+  });
+  EXPECT_FALSE(LoadJpegFile(file, true));
+  SetYieldObserver(nullptr);
+  EXPECT_GT(yields, 3);
+  EXPECT_LT(yields, 2 * 2400) << "the load ran to its last row";
+  QCoreApplication::processEvents();
   EXPECT_TRUE(boxes.empty());
 }
