@@ -14,9 +14,13 @@ bool endsWithIgnoringCase(std::string_view path, std::string_view ending) {
 
 }  // namespace
 
+const EntryEnding* FindEntryEnding(std::string_view path) {
+  for (const EntryEnding& row : kEntryEndings)
+    if (endsWithIgnoringCase(path, row.ending)) return &row;
+  return nullptr;
+}
+
 PictureKind PictureKindOf(std::string_view path) {
-  if (endsWithIgnoringCase(path, ".bmp")) return PictureKind::Bitmap;
-  if (endsWithIgnoringCase(path, ".gif")) return PictureKind::Gif;
-  if (endsWithIgnoringCase(path, ".jpg")) return PictureKind::Jpeg;
-  return PictureKind::Sound;
+  const EntryEnding* row = FindEntryEnding(path);
+  return row ? row->kind : PictureKind::Sound;
 }

@@ -1,9 +1,31 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 enum class PictureKind { Bitmap, Gif, Jpeg, Sound };
 
-// The reader a library entry goes to, told by the last four characters of its path, case
-// ignored (cameras write .JPG); anything else is a sound or music file.
+// Every ending a library entry may have, with the reader it goes to: the one table that both the
+// loading of an entry and the library editor's file list read, so the editor offers exactly what
+// a show can open. Endings are lower case here and compare without regard to case (cameras write
+// .JPG). A new picture reader or sound format adds its endings here.
+struct EntryEnding {
+  std::string_view ending;
+  PictureKind kind;
+};
+
+inline constexpr std::array kEntryEndings{
+    EntryEnding{".bmp", PictureKind::Bitmap}, EntryEnding{".gif", PictureKind::Gif},
+    EntryEnding{".jpg", PictureKind::Jpeg},   EntryEnding{".wav", PictureKind::Sound},
+    EntryEnding{".mid", PictureKind::Sound},
+};
+
+// The table's row for the path's ending, or null when the path has none of them.
+const EntryEnding* FindEntryEnding(std::string_view path);
+
+// The reader a library entry goes to; an ending the table lacks is a sound or music file,
+// since every other name goes to the sound player.
 PictureKind PictureKindOf(std::string_view path);
+
+// Whether the library editor offers the file: its ending is one of the table's.
+inline bool IsLibraryEntryName(std::string_view name) { return FindEntryEnding(name) != nullptr; }

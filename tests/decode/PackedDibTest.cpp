@@ -127,12 +127,19 @@ TEST(PackedDib, PixelsOfABitFieldPictureStartPastTheMasksBehindAPlainHeader) {
   EXPECT_FALSE(ReadDibGeometry(cut.lock().bytes())) << "the masks run past the block";
 }
 
-TEST(PictureKind, LastFourCharactersDecideCaseIgnored) {
+TEST(PictureKind, TheEndingDecidesCaseIgnored) {
   EXPECT_EQ(PictureKindOf("/p/a.bmp"), PictureKind::Bitmap);
   EXPECT_EQ(PictureKindOf("/p/A.GIF"), PictureKind::Gif);
   EXPECT_EQ(PictureKindOf("/p/IMG_1.JpG"), PictureKind::Jpeg);
-  EXPECT_EQ(PictureKindOf("/p/a.jpeg"), PictureKind::Sound);
   EXPECT_EQ(PictureKindOf("/p/a.wav"), PictureKind::Sound);
+  EXPECT_EQ(PictureKindOf("/p/a.txt"), PictureKind::Sound) << "every other name goes to the sound player";
   EXPECT_EQ(PictureKindOf("bmp"), PictureKind::Sound);
   EXPECT_EQ(PictureKindOf(".gif"), PictureKind::Gif);
+}
+
+TEST(PictureKind, TheEditorOffersExactlyTheTablesEndings) {
+  for (const char* offered : {"a.bmp", "B.GIF", "c.Jpg", "d.WAV", "e.mid", "f g.x.jpg"})
+    EXPECT_TRUE(IsLibraryEntryName(offered)) << offered;
+  for (const char* refused : {"a.txt", "bmp", "a.bmp.txt", "a.jpgx", "README", ""})
+    EXPECT_FALSE(IsLibraryEntryName(refused)) << refused;
 }
