@@ -11,7 +11,7 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Window.h"
-#include "tests/effects/EffectSurfaces.h"
+#include "tests/effectcopies/EffectSurfaces.h"
 
 namespace {
 

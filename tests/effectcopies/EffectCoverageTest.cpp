@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/effects/RunEffect.h"
-#include "tests/effects/EffectSurfaces.h"
+#include "tests/effectcopies/EffectSurfaces.h"
 
 namespace {
 

@@ -1,56 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
-#include <vector>
 
 #include "display/effects/EffectRun.h"
-#include "display/effects/RunEffect.h"
-#include "platform/gdi/RecordingDC.h"
-#include "platform/ui/EffectPacer.h"
-#include "tests/effects/EffectSurfaces.h"
+#include "tests/effectcopies/RecordedRun.h"
 
 namespace {
-
-struct Copy {
-  int x, y, width, height, sourceX, sourceY;
-};
-using Step = std::vector<Copy>;
-
-// An effect's copies onto a recording window, split into its steps at the yields. Copies after the last
-// yield form a final step of their own.
-class RecordedRun {
- public:
-  std::vector<Step> steps;
-  int yields = 0;
-
-  RecordedRun(int effect, int width, int height, uint16_t speed) {
-    MemoryPicture picture(width, height);
-    Bitmap surface(width, height);
-    MemoryDC inner;
-    inner.SelectObject(surface);
-    DcLog log;
-    RecordingDC window(inner, log);
-    steps.emplace_back();
-    SetYieldObserver([&] {
-      takeCopies(log);
-      steps.emplace_back();
-      ++yields;
-    });
-    RunEffect(effect, picture.dc, width, height, window, 0, 0, speed);
-    SetYieldObserver(nullptr);
-    takeCopies(log);
-    if (steps.back().empty()) steps.pop_back();
-  }
-
- private:
-  void takeCopies(DcLog& log) {
-    for (const DcCall& call : log.calls) {
-      const auto& a = call.args;
-      steps.back().push_back({int(a[0]), int(a[1]), int(a[2]), int(a[3]), int(a[4]), int(a[5])});
-    }
-    log.calls.clear();
-  }
-};
 
 bool inPlace(const Copy& copy) { return copy.x == copy.sourceX && copy.y == copy.sourceY; }
 
