@@ -38,6 +38,7 @@ enum class Outcome { Picture, Failed, Aborted, NoMemory, NoLock };
 struct JpegLoad {
   std::FILE* file = nullptr;
   bool abortOnInput = false;
+  const JpegShownSizeOf* shownSize = nullptr;
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   bool created = false;
@@ -88,6 +89,11 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   }
   info.dct_method = JDCT_IFAST;
   info.do_fancy_upsampling = FALSE;
+  if (*load.shownSize) {
+    const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned>(JpegReduction(width, height, (*load.shownSize)(width, height)));
+  }
   jpeg_start_decompress(&info);
 
   const std::size_t rowBytes = std::size_t(info.output_width) * std::size_t(info.output_components);
@@ -129,7 +135,16 @@ void showMemoryBox(const char* text) { MessageBox(text, "LUMAVIST ERROR", MB_SYS
 
 }  // namespace
 
-PackedDib LoadJpegFile(const std::string& name, bool abortOnInput) {
+int JpegReduction(int width, int height, JpegShownSize shown) {
+  if (shown.width <= 0 || shown.height <= 0 || (shown.width >= width && shown.height >= height)) return 1;
+  // The library's reduced output is the own size divided and rounded up.
+  const auto reduced = [](int size, int by) { return (int64_t{size} + by - 1) / by; };
+  for (const int by : {8, 4, 2})
+    if (reduced(width, by) >= shown.width && reduced(height, by) >= shown.height) return by;
+  return 1;
+}
+
+PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize) {
   const FileStream file = OpenFileStream(name, "rb");
   if (!file) {
     std::fprintf(stderr, "can't open %s\n", name.c_str());
@@ -138,6 +153,7 @@ PackedDib LoadJpegFile(const std::string& name, bool abortOnInput) {
   JpegLoad load;
   load.file = file.get();
   load.abortOnInput = abortOnInput;
+  load.shownSize = &shownSize;
   switch (decode(load)) {
     case Outcome::Picture: return std::move(load.dib);
     case Outcome::NoMemory: showMemoryBox("NOT ENOUGH MEMORY TO RUN LUMAVIST"); break;

@@ -68,7 +68,12 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
       break;
     case PictureKind::Jpeg:
       FreePicture();
-      Dib = LoadJpegFile(*name, abortOnInput);
+      Dib = LoadJpegFile(*name, abortOnInput, [this](int width, int height) {
+        const PictureExtent shown = shownSize(width, height);
+        OwnPictureWidth = width;
+        OwnPictureHeight = height;
+        return JpegShownSize{shown.width, shown.height};
+      });
       break;
     case PictureKind::Sound:
       PlaySoundFile(*name);
@@ -82,7 +87,19 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
   }
   PictureWidth = geometry->width;
   PictureHeight = geometry->height;
+  if (PictureWidth == OwnPictureWidth && PictureHeight == OwnPictureHeight) OwnPictureWidth = OwnPictureHeight = 0;
   return true;
+}
+
+PictureExtent TDisplayWindow::shownSize(int width, int height) const {
+  const RECT area = PictureArea();
+  return ShownPictureSize(Render.Pictures, Render.AutoSize, width, height, area.width(), area.height());
+}
+
+bool TDisplayWindow::DibCoversPictureArea() const {
+  if (!Dib || OwnPictureWidth == 0) return true;
+  const PictureExtent shown = shownSize(OwnPictureWidth, OwnPictureHeight);
+  return PictureWidth >= shown.width && PictureHeight >= shown.height;
 }
 
 bool TDisplayWindow::WriteBitmapFile(PackedDib& dib, const std::string& path) { return ::WriteBitmapFile(dib, path); }
@@ -128,7 +145,10 @@ const std::string* TDisplayWindow::NextLibraryFile() {
   return &Render.EntryPath;
 }
 
-void TDisplayWindow::FreePicture() { Dib = PackedDib(); }
+void TDisplayWindow::FreePicture() {
+  Dib = PackedDib();
+  OwnPictureWidth = OwnPictureHeight = 0;
+}
 
 void TDisplayWindow::PlaySoundFile(const std::string&) {
   // FIXME: sounds and music play the entry here, or keep a WAV that cannot start as PendingSound.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decode/PackedDib.h"
+#include "display/render/PictureLayout.h"
 #include "display/render/RenderState.h"
 #include "platform/ui/Window.h"
 
@@ -66,6 +67,12 @@ class TDisplayWindow : public TWindow, public RenderCalls {
 
   bool HasEffectList() const override { return EffectList.has_value(); }
 
+  // Where the pictures go in the client area: all of it, unless a window keeps part for itself.
+  virtual RECT PictureArea() const { return GetClientRect(); }
+  // False when Dib was decoded reduced for a smaller area than the picture area now is: its
+  // entry must be loaded again before it is drawn.
+  bool DibCoversPictureArea() const;
+
   std::string FileToShow;          // the single file a preview window shows
   uint32_t Deadline = 0;           // tick count after which the next picture is due
   uint32_t Interval = 0;           // ms
@@ -75,6 +82,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   bool ClearOnce = false;          // blank the window once before the next picture
   int PictureWidth = 0;
   int PictureHeight = 0;
+  int OwnPictureWidth = 0;         // the picture's size in its file, when it was decoded reduced
+  int OwnPictureHeight = 0;        // (0 otherwise)
   std::string WallpaperPath;
   int EffectsOrder = 0;            // 1 random, 0 sequential
   int EffectIndex = 0;             // the next effect of a sequential choice
@@ -82,4 +91,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   int EffectSpeed = 0;
   bool SoundEnabled = false;
   std::string PendingSound;        // a WAV entry waiting for the sound device; empty: none
+
+ private:
+  // The largest size a picture of this own size takes in the picture area, in the window's layout.
+  PictureExtent shownSize(int width, int height) const;
 };

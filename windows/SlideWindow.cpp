@@ -197,6 +197,12 @@ void TSlideWindow::postShowEntry(int index, bool skip, bool useLoaded) {
 
 void TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
   if (ButtonsEnabled) DisableButtons();
+  if (!DibCoversPictureArea()) {
+    // Decoded reduced for a smaller area (the window has grown since): decode it for this one.
+    const std::string entry = Render.EntryPath;
+    PictureReady = LoadPicture(&entry, false);
+    if (!PictureReady) return;
+  }
   const RECT area = pictureArea();
   const RECT client = GetClientRect();
   if (ClearOnce) {

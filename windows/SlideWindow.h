@@ -54,6 +54,8 @@ class TSlideWindow : public TDisplayWindow {
   bool StartAutomatic;
   bool PausedByMinimize = false;
 
+  RECT PictureArea() const override { return pictureArea(); }
+
  private:
   // The picture area: below the bar and its line, or the whole client area in full screen,
   // where the bar is out of sight.

@@ -100,3 +100,14 @@ CellFit FitCollagePiece(int pictureWidth, int pictureHeight, int w, int h, int r
   cell.needsClearing = false;
   return cell;
 }
+
+PictureExtent ShownPictureSize(int pictures, bool autoSize, int pictureWidth, int pictureHeight, int w, int h) {
+  if (pictures == 1) {
+    const SingleFit fit = FitSingle(pictureWidth, pictureHeight, w, h, autoSize);
+    return {fit.width, fit.height};
+  }
+  // The last cell reaches the area's right and bottom edges, so it is the largest.
+  const CellFit cell = pictures > 1 ? FitGridCell(pictureWidth, pictureHeight, w, h, pictures, pictures == 4 ? 3 : 8)
+                                    : FitCollagePiece(pictureWidth, pictureHeight, w, h, 0, 0);
+  return {cell.pictureWidth, cell.pictureHeight};
+}

@@ -47,3 +47,12 @@ CellFit FitGridCell(int pictureWidth, int pictureHeight, int w, int h, int pictu
 // A collage piece: the picture at 40 % of the area's width or height, placed by two random
 // values r1, r2 in 0 to 32767. The cell is the picture itself.
 CellFit FitCollagePiece(int pictureWidth, int pictureHeight, int w, int h, int r1, int r2);
+
+// The largest size a picture of its own size takes in an area w x h in the layout of `pictures`
+// (as RenderState has it): the single fit, a picture in the widest and tallest grid cell, or a
+// collage piece.
+struct PictureExtent {
+  int width;
+  int height;
+};
+PictureExtent ShownPictureSize(int pictures, bool autoSize, int pictureWidth, int pictureHeight, int w, int h);

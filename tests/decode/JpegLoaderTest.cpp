@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <vector>
 
 #include "DecodeFixture.h"
 #include "JpegBuilder.h"
@@ -212,5 +213,55 @@ TEST_F(JpegLoader, AKeyArrivingDuringTheLoadStopsItBetweenThrottledChecks) {
   EXPECT_GT(yields, 3);
   EXPECT_LT(yields, 2 * 2400) << "the load ran to its last row";
   QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST(JpegReduction, TheLargestReductionThatStillCoversTheShownSize) {
+  struct Case {
+    int width, height;
+    JpegShownSize shown;
+    int reduction;
+  };
+  for (const Case& c : std::vector<Case>{
+           {4000, 3000, {1440, 1080}, 2},  // full screen 1920 x 1080: 1/4 would be 1000 wide
+           {4000, 3000, {500, 375}, 8},
+           {4000, 3000, {501, 375}, 4},
+           {4001, 3001, {501, 376}, 8},   // the reduced size is rounded up
+           {4000, 3000, {4000, 3000}, 1},  // its own size
+           {4000, 3000, {6000, 4500}, 1},  // enlarged
+           {4000, 3000, {4000, 200}, 1},   // as wide as itself in one direction
+           {4000, 3000, {0, 0}, 1},        // not known
+           {18000, 18000, {1080, 1080}, 8},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " shown " << c.shown.width << "x" << c.shown.height);
+    EXPECT_EQ(JpegReduction(c.width, c.height, c.shown), c.reduction);
+  }
+}
+
+TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
+  const std::string file = colourFile(641, 40);
+  int askedWidth = 0, askedHeight = 0;
+  const PackedDib dib = LoadJpegFile(file, false, [&](int width, int height) {
+    askedWidth = width, askedHeight = height;
+    return JpegShownSize{80, 5};
+  });
+  EXPECT_EQ(askedWidth, 641);
+  EXPECT_EQ(askedHeight, 40);
+  const Loaded l = unpack(dib);
+  EXPECT_EQ(l.header.biWidth, 81);
+  EXPECT_EQ(l.header.biHeight, 5);
+  EXPECT_EQ(l.header.biBitCount, 24);
+  // Column 40 averages source columns 320 to 327, where the ramp restarts at 0.
+  expectNear(l.colorAt(40, 0), 230, 4, 4);
+  expectNear(l.colorAt(40, 4), 4, 4, 230);
+}
+
+TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
+  const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
+  const std::string file = writeFile("forged.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
+  const PackedDib dib = LoadJpegFile(file, false, [](int, int) { return JpegShownSize{1080, 1080}; });
+  const Loaded l = unpack(dib);
+  EXPECT_EQ(l.header.biWidth, 2250);
+  EXPECT_EQ(l.header.biHeight, 2250);
   EXPECT_TRUE(boxes.empty());
 }

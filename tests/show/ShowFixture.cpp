@@ -43,11 +43,11 @@ void ShowFixture::TearDown() {
   SetTickCountSource({});
 }
 
-std::string ShowFixture::picture(const std::string& name, uint32_t rgb) {
-  QImage image(64, 48, QImage::Format_RGB32);
+std::string ShowFixture::picture(const std::string& name, uint32_t rgb, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
   image.fill(QColor::fromRgb(rgb));
   const std::string path = (home.path() / name).string();
-  EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+  EXPECT_TRUE(image.save(QString::fromStdString(path), name.ends_with(".jpg") ? "JPG" : "BMP"));
   return path;
 }
 

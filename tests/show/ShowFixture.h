@@ -26,8 +26,9 @@ class ShowFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A 64 x 48 BMP file of one colour (0xRRGGBB) in the home directory; its path.
-  std::string picture(const std::string& name, uint32_t rgb);
+  // A picture file of one colour (0xRRGGBB) in the home directory, JPEG when the name ends in
+  // ".jpg", BMP otherwise; its path.
+  std::string picture(const std::string& name, uint32_t rgb, int width = 64, int height = 48);
   // A file that is not a picture (a sound entry).
   std::string sound(const std::string& name);
   // Library L<number> named `name` with these entries, and the lines of MainSetup and Effects

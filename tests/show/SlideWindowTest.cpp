@@ -142,6 +142,29 @@ TEST_F(SlideWindowTest, GotoCancelShowsTheSamePictureAgainAndOkShowsTheChosenLin
   EXPECT_EQ(show.ShownIndex, 4);
 }
 
+TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {
+  library(0, "Photos", {picture("red.jpg", kRed, 2560, 1920), picture("blue.jpg", kBlue, 2560, 1920)});
+  setting("MainSetup", "DisplayInterval", "2");
+  TSlideWindow& show = startShow();
+  const auto roughly = [](uint32_t rgb) { return rgb & 0xF0F0F0; };  // JPEG colours are near
+  serve();
+  ASSERT_EQ(roughly(shownColour(show)), roughly(kRed));
+  const RECT small = show.PictureArea();
+  serve(2);  // blue waits, decoded for this area
+  ASSERT_TRUE(show.PictureReady);
+  EXPECT_LT(show.PictureWidth, 2560);
+  EXPECT_GE(show.PictureWidth, small.width());
+  EXPECT_TRUE(show.DibCoversPictureArea());
+
+  show.host()->resize(small.width() * 3, small.height() * 3);
+  settle();
+  now += 2001;
+  serve();
+  const RECT large = show.PictureArea();
+  const int shownWidth = std::min(large.width(), large.height() * 4 / 3);
+  EXPECT_GE(show.PictureWidth, shownWidth) << "drawn stretched up from the decode for the small area";
+}
+
 TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
   fourEntries();
   TSlideWindow& show = startShow(false);
