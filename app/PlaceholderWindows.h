@@ -3,21 +3,9 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Window.h"
 
-// Stand-ins for the three main windows until the real ones exist: each shows which mode
-// runs and closes like the real one, which ends the program.
-
-// Borderless, over the whole desktop, black; closes on a key or a mouse button.
-class TPlaceholderSaverWindow : public TWindow {
- public:
-  TPlaceholderSaverWindow(TWindowsObject* parent, std::string title);
-  void GetWindowClass(WNDCLASS& windowClass) override;
-  void SetupWindow() override;
-  void DefWndProc(TMessage& message) override;
-  // Nothing to show, so nothing to do until input arrives.
-  void IdleStep() override;
-};
+// The stand-in for the setup dialog until the real one exists: it shows which mode runs and
+// closes like the real one, which ends the program.
 
 // Holds the template so that it exists before the dialog that shows it.
 struct PlaceholderTemplate {

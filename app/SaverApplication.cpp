@@ -5,7 +5,9 @@
 #include "app/RunMode.h"
 #include "dialogs/MainDialog.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Window.h"
+#include "windows/SaverWindow.h"
 
 TSaverApplication::TSaverApplication(std::string name, std::string commandLine, int showCommand)
     : TApplication(std::move(name), std::move(commandLine), showCommand) {}
@@ -77,7 +79,7 @@ void TSaverApplication::reportTableQuiet() {
   }
 }
 
-void TSaverApplication::NewSaverWindow() { TheSaverWindow = new TPlaceholderSaverWindow(nullptr, ""); }
+void TSaverApplication::NewSaverWindow() { TheSaverWindow = new TSaverWindow(nullptr, ""); }
 
 void TSaverApplication::windowDeleted(TWindowsObject* window) {
   if (window == TheSaverWindow) TheSaverWindow = nullptr;
@@ -87,7 +89,13 @@ void TSaverApplication::windowDeleted(TWindowsObject* window) {
 }
 
 void TShowApplication::NewSaverWindow() {
-  TheSaverWindow = new TPlaceholderSaverWindow(nullptr, "ScreenSaver.Lumavist");
+  auto* saver = new TSaverWindow(nullptr, "ScreenSaver.Lumavist");
+  switch (Hack.kind) {
+    case HackTarget::Kind::None: break;
+    case HackTarget::Kind::Window: saver->Attr.ForeignParent = Hack.window; break;
+    case HackTarget::Kind::Root: saver->Attr.ForeignParent = GetDesktopWindow(); break;
+  }
+  TheSaverWindow = saver;
 }
 
 void TShowApplication::NewSetupDialog() { TheSetupDialog = new TPlaceholderDialog(nullptr, "Lumavist Setup"); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/HackOptions.h"
 #include "platform/ui/Application.h"
 
 class TDialog;
@@ -22,6 +23,8 @@ class TSaverApplication : public TApplication {
   int16_t TableCursor = 0;
   int16_t IdleCount = 0;
   TWindow* TheSaverWindow = nullptr;
+  // The daemon's window the saver draws in when it runs as a screen-saver daemon's hack.
+  HackTarget Hack;
 
   void InitMainWindow() override;
   // The saver window steps on every call; the display-window table is served on one call

@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/HackOptions.h"
 #include "app/RunMode.h"
 #include "app/SaverApplication.h"
 #include "app/SingleInstance.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/GuiSession.h"
 #include "platform/ui/Termination.h"
 #include "platform/ui/Window.h"
+#include "windows/SaverWindow.h"
 
 namespace {
 
@@ -28,16 +32,25 @@ void answerBoxesOnStandardError() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The session takes the platform's options out of argv, so the tail is read first.
-  const std::string commandTail = CommandTail(argc, argv);
+  // The session takes the platform's options out of argv, so the tail is read first; a
+  // daemon's hack options are no part of it.
+  std::vector<std::string> arguments(argv, argv + argc);
+  const HackTarget hack = TakeHackOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+  std::vector<const char*> tailArguments;
+  for (const std::string& argument : arguments) tailArguments.push_back(argument.c_str());
+  const std::string commandTail = CommandTail(int(tailArguments.size()), tailArguments.data());
   const GuiSession session(argc, argv);
   if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
 
   TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
+  application.Hack = hack;
   // Asked to end from outside: close the main window as the user would (the screen saver then
-  // saves the CD position and leaves its wallpaper); asked again, end at once.
+  // saves the CD position and leaves its wallpaper); asked again, end at once. A daemon's hack
+  // ends at once the first time.
   bool askedBefore = false;
   OnTerminationRequest([&] {
+    if (auto* saver = dynamic_cast<TSaverWindow*>(application.TheSaverWindow); saver && saver->Attr.ForeignParent)
+      saver->EndNow();
     if (!askedBefore && application.MainWindow) {
       askedBefore = true;
       application.MainWindow->PostMessage(WM_CLOSE);

@@ -31,3 +31,9 @@ std::optional<QSize> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindo
   widget.windowHandle()->setParent(foreign);
   return size;
 }
+
+uintptr_t GetDesktopWindow() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display()) return 0;
+  return DefaultRootWindow(x11->display());
+}

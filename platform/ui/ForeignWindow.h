@@ -11,3 +11,7 @@ class QWidget;
 // hands its saver one) and gives that window's size, which only the X server knows; nullopt
 // when the platform is not X11 or there is no such window.
 std::optional<QSize> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow);
+
+// The screen's root window (the desktop window), for a hack told to draw on it; 0 when the
+// platform is not X11.
+uintptr_t GetDesktopWindow();

@@ -72,8 +72,8 @@ std::string ShowFixture::settingInFile(const std::string& section, const std::st
   return GetPrivateProfileString(section, key, "(none)", "lumavist.ini");
 }
 
-void ShowFixture::startProgram() {
-  app = std::make_unique<TShowApplication>("ScreenSaver.Lumavist", "", SW_SHOWNORMAL);
+void ShowFixture::startProgram(const std::string& commandTail) {
+  app = std::make_unique<TShowApplication>("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
   app->InitMainWindow();
   ASSERT_NE(app->MainWindow, nullptr);
   ASSERT_NE(app->MakeWindow(app->MainWindow), nullptr);

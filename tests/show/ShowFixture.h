@@ -37,8 +37,8 @@ class ShowFixture : public ::testing::Test {
   void setting(const std::string& section, const std::string& key, const std::string& value);
   std::string settingInFile(const std::string& section, const std::string& key);
 
-  // Starts the program as its entry does and shows the main dialog.
-  void startProgram();
+  // Starts the program as its entry does with that command tail and shows its main window.
+  void startProgram(const std::string& commandTail = "");
   TMainDialog& mainDialog();
   bool programEnded() const;
   // The on-screen control of that id in a window (a template control or a made button).

@@ -1,0 +1,202 @@
+#include <QImage>
+#include <QTest>
+
+#include <filesystem>
+
+#include "ShowFixture.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+#include "windows/SaverWindow.h"
+
+namespace {
+
+class SaverWindowTest : public ShowFixture {
+ protected:
+  void colours() {
+    library(0, "Colours", {picture("red.bmp", kRed), picture("green.bmp", kGreen), picture("blue.bmp", kBlue)});
+    setting("Setup", "CurrentLibrary", "L0");
+    setting("Setup", "Pictures", "1");
+    setting("Setup", "AutoSize", "1");
+  }
+  TSaverWindow& startSaver() {
+    startProgram("/s");
+    EXPECT_NE(app->TheSaverWindow, nullptr);
+    return *static_cast<TSaverWindow*>(app->TheSaverWindow);
+  }
+  // One idle call of the loop, as a show step.
+  void idle() {
+    {
+      ShowStepScope step;
+      app->IdleAction();
+    }
+    settle();
+  }
+  uint32_t centre(TSaverWindow& saver) {
+    const Bitmap& surface = saver.surface();
+    return surface.pixel(surface.width() / 2, surface.height() / 2) & 0xFFFFFF;
+  }
+};
+
+TEST_F(SaverWindowTest, CoversTheDesktopWithoutAFrame) {
+  colours();
+  TSaverWindow& saver = startSaver();
+  EXPECT_EQ(saver.Title, "ScreenSaver.Lumavist");
+  EXPECT_EQ(saver.Attr.Style, WS_POPUP);
+  EXPECT_TRUE(saver.windowClass().background.hollow);
+  const RECT desktop = GetDesktopRect();
+  const RECT covered = saver.GetWindowRect();
+  EXPECT_EQ(covered.left, desktop.left);
+  EXPECT_EQ(covered.top, desktop.top);
+  EXPECT_EQ(covered.width(), desktop.width());
+  EXPECT_EQ(covered.height(), desktop.height());
+}
+
+TEST_F(SaverWindowTest, TheFirstIdleCallDoesNothingAndTheSecondShowsTheFirstPicture) {
+  colours();
+  TSaverWindow& saver = startSaver();
+  idle();
+  EXPECT_TRUE(!saver.Dib);
+  EXPECT_EQ(settingInFile("Setup", "NextFile"), "(none)");
+  idle();
+  EXPECT_EQ(centre(saver), kRed);
+  EXPECT_EQ(settingInFile("Setup", "NextFile"), "2");
+}
+
+TEST_F(SaverWindowTest, InputEndsTheSaverByTheRules) {
+  colours();
+  const int x = 300, y = 200;
+  const struct {
+    const char* what;
+    unsigned message;
+    unsigned wParam;
+    intptr_t lParam;
+    bool ends;
+  } cases[] = {
+      {"69 pixels right", WM_MOUSEMOVE, 0, MAKELONG(x + 69, y), false},
+      {"69 pixels up", WM_MOUSEMOVE, 0, MAKELONG(x, y - 69), false},
+      {"70 pixels right", WM_MOUSEMOVE, 0, MAKELONG(x + 70, y), true},
+      {"70 pixels left", WM_MOUSEMOVE, 0, MAKELONG(x - 70, y), true},
+      {"70 pixels down", WM_MOUSEMOVE, 0, MAKELONG(x, y + 70), true},
+      {"70 pixels with a button held", WM_MOUSEMOVE, MK_LBUTTON, MAKELONG(x + 70, y), false},
+      {"a key", WM_KEYDOWN, 'A', 0, true},
+      {"Shift alone", WM_KEYDOWN, VK_SHIFT, 0, true},
+      {"a system key", WM_SYSKEYDOWN, VK_MENU, 0, true},
+      {"the left button", WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(x, y), true},
+      {"the right button", WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(x, y), true},
+      {"the middle button", WM_MBUTTONDOWN, MK_MBUTTON, MAKELONG(x, y), true},
+      {"a key released", WM_KEYUP, 'A', 0, false},
+      {"deactivation", WM_ACTIVATE, WA_INACTIVE, 0, true},
+      {"activation", WM_ACTIVATE, WA_ACTIVE, 0, false},
+      {"another program active", WM_ACTIVATEAPP, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    TSaverWindow& saver = startSaver();
+    saver.StartCursor = {x, y};
+    saver.SendMessage(c.message, c.wParam, c.lParam);
+    settle();
+    EXPECT_EQ(programEnded(), c.ends) << c.what;
+    app.reset();
+    settle();
+  }
+}
+
+TEST_F(SaverWindowTest, KeysAndMovesFromTheScreenReachTheRules) {
+  colours();
+  TSaverWindow& moved = startSaver();
+  QWidget* widget = moved.host();
+  moved.StartCursor = {100, 100};
+  QTest::mouseMove(widget, QPoint(150, 150));
+  settle();
+  EXPECT_FALSE(programEnded());
+  QTest::mouseMove(widget, QPoint(100, 171));
+  settle();
+  EXPECT_TRUE(programEnded());
+  app.reset();
+  settle();
+
+  TSaverWindow& pressed = startSaver();
+  QTest::keyPress(pressed.host(), Qt::Key_Shift);
+  settle();
+  EXPECT_TRUE(programEnded());
+}
+
+TEST_F(SaverWindowTest, TheSystemsOwnScreenSaverCommandIsSwallowed) {
+  colours();
+  TSaverWindow& saver = startSaver();
+  EXPECT_EQ(saver.SendMessage(WM_SYSCOMMAND, SC_SCREENSAVE | 0x2, 0), 1);
+  settle();
+  EXPECT_FALSE(programEnded());
+}
+
+TEST_F(SaverWindowTest, TheCursorWalksTheLibraryAcrossRuns) {
+  colours();
+  // Each run shows one picture and has loaded the next, which the next run does not show again.
+  const uint32_t firstShown[] = {kRed, kBlue, kGreen, kRed};
+  for (uint32_t expected : firstShown) {
+    TSaverWindow& saver = startSaver();
+    idle();
+    idle();
+    EXPECT_EQ(centre(saver), expected);
+    idle();
+    saver.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    settle();
+    ASSERT_TRUE(programEnded());
+    app.reset();
+    settle();
+  }
+}
+
+TEST_F(SaverWindowTest, AnEntryThatCannotBeOpenedClosesTheSaverAfterItsBox) {
+  const std::string missing = (home.path() / "gone.bmp").string();
+  library(0, "Colours", {missing});
+  setting("Setup", "CurrentLibrary", "L0");
+  startSaver();
+  idle();
+  idle();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
+  EXPECT_NE(boxes[0].text.find(missing), std::string::npos);
+  EXPECT_TRUE(programEnded());
+}
+
+TEST_F(SaverWindowTest, AnEmptyLibraryShowsTheDesktopAndWaitsForInput) {
+  library(0, "Nothing", {});
+  setting("Setup", "CurrentLibrary", "L0");
+  TSaverWindow& saver = startSaver();
+  idle();
+  app->TakeIdleQuiet();
+  app->IdleAction();
+  EXPECT_EQ(app->TakeIdleQuiet(), TApplication::kNoIdleWork);
+  EXPECT_TRUE(!saver.Dib);
+  EXPECT_FALSE(programEnded());
+}
+
+TEST_F(SaverWindowTest, ClosingLeavesTheLastScreenAsTheWallpaperFileWhenChosen) {
+  colours();
+  const std::filesystem::path wallpaper = home.path() / "lumavist.bmp";
+  for (const char* chosen : {"0", "1"}) {
+    setting("Setup", "SetWallpaper", chosen);
+    setting("Setup", "NextFile", "1");
+    TSaverWindow& saver = startSaver();
+    idle();
+    idle();
+    const int width = saver.GetClientRect().width(), height = saver.GetClientRect().height();
+    saver.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    settle();
+    ASSERT_TRUE(programEnded());
+    app.reset();
+    settle();
+    if (std::string(chosen) == "0") {
+      EXPECT_FALSE(std::filesystem::exists(wallpaper));
+      continue;
+    }
+    const QImage written(QString::fromStdString(wallpaper.string()), "BMP");
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.width(), width);
+    EXPECT_EQ(written.height(), height);
+    EXPECT_EQ(written.pixel(width / 2, height / 2) & 0xFFFFFF, kRed);
+  }
+}
+
+}  // namespace

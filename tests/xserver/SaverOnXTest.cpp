@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include <chrono>
+#include <filesystem>
+
+#include "XSession.h"
+#include "platform/profile/PrivateProfile.h"
+#include "support/TempDirectory.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/scrnsaver.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+
+// The built program as a screen saver on a real X server: a picture red above and blue below
+// (so a picture upside down shows), shown without effects over the whole screen.
+class SaverOnXTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x) GTEST_SKIP() << "no Xvfb";
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(kRed));
+    for (int y = 24; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) picture.setPixel(x, y, 0xFF000000 | kBlue);
+    const std::string path = (home.path() / "halves.bmp").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    set("Libraries", "L0", "Halves");
+    set("L0", "File0", path);
+    set("Setup", "CurrentLibrary", "L0");
+    set("Setup", "Pictures", "1");
+    set("Setup", "AutoSize", "1");
+    set("Effects", "SelectedEffects", " ");
+  }
+  void TearDown() override {
+    if (saver.state() != QProcess::NotRunning) {
+      saver.kill();
+      saver.waitForFinished();
+    }
+  }
+  void set(const char* section, const char* key, const std::string& value) {
+    ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
+  }
+  void startSaver(const std::map<QString, QString>& environment = {}) {
+    std::map<QString, QString> variables = environment;
+    variables["LUMAVIST_HOME"] = QString::fromStdString(home.path().string());
+    variables["XDG_CURRENT_DESKTOP"] = "";
+    x.start(saver, LUMAVIST_BINARY_DIR "/lumavist", {"/s"}, variables);
+    ASSERT_EQ(saver.state(), QProcess::Running);
+  }
+  bool showsHalves(unsigned long window, int width, int height) {
+    return x.pixel(window, width / 2, height / 4) == kRed && x.pixel(window, width / 2, height * 3 / 4) == kBlue;
+  }
+
+  TempHome home;
+  XSession x{640, 480};
+  QProcess saver;
+};
+
+TEST_F(SaverOnXTest, AKeyEndsTheShowAndTheLastScreenStaysAsTheRootsBackground) {
+  set("Setup", "SetWallpaper", "1");
+  // The server's own saver would blank the screen after one second without input.
+  XSetScreenSaver(x.display(), 1, 0, PreferBlanking, AllowExposures);
+  XSync(x.display(), False);
+  startSaver();
+  ASSERT_TRUE(waitUntil([&] { return showsHalves(x.root(), 640, 480); }, 20s)) << "the picture never showed";
+  XResetScreenSaver(x.display());
+  XSync(x.display(), False);
+  std::this_thread::sleep_for(2500ms);
+  XScreenSaverInfo* info = XScreenSaverAllocInfo();
+  ASSERT_TRUE(XScreenSaverQueryInfo(x.display(), x.root(), info));
+  EXPECT_NE(info->state, ScreenSaverOn) << "the server's saver came on over the show";
+  XFree(info);
+
+  ASSERT_TRUE(x.run("xdotool", {"key", "space"}));
+  ASSERT_TRUE(saver.waitForFinished(10000));
+  EXPECT_EQ(saver.exitCode(), 0);
+  EXPECT_TRUE(showsHalves(x.root(), 640, 480)) << "the root does not show the last screen";
+  EXPECT_NE(x.rootPixmapProperty("_XROOTPMAP_ID"), 0u);
+  EXPECT_EQ(x.rootPixmapProperty("_XROOTPMAP_ID"), x.rootPixmapProperty("ESETROOT_PMAP_ID"));
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "lumavist.bmp"));
+}
+
+TEST_F(SaverOnXTest, AsADaemonsHackItDrawsInTheGivenWindowAndEndsOnSigtermWithinASecond) {
+  const Window daemonWindow = XCreateSimpleWindow(x.display(), x.root(), 0, 0, 320, 240, 0, 0, 0);
+  XMapWindow(x.display(), daemonWindow);
+  XSync(x.display(), False);
+  startSaver({{"XSCREENSAVER_WINDOW", QString("0x%1").arg(daemonWindow, 0, 16)}});
+  ASSERT_TRUE(waitUntil([&] { return showsHalves(daemonWindow, 320, 240); }, 20s)) << "nothing drawn in the window";
+
+  const auto asked = std::chrono::steady_clock::now();
+  saver.terminate();
+  ASSERT_TRUE(saver.waitForFinished(5000));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+  EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(saver.exitCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "XSession.h"
+
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+#include <thread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+XSession::XSession(int width, int height) {
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return;
+  int number = 300;
+  while (number < 400 && (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0 ||
+                          access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0))
+    ++number;
+  name_ = ":" + std::to_string(number);
+  const QString geometry = QString("%1x%2x24").arg(width).arg(height);
+  // Without -noreset the server forgets the root's background when its last client leaves.
+  server_.start("Xvfb", {QString::fromStdString(name_), "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
+  if (!server_.waitForStarted()) return;
+  waitUntil([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, std::chrono::seconds(10));
+  if (!display_) return;
+  XSetErrorHandler(ignoreErrors);
+  if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
+    start(windowManager_, "openbox", {}, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+}
+
+XSession::~XSession() {
+  if (display_) XCloseDisplay(display_);
+  for (QProcess* process : {&windowManager_, &server_}) {
+    process->terminate();
+    if (!process->waitForFinished(3000)) {
+      process->kill();
+      process->waitForFinished();
+    }
+  }
+}
+
+unsigned long XSession::root() const { return DefaultRootWindow(display_); }
+
+uint32_t XSession::pixel(unsigned long window, int x, int y) const {
+  XImage* image = XGetImage(display_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0xFFFFFFFF;
+  const uint32_t value = uint32_t(XGetPixel(image, 0, 0)) & 0xFFFFFF;
+  XDestroyImage(image);
+  return value;
+}
+
+unsigned long XSession::rootPixmapProperty(const char* name) const {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  unsigned long value = 0;
+  if (XGetWindowProperty(display_, root(), XInternAtom(display_, name, False), 0, 1, False, XA_PIXMAP, &type, &format,
+                         &count, &after, &data) == Success &&
+      data && count == 1 && format == 32)
+    value = *reinterpret_cast<unsigned long*>(data);
+  if (data) XFree(data);
+  return value;
+}
+
+void XSession::start(QProcess& process, const QString& program, const QStringList& arguments,
+                     const std::map<QString, QString>& environment) const {
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  variables.insert("DISPLAY", QString::fromStdString(name_));
+  variables.remove("QT_QPA_PLATFORM");
+  for (const auto& [name, value] : environment) variables.insert(name, value);
+  process.setProcessEnvironment(variables);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(program, arguments);
+  process.waitForStarted();
+}
+
+bool XSession::run(const QString& program, const QStringList& arguments) const {
+  QProcess process;
+  start(process, program, arguments, {});
+  return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+struct _XDisplay;
+
+// A private X server (Xvfb, kept alive across its clients) with openbox as its window manager,
+// and a connection of the test's own to it. Empty when Xvfb cannot be started.
+class XSession {
+ public:
+  XSession(int width, int height);
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  explicit operator bool() const { return display_ != nullptr; }
+  _XDisplay* display() const { return display_; }
+  const std::string& name() const { return name_; }
+
+  // 0xRRGGBB at (x, y) of the window (the root: what the screen shows there).
+  uint32_t pixel(unsigned long window, int x, int y) const;
+  unsigned long root() const;
+  // A value of a pixmap property of the root, or 0.
+  unsigned long rootPixmapProperty(const char* name) const;
+
+  // Starts a program on this display with these variables added to the test's environment.
+  void start(QProcess& process, const QString& program, const QStringList& arguments,
+             const std::map<QString, QString>& environment) const;
+  // Runs a command on this display to its end; false when it fails.
+  bool run(const QString& program, const QStringList& arguments) const;
+
+ private:
+  QProcess server_;
+  QProcess windowManager_;
+  std::string name_;
+  _XDisplay* display_ = nullptr;
+};
+
+// Polls `condition` until it holds or `limit` has passed.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "display/DisplayWindow.h"
+#include "platform/ui/Message.h"
+
+class DesktopSaverHold;
+
+// The screen saver: a borderless window over the whole desktop, cursor hidden, that shows the
+// pictures of the screen saver's library (section Setup) until the user touches a key, a
+// button or moves the mouse 70 pixels, or another program becomes active. Closing it leaves
+// the last screen as the wallpaper when that is chosen, and ends the program.
+//
+// Given a window of a screen-saver daemon (Attr.ForeignParent), it draws in that window
+// instead, leaves input to the daemon, and ends when the daemon asks (EndNow).
+class TSaverWindow : public TDisplayWindow {
+ public:
+  TSaverWindow(TWindowsObject* parent, std::string title);
+  ~TSaverWindow() override;
+
+  std::string GetClassName() override { return "ScreenSaver.Lumavist"; }
+  void GetWindowClass(WNDCLASS& windowClass) override;
+  void SetupWindow() override;
+  void DefWndProc(TMessage& message) override;
+  void IdleStep() override;
+
+  // What closing does before the window goes (the CD saved, the wallpaper left), then the end
+  // of the process at once: a daemon that ends its saver has already taken the screen back.
+  [[noreturn]] void EndNow();
+
+  // A mouse movement this far from where the cursor stood at set-up ends the saver.
+  static constexpr int kMouseThreshold = 70;
+
+  POINT StartCursor;
+  bool SkipFirstStep = true;
+
+ private:
+  bool drawsForDaemon() const { return Attr.ForeignParent != 0; }
+  void beforeClosing();
+  void leaveWallpaper();
+  void waitForNextWork();
+  void wmClose(TMessage& message);
+  void wmSysCommand(TMessage& message);
+
+  bool libraryEmpty_ = false;
+  std::unique_ptr<DesktopSaverHold> desktopSaverHold_;
+};
