@@ -36,11 +36,9 @@ PackedDib PackedDib::Allocate(int64_t size, Fill fill) {
   PackedDib dib;
   if (size < 0 || size > MaxSize) return dib;
   if (size > 0) {
-    const auto bytes = static_cast<std::size_t>(size);
-    void* memory = fill == Fill::Zero ? std::calloc(bytes, 1) : std::malloc(bytes);
-    if (!memory) return dib;
-    dib.bytes_.reset(static_cast<uint8_t*>(memory));
-    dib.size_ = bytes;
+    dib.bytes_ = AllocateBytes(static_cast<std::size_t>(size), fill == Fill::Zero ? ByteFill::Zero : ByteFill::Uninitialised);
+    if (!dib.bytes_) return dib;
+    dib.size_ = static_cast<std::size_t>(size);
   }
   dib.allocated_ = true;
   return dib;

@@ -1,7 +1,5 @@
 #include "display/render/PaletteDescription.h"
 
-#include <cstdlib>
-
 #include "decode/PackedDib.h"
 
 namespace {
@@ -14,7 +12,7 @@ constexpr std::size_t EntryBytes = 4;
 PaletteDescription PaletteDescription::Allocate(uint16_t count) {
   PaletteDescription block;
   const std::size_t size = std::size_t{count} * EntryBytes + 8;
-  block.bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+  block.bytes_ = AllocateBytes(size, ByteFill::Zero);
   if (!block.bytes_) return block;
   block.size_ = size;
   WriteStruct<uint16_t>(block.data(), 0x300);

@@ -1,17 +1,15 @@
 #include "platform/gdi/Bitmap.h"
 
-#include <cstdlib>
-
 Bitmap::Bitmap(int width, int height) {
   if (width <= 0 || height <= 0) return;
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (count > SIZE_MAX / sizeof(uint32_t)) return;
-  pixels_ = static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t)));
-  if (!pixels_) return;
+  owned_ = AllocateBytes(count * sizeof(uint32_t), ByteFill::Zero);
+  if (!owned_) return;
+  pixels_ = reinterpret_cast<uint32_t*>(owned_.get());
   width_ = width;
   height_ = height;
   bytesPerLine_ = static_cast<std::ptrdiff_t>(width) * static_cast<std::ptrdiff_t>(sizeof(uint32_t));
-  owned_ = true;
 }
 
 Bitmap::Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine) {
@@ -24,6 +22,4 @@ Bitmap::Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerL
   bytesPerLine_ = bytesPerLine;
 }
 
-Bitmap::~Bitmap() {
-  if (owned_) std::free(pixels_);
-}
+Bitmap::~Bitmap() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/gdi/GdiObject.h"
+#include "platform/system/HeapBytes.h"
 
 // A 32-bit pixel buffer, each pixel 0x00RRGGBB in a native 32-bit word, rows top to bottom.
 // The layout is that of QImage::Format_RGB32, so a window can present the pixels in place.
@@ -37,5 +38,5 @@ class Bitmap : public GdiObject {
   int width_ = 0;
   int height_ = 0;
   std::ptrdiff_t bytesPerLine_ = 0;
-  bool owned_ = false;
+  HeapBytes owned_;  // empty for a view
 };

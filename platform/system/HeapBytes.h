@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
-// Bytes from malloc or calloc, freed with free: blocks that come back empty when memory is
-// short, rather than throwing, for the callers that report that to the user.
-struct FreeBytes {
-  void operator()(uint8_t* bytes) const { std::free(bytes); }
+// Bytes that come back empty when memory is short, rather than throwing, for the callers that
+// report that to the user.
+//
+// Large blocks (pictures) are not given back to the system when freed: the two freed last are
+// kept for the next block of their size or up to half of it, so a show that decodes one picture
+// while it shows another maps and faults a picture's memory only when pictures grow.
+struct ReleaseBytes {
+  std::size_t capacity = 0;
+  void operator()(uint8_t* bytes) const;
 };
-using HeapBytes = std::unique_ptr<uint8_t, FreeBytes>;
+using HeapBytes = std::unique_ptr<uint8_t, ReleaseBytes>;
+
+enum class ByteFill { Zero, Uninitialised };
+
+// `size` bytes (at least one), or empty when memory is short.
+HeapBytes AllocateBytes(std::size_t size, ByteFill fill);
+
+// Frees the kept blocks (tests, and a program that is about to need memory elsewhere).
+void ReleaseKeptBytes();
