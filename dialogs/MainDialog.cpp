@@ -1,10 +1,7 @@
 #include "dialogs/MainDialog.h"
 
-#include <filesystem>
-
 #include "app/DisplayWindowTable.h"
 #include "platform/profile/PrivateProfile.h"
-#include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Help.h"
@@ -40,6 +37,7 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
   Respond<TMainDialog>(ID_FIRST + kStart, &TMainDialog::start);
   Respond<TMainDialog>(ID_FIRST + kExit, &TMainDialog::exit);
   Respond<TMainDialog>(ID_FIRST + kDelete, &TMainDialog::deleteLibrary);
+  Respond<TMainDialog>(ID_FIRST + kInstall, &TMainDialog::installOrRemove);
   Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
 }
 
@@ -118,11 +116,6 @@ TWindow** TMainDialog::findFreeDisplaySlot() {
   for (TWindow*& slot : DisplayWindowTable)
     if (!slot) return &slot;
   return nullptr;
-}
-
-bool TMainDialog::isInstalled(const std::string& name) {
-  std::error_code error;
-  return std::filesystem::exists(DataDirectory() / name, error);
 }
 
 void TMainDialog::start(TMessage&) {

@@ -26,13 +26,19 @@ class TMainDialog : public TDialog {
   virtual bool saveSettings();
   // The first empty slot of the display-window table, or null when all are taken.
   virtual TWindow** findFreeDisplaySlot();
-  // Whether the named file is installed where the screen saver goes.
+  // The installation's file work (ScreenSaverInstallation.cpp). Each reports nothing: a file
+  // that cannot be copied or deleted leaves the installation incomplete.
+  virtual void copyFile(const std::string& destinationName, const std::string& sourceName,
+                        const std::string& destinationDirectory, const std::string& sourceDirectory);
+  virtual void deleteFile(const std::string& name, const std::string& directory);
+  // Whether the named file is in the data directory or one of the system directories.
   virtual bool isInstalled(const std::string& name);
 
  private:
   void start(TMessage&);
   void exit(TMessage&);
   void deleteLibrary(TMessage&);
+  void installOrRemove(TMessage&);
   void help(TMessage&);
   void closeHelp();
   void closeSlideWindows();

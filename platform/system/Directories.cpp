@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -35,6 +37,24 @@ std::filesystem::path userDirectory(const char* xdgVariable, const char* fallbac
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> SystemDirectories() {
+  const char* listed = std::getenv("XDG_DATA_DIRS");
+  const std::string dirs = listed && *listed ? listed : "/usr/local/share:/usr/share";
+  std::vector<std::filesystem::path> found;
+  for (size_t start = 0; start <= dirs.size();) {
+    const size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && dir[0] == '/') found.push_back(std::filesystem::path(dir) / kProgramFolder);
+    start = end + 1;
+  }
+  return found;
+}
+
+std::filesystem::path DataHomeDirectory() {
+  if (const char* base = absoluteEnv("XDG_DATA_HOME")) return base;
+  return HomeDirectory() / ".local/share";
+}
 
 std::filesystem::path SettingsDirectory() { return userDirectory("XDG_CONFIG_HOME", ".config"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 // The per-user directories that stand in for the Windows directory.
 //
@@ -14,6 +15,15 @@
 // creates anything; use EnsureDirectory before writing into one.
 std::filesystem::path SettingsDirectory();
 std::filesystem::path DataDirectory();
+
+// The directories that stand in for the system directory, where a system-wide installation puts
+// the program's files: lumavist under each directory of $XDG_DATA_DIRS (default /usr/local/share
+// and /usr/share), in that order.
+std::vector<std::filesystem::path> SystemDirectories();
+
+// $XDG_DATA_HOME (default ~/.local/share), where the desktop looks for the user's own
+// applications and screen-saver themes. LUMAVIST_HOME does not change it.
+std::filesystem::path DataHomeDirectory();
 
 // $HOME, or the account's home directory when it is not set.
 std::filesystem::path HomeDirectory();

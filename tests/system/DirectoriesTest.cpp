@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "support/TempDirectory.h"
 #include "platform/system/Directories.h"
@@ -39,4 +40,13 @@ TEST(Directories, EnsureDirectoryCreatesMissingParents) {
   const auto file = base.path() / "plain";
   std::fclose(std::fopen(file.c_str(), "w"));
   EXPECT_FALSE(EnsureDirectory(file / "below"));
+}
+
+TEST(Directories, TheSystemDirectoriesFollowTheDataSearchPath) {
+  {
+    ScopedEnv dirs("XDG_DATA_DIRS", nullptr);
+    EXPECT_EQ(SystemDirectories(), (std::vector<std::filesystem::path>{"/usr/local/share/lumavist", "/usr/share/lumavist"}));
+  }
+  ScopedEnv dirs("XDG_DATA_DIRS", "/opt/a::relative:/opt/b/");
+  EXPECT_EQ(SystemDirectories(), (std::vector<std::filesystem::path>{"/opt/a/lumavist", "/opt/b/lumavist"}));
 }

@@ -1,0 +1,83 @@
+#include "platform/system/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileDescriptor::close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0;
+}
+
+WholeFileRead ReadWholeFile(const std::filesystem::path& path, std::string& text, std::uintmax_t maxSize) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return errno == ENOENT || errno == ENOTDIR ? WholeFileRead::Missing : WholeFileRead::Failed;
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > maxSize)
+    return WholeFileRead::Failed;
+  text.clear();
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return WholeFileRead::Failed;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > maxSize) return WholeFileRead::Failed;
+  }
+  return WholeFileRead::Read;
+}
+
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_symlink(path, error)) {
+    const auto target = std::filesystem::canonical(path, error);
+    if (!error) return target;
+  }
+  return path;
+}
+
+bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text) {
+  struct stat info {};
+  const bool existed = ::stat(target.c_str(), &info) == 0;
+  const mode_t mode = existed ? (info.st_mode & 07777) : 0666;
+  const std::filesystem::path temporary = target.parent_path() / (target.filename().string() + ".tmp");
+  // A writer killed earlier may have left its copy; under the caller's lock nobody else uses it.
+  ::unlink(temporary.c_str());
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+  if (!file.valid()) return false;
+  const bool written = writeAll(file.get(), text) && (!existed || ::fchmod(file.get(), mode) == 0) &&
+                       ::fdatasync(file.get()) == 0;
+  if (!file.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}

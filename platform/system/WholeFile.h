@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// A file descriptor that closes itself.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now and says whether the close succeeded, since a late write error shows up here.
+  bool close();
+
+ private:
+  int fd_;
+};
+
+enum class WholeFileRead { Read, Missing, Failed };
+
+// The whole of a regular file of at most maxSize bytes into text. Missing when neither the file
+// nor a directory of its path exists; Failed for anything else that keeps it from being read.
+WholeFileRead ReadWholeFile(const std::filesystem::path& path, std::string& text, std::uintmax_t maxSize);
+
+// Where a file is replaced: a link is followed, so that the link survives the replacement (a
+// dotfiles checkout, say).
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
+
+// Replaces the file's contents with text by renaming a complete new copy ("<file>.tmp") over it,
+// so that a reader sees the old text or the new, never a mix; an existing file keeps its mode.
+// Callers that may race with another writer of the same file hold a lock around it. False, and
+// the file as it was, when the copy cannot be written or renamed.
+bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text);
