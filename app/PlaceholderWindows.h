@@ -17,5 +17,5 @@ struct PlaceholderTemplate {
 class TPlaceholderDialog : private PlaceholderTemplate, public TDialog {
  public:
   TPlaceholderDialog(TWindowsObject* parent, const std::string& caption)
-      : PlaceholderTemplate(caption), TDialog(parent, placeholder) {}
+      : PlaceholderTemplate(caption), TDialog(parent, &placeholder) {}
 };

@@ -5,39 +5,35 @@
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Help.h"
+#include "resources/Dialog5.h"
+#include "resources/DialogTemplates.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
 #include "settings/TextFunctions.h"
 #include "windows/SlideWindow.h"
 
-namespace {
-
-constexpr int kStart = 119, kExit = 120, kDelete = 108, kInstall = 126;
-
-}  // namespace
-
 TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TDialog(parent, resourceName),
-      fitCheck(new TCheckBox(this, 102)),
-      intervalEdit(new TEdit(this, 101, 6)),
-      libraryCombo(new TComboBox(this, 105, 40)),
-      pictures1(new TRadioButton(this, 104)),
-      pictures4(new TRadioButton(this, 111)),
-      pictures9(new TRadioButton(this, 112)),
-      picturesRandom(new TRadioButton(this, 113)),
-      soundCheck(new TCheckBox(this, 117)),
-      namesCheck(new TCheckBox(this, 118)),
-      windowRadio(new TRadioButton(this, 121)),
-      fullScreenRadio(new TRadioButton(this, 122)),
-      automaticRadio(new TRadioButton(this, 123)),
-      manualRadio(new TRadioButton(this, 124)),
-      installButton(new TButton(this, kInstall)) {
+    : TDialog(parent, FindDialogTemplate(resourceName)),
+      fitCheck(new TCheckBox(this, MainDialogControl::EnlargeToFit)),
+      intervalEdit(new TEdit(this, MainDialogControl::DisplayInterval, 6)),
+      libraryCombo(new TComboBox(this, MainDialogControl::LibraryList, 40)),
+      pictures1(new TRadioButton(this, MainDialogControl::OnePicture)),
+      pictures4(new TRadioButton(this, MainDialogControl::FourPictures)),
+      pictures9(new TRadioButton(this, MainDialogControl::NinePictures)),
+      picturesRandom(new TRadioButton(this, MainDialogControl::RandomPictures)),
+      soundCheck(new TCheckBox(this, MainDialogControl::PlaySounds)),
+      namesCheck(new TCheckBox(this, MainDialogControl::DisplayFileNames)),
+      windowRadio(new TRadioButton(this, MainDialogControl::WindowMode)),
+      fullScreenRadio(new TRadioButton(this, MainDialogControl::FullScreenMode)),
+      automaticRadio(new TRadioButton(this, MainDialogControl::AutomaticAdvance)),
+      manualRadio(new TRadioButton(this, MainDialogControl::ManualAdvance)),
+      installButton(new TButton(this, MainDialogControl::InstallSaver)) {
   DisplayWindowTable.fill(nullptr);
-  Respond<TMainDialog>(ID_FIRST + kStart, &TMainDialog::start);
-  Respond<TMainDialog>(ID_FIRST + kExit, &TMainDialog::exit);
-  Respond<TMainDialog>(ID_FIRST + kDelete, &TMainDialog::deleteLibrary);
-  Respond<TMainDialog>(ID_FIRST + kInstall, &TMainDialog::installOrRemove);
+  Respond<TMainDialog>(ID_FIRST + MainDialogControl::Start, &TMainDialog::start);
+  Respond<TMainDialog>(ID_FIRST + MainDialogControl::Exit, &TMainDialog::exit);
+  Respond<TMainDialog>(ID_FIRST + MainDialogControl::DeleteLibrary, &TMainDialog::deleteLibrary);
+  Respond<TMainDialog>(ID_FIRST + MainDialogControl::InstallSaver, &TMainDialog::installOrRemove);
   Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
 }
 

@@ -2,20 +2,21 @@
 
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Help.h"
+#include "resources/Dialog6.h"
+#include "resources/DialogTemplates.h"
 #include "settings/PictureLibraries.h"
 
 namespace {
-constexpr int kList = 101;
 constexpr unsigned kHelpContext = 23;
 }  // namespace
 
 TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::string librarySection,
                                  int* chosen)
-    : TDialog(parent, resourceName),
+    : TDialog(parent, FindDialogTemplate(resourceName)),
       section(std::move(librarySection)),
       selection(chosen),
-      listBox(new TListBox(this, kList)) {
-  Respond<TNextFileDialog>(ID_FIRST + kList, &TNextFileDialog::listNotification);
+      listBox(new TListBox(this, NextFileDialogControl::EntryList)) {
+  Respond<TNextFileDialog>(ID_FIRST + NextFileDialogControl::EntryList, &TNextFileDialog::listNotification);
   Respond<TNextFileDialog>(ID_FIRST + IDHELP, &TNextFileDialog::help);
 }
 

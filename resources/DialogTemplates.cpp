@@ -1,16 +1,17 @@
-#include "resources/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 
 #include <array>
 
-// Every dialog template of the program, by resource name. A new template is declared here
-// and listed in the table.
+#include "resources/Dialog5.h"
+#include "resources/Dialog6.h"
 
-extern const DialogTemplate Dialog5;
-extern const DialogTemplate Dialog6;
+std::span<const DialogTemplate* const> AllDialogTemplates() {
+  static const std::array<const DialogTemplate*, 2> templates{&Dialog5, &Dialog6};
+  return templates;
+}
 
 const DialogTemplate* FindDialogTemplate(const std::string& name) {
-  static const std::array<const DialogTemplate*, 2> templates{&Dialog5, &Dialog6};
-  for (const DialogTemplate* found : templates)
+  for (const DialogTemplate* found : AllDialogTemplates())
     if (found->name == name) return found;
   return nullptr;
 }

@@ -33,7 +33,18 @@ QStringList rowsOf(QWidget* widget) {
   return rows;
 }
 
+UnboundControlReporter& unboundControlReporter() {
+  static UnboundControlReporter reporter;
+  return reporter;
+}
+
 }  // namespace
+
+void SetUnboundControlReporter(UnboundControlReporter reporter) { unboundControlReporter() = std::move(reporter); }
+
+void ReportUnboundControl(const std::string& window, int id) {
+  if (unboundControlReporter()) unboundControlReporter()(window, id);
+}
 
 TControl::TControl(TWindowsObject* parent, int id) : Parent(parent), Id(id) {
   if (Parent) Parent->addControl(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,12 @@ class TWindowsObject;
 // Control objects. A control made with (parent, id) is bound to the control of that id in
 // the parent dialog's template when the dialog's window is made; a TButton made with a
 // position and size makes its own button on the parent window. The parent owns its control
-// objects and deletes them with itself. Before the window exists, and for an id the
-// template lacks, the calls do nothing and the queries answer empty, 0 or -1.
+// objects and deletes them with itself. Before the window exists, the calls do nothing and the
+// queries answer empty, 0 or -1.
+//
+// A control object whose id is not in its dialog's template is a fault of the program: it stays
+// unbound, answering as above, and the reporter set with SetUnboundControlReporter hears of it
+// when the dialog's window is made. The tests install one that fails the running test.
 class TControl {
  public:
   TControl(TWindowsObject* parent, int id);
@@ -43,6 +48,11 @@ class TControl {
 
   QWidget* widget_ = nullptr;
 };
+
+// The window's title and the id that found no control; an empty function removes the reporter.
+using UnboundControlReporter = std::function<void(const std::string& window, int id)>;
+void SetUnboundControlReporter(UnboundControlReporter reporter);
+void ReportUnboundControl(const std::string& window, int id);
 
 constexpr int BF_UNCHECKED = 0;
 constexpr int BF_CHECKED = 1;

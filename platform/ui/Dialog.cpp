@@ -3,18 +3,16 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/system/MessageBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogWidget.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/MessageQueue.h"
 
-TDialog::TDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TWindowsObject(parent, ""), template_(FindDialogTemplate(resourceName)) {
-  if (template_) Title = template_->caption;
-}
-
-TDialog::TDialog(TWindowsObject* parent, const DialogTemplate& dialogTemplate)
-    : TWindowsObject(parent, dialogTemplate.caption), template_(&dialogTemplate) {}
+TDialog::TDialog(TWindowsObject* parent, const DialogTemplate* dialogTemplate)
+    : TWindowsObject(parent, dialogTemplate ? dialogTemplate->caption : ""), template_(dialogTemplate) {}
 
 void TDialog::GetWindowClass(WNDCLASS& windowClass) {
   windowClass.style = 0;
@@ -32,8 +30,15 @@ bool TDialog::makeWidget() {
   setHost(widget_);
   if (!windowClass.icon.empty()) widget_->setWindowIcon(LoadIconResource(windowClass.icon));
   createControls();
+  for (const TControl* control : controls())
+    if (!control->widget() && !HoldsControl(control->Id)) ReportUnboundControl(Title, control->Id);
   SetupWindow();
   return IsWindow();
+}
+
+bool TDialog::HoldsControl(int id) const {
+  return template_ && std::any_of(template_->controls.begin(), template_->controls.end(),
+                                  [id](const ControlTemplate& control) { return control.id == id; });
 }
 
 bool TDialog::Create() {

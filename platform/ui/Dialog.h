@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Window.h"
-#include "resources/DialogTemplate.h"
+#include "platform/ui/DialogTemplate.h"
 
 class DialogWidget;
 
@@ -12,8 +12,9 @@ class DialogWidget;
 // IDOK runs Ok, IDCANCEL (also Escape and the window manager's close) runs Cancel.
 class TDialog : public TWindowsObject {
  public:
-  TDialog(TWindowsObject* parent, const std::string& resourceName);
-  TDialog(TWindowsObject* parent, const DialogTemplate& dialogTemplate);
+  // A dialog class finds its template by resource name (resources/DialogTemplates.h); with none,
+  // the dialog's window cannot be made.
+  TDialog(TWindowsObject* parent, const DialogTemplate* dialogTemplate);
 
   bool Create() override;
   // Runs the dialog modally; its result (IDOK, IDCANCEL, or what CloseWindow gave), -1 when
@@ -34,6 +35,8 @@ class TDialog : public TWindowsObject {
   void DefWndProc(TMessage& message) override;
 
   const DialogTemplate* Template() const { return template_; }
+  // Whether the template has a control of that id.
+  bool HoldsControl(int id) const;
 
  private:
   bool makeWidget();

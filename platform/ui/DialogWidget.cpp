@@ -18,8 +18,8 @@
 
 #include "platform/system/MessageBox.h"
 #include "platform/ui/ControlNotifications.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowsObject.h"
-#include "resources/DialogTemplate.h"
 
 namespace {
 

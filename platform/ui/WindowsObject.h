@@ -76,6 +76,7 @@ class TWindowsObject {
   void addControl(TControl* control);
   void removeControl(TControl* control);
   TControl* controlById(int id) const;
+  const std::vector<TControl*>& controls() const { return controls_; }
   // Called by the host when the on-screen window goes away without being asked to.
   void hostDestroyed();
 

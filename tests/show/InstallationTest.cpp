@@ -9,10 +9,9 @@
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/ModuleFile.h"
 #include "platform/ui/Controls.h"
+#include "resources/Dialog5.h"
 
 namespace {
-
-constexpr int kInstall = 126;
 
 // The head of a daemon's settings file as it writes one, with the programs list in the middle.
 constexpr const char* kDaemonSettings =
@@ -46,7 +45,7 @@ class InstallationTest : public ShowFixture {
     ShowFixture::SetUp();
     std::filesystem::create_directories(system / "lumavist");
   }
-  std::string buttonText() { return mainDialog().controlById(kInstall)->GetText(); }
+  std::string buttonText() { return mainDialog().controlById(MainDialogControl::InstallSaver)->GetText(); }
 
   ScopedEnv userHome{"HOME", home.path().c_str()};
   ScopedEnv dataHome{"XDG_DATA_HOME", (home.path() / "share").c_str()};
@@ -67,7 +66,7 @@ TEST_F(InstallationTest, InstallRemoveAndInstallAgainCopyTheProgramAndRegisterIt
 
   for (int round = 0; round < 2; ++round) {
     boxes.clear();
-    click(mainDialog(), kInstall);
+    click(mainDialog(), MainDialogControl::InstallSaver);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Lumavist screen saver has been installed. Exit this program and choose Lumavist in "
                              "your desktop's screen saver settings to activate.");
@@ -83,7 +82,7 @@ TEST_F(InstallationTest, InstallRemoveAndInstallAgainCopyTheProgramAndRegisterIt
     EXPECT_NE(desktopEntry.find("Categories=Screensaver;\n"), std::string::npos);
 
     boxes.clear();
-    click(mainDialog(), kInstall);
+    click(mainDialog(), MainDialogControl::InstallSaver);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Lumavist screen saver has been removed.");
     EXPECT_EQ(boxes[0].caption, "Lumavist");
@@ -99,11 +98,11 @@ TEST_F(InstallationTest, ASaverOnlyInTheSystemDirectoryCountsAsInstalledAndStays
   std::ofstream(system / "lumavist/lumavist.scr") << "installed for everyone";
   startProgram();
   EXPECT_EQ(buttonText(), "Remove Screen Saver");
-  click(mainDialog(), kInstall);
+  click(mainDialog(), MainDialogControl::InstallSaver);
   EXPECT_EQ(buttonText(), "Install Screen Saver");
   EXPECT_TRUE(std::filesystem::exists(system / "lumavist/lumavist.scr"));
   // A daemon that never saved its settings gets no file of ours.
-  click(mainDialog(), kInstall);
+  click(mainDialog(), MainDialogControl::InstallSaver);
   EXPECT_TRUE(std::filesystem::exists(saver));
   EXPECT_FALSE(std::filesystem::exists(daemonFile));
 }

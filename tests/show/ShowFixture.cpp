@@ -16,6 +16,7 @@
 #include "platform/ui/EffectPacer.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageQueue.h"
+#include "resources/Dialog5.h"
 #include "windows/SlideWindow.h"
 
 void ShowFixture::SetUp() {
@@ -99,7 +100,7 @@ void ShowFixture::click(TWindowsObject& window, int id) {
 }
 
 void ShowFixture::typeInterval(const std::string& text) {
-  auto* edit = qobject_cast<QLineEdit*>(control(mainDialog(), 101));
+  auto* edit = qobject_cast<QLineEdit*>(control(mainDialog(), MainDialogControl::DisplayInterval));
   ASSERT_NE(edit, nullptr);
   edit->clear();
   QTest::keyClicks(edit, QString::fromStdString(text));

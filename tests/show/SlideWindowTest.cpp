@@ -12,6 +12,7 @@
 #include "dialogs/MainDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
+#include "resources/Dialog5.h"
 #include "windows/SlideWindow.h"
 
 namespace {
@@ -28,8 +29,8 @@ class SlideWindowTest : public ShowFixture {
   }
   TSlideWindow& startShow(bool automatic = true) {
     startProgram();
-    if (!automatic) click(mainDialog(), 124);
-    click(mainDialog(), 119);
+    if (!automatic) click(mainDialog(), MainDialogControl::ManualAdvance);
+    click(mainDialog(), MainDialogControl::Start);
     EXPECT_NE(slide(), nullptr);
     return *slide();
   }
@@ -224,7 +225,7 @@ TEST_F(SlideWindowTest, ASecondWindowOpensWithTheSizeOfTheLastOneResized) {
   serve();
   first.host()->resize(600, 477);
   settle();
-  click(mainDialog(), 119);
+  click(mainDialog(), MainDialogControl::Start);
   ASSERT_NE(slide(1), nullptr);
   EXPECT_EQ(slide(1)->host()->size(), first.host()->size());
   EXPECT_EQ(slide(1)->GetWindowRect().left, 20);

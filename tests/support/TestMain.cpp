@@ -3,13 +3,22 @@
 #include <QApplication>
 
 #include "platform/ui/EffectPacer.h"
+#include "support/UnboundControls.h"
+
+void FailOnUnboundControls() {
+  SetUnboundControlReporter([](const std::string& window, int id) {
+    ADD_FAILURE() << "control " << id << " of \"" << window << "\" is not in its template";
+  });
+}
 
 // Every test program runs with one QApplication on the offscreen platform, so
-// window and dialog tests can create real widgets without a display. Effects run unpaced.
+// window and dialog tests can create real widgets without a display. Effects run unpaced. A
+// control object bound to an id its dialog's template lacks fails the test that made the dialog.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetEffectPacing(false);
+  FailOnUnboundControls();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

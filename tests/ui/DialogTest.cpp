@@ -10,6 +10,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "support/UnboundControls.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const DialogTemplate kSample{
 
 class SampleDialog : public TDialog {
  public:
-  explicit SampleDialog(bool* deleted = nullptr) : TDialog(nullptr, kSample), deleted_(deleted) {
+  explicit SampleDialog(bool* deleted = nullptr) : TDialog(nullptr, &kSample), deleted_(deleted) {
     edit = new TEdit(this, 101, 6);
     check = new TCheckBox(this, 102);
     small = new TRadioButton(this, 110);
@@ -204,9 +205,24 @@ TEST(ModalDialogTest, ExecDialogGivesTheButtonThatEndedIt) {
 }
 
 TEST(ModalDialogTest, AMissingTemplateMakesNoDialog) {
-  TDialog dialog(nullptr, "NO_SUCH_DIALOG");
+  TDialog dialog(nullptr, nullptr);
   EXPECT_EQ(dialog.Execute(), -1);
   EXPECT_FALSE(dialog.Create());
+}
+
+TEST(ModalDialogTest, AControlObjectWhoseIdTheTemplateLacksIsReportedAndStaysInert) {
+  const RecordedUnboundControls recorded;
+  SampleDialog dialog;
+  auto* stray = new TCheckBox(&dialog, 160);
+  auto* made = new TButton(&dialog, 161, "Made", 0, 0, 40, 20, false);
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(recorded.unbound, (std::vector<RecordedUnboundControls::Unbound>{{"Sample", 160}}))
+      << "a button the object makes itself needs no template control";
+  EXPECT_EQ(stray->widget(), nullptr);
+  stray->Check();
+  EXPECT_EQ(stray->GetCheck(), BF_UNCHECKED);
+  EXPECT_NE(made->widget(), nullptr);
+  dialog.Destroy();
 }
 
 }  // namespace

@@ -4,24 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 
 // A dialog template: the dialog's frame and its controls, positions and sizes in dialog
 // units (a quarter of the dialog font's average character width across, an eighth of its
-// height down). One file per dialog, resources/DialogN.cpp, defines one template:
-//
-//   const DialogTemplate Dialog7{
-//       "DIALOG_7", "Palette Options", {0, 0, 149, 114}, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU,
-//       {
-//           {101, ControlKind::RadioButton, "Use picture palette", {14, 30, 90, 10}},
-//           {1, ControlKind::BorButton, "", {19, 85, 25, 16}, BS_DEFPUSHBUTTON},
-//           {-1, ControlKind::BorShade, "", {-2, 78, 160, 2}, 2},
-//       }};
-//
-// and adds itself to the table in DialogTemplates.cpp. Ids are the program's control ids
-// (-1 for controls nobody addresses). Radio buttons that follow each other form one group;
-// any other control, or WS_GROUP on a radio button, starts the next group. Controls are
-// made in the order given; frames, group boxes, shades and texts stay behind the others.
+// height down). The templates themselves are data in resources/ (see resources/DialogTemplates.h).
+// Ids are the program's control ids (-1 for controls nobody addresses). Radio buttons that follow
+// each other form one group; any other control, or WS_GROUP on a radio button, starts the next
+// group. Controls are made in the order given; frames, group boxes, shades and texts stay behind
+// the others.
 enum class ControlKind {
   Edit,          // one-line text field
   PushButton,    // BS_DEFPUSHBUTTON in the style makes it the default
@@ -61,11 +53,9 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
 };
 
-// The template of that resource name ("DIALOG_5"), or null.
-const DialogTemplate* FindDialogTemplate(const std::string& name);
-
-// Control ids and styles that templates use (the original's values); window styles are
-// those of platform/ui/WindowStyles.h.
+// Control ids and styles that templates use, with Windows' values (IDOK and IDCANCEL are those of
+// the message boxes); window styles are those of
+// platform/ui/WindowStyles.h.
 constexpr int IDHELP = 998;
 constexpr uint32_t BS_DEFPUSHBUTTON = 0x0001;
 constexpr uint32_t LBS_NOTIFY = 0x0001;

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/MainDialog.h"
+#include "dialogs/NextFileDialog.h"
+#include "platform/ui/Controls.h"
+#include "resources/DialogTemplates.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+int nextFileSelection = 0;
+
+// Every dialog of the program, made as its users make it. A new dialog adds its row here.
+const struct DialogRow {
+  std::string resource;
+  std::function<std::unique_ptr<TDialog>()> make;
+} kDialogs[] = {
+    {"DIALOG_5", [] { return std::make_unique<TMainDialog>(nullptr, "DIALOG_5"); }},
+    {"DIALOG_6", [] { return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection); }},
+};
+
+TEST(DialogTable, EveryTemplateHasItsDialogInTheTable) {
+  for (const DialogTemplate* found : AllDialogTemplates()) {
+    const auto row = std::find_if(std::begin(kDialogs), std::end(kDialogs),
+                                  [found](const DialogRow& dialog) { return dialog.resource == found->name; });
+    EXPECT_NE(row, std::end(kDialogs)) << found->name << " has no row in kDialogs";
+  }
+}
+
+TEST(DialogTable, EveryControlObjectOfEveryDialogIsBoundToItsTemplate) {
+  const TempHome home;
+  for (const DialogRow& row : kDialogs) {
+    SCOPED_TRACE(row.resource);
+    const std::unique_ptr<TDialog> dialog = row.make();
+    ASSERT_NE(dialog->Template(), nullptr);
+    EXPECT_EQ(dialog->Template()->name, row.resource);
+    ASSERT_TRUE(dialog->Create());
+    EXPECT_FALSE(dialog->controls().empty());
+    for (const TControl* control : dialog->controls()) EXPECT_TRUE(dialog->HoldsControl(control->Id)) << control->Id;
+    dialog->Destroy();
+  }
+}
+
+}  // namespace
