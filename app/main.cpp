@@ -32,14 +32,17 @@ void answerBoxesOnStandardError() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The session takes the platform's options out of argv, so the tail is read first; a
-  // daemon's hack options are no part of it.
+  // The tail is what is left once the session has taken the platform's options out of argv:
+  // "-session ID" or "-style fusion" must not read as "-s"; a daemon's hack options are no part
+  // of it either. A session restore starts the application, whatever the command it was saved
+  // with.
+  const GuiSession session(argc, argv);
   std::vector<std::string> arguments(argv, argv + argc);
   const HackTarget hack = TakeHackOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
   std::vector<const char*> tailArguments;
   for (const std::string& argument : arguments) tailArguments.push_back(argument.c_str());
-  const std::string commandTail = CommandTail(int(tailArguments.size()), tailArguments.data());
-  const GuiSession session(argc, argv);
+  const std::string commandTail =
+      session.restoresSession() ? std::string() : CommandTail(int(tailArguments.size()), tailArguments.data());
   if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
 
   TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);

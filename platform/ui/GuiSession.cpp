@@ -7,3 +7,5 @@ GuiSession::GuiSession(int& argc, char** argv) : application_(std::make_unique<Q
 }
 
 GuiSession::~GuiSession() = default;
+
+bool GuiSession::restoresSession() const { return application_->isSessionRestored(); }
