@@ -38,7 +38,8 @@ class Pacer {
     WindowDrawing& drawing = drawingOf(host);
     drawing.unpresented += rect;
     drawing.changedThisStep += rect;
-    if (Clock::now() - presented_ >= DISPLAY_FRAME) present();
+    // A step of many copies came to the screen copy by copy, each when its time had passed.
+    waitForCharges();
   }
 
   void yield() {
@@ -50,16 +51,30 @@ class Pacer {
       const double area = std::max(1.0, double(drawing.host->width()) * drawing.host->height());
       charge(DrawingCost::PER_CHANGED_PIXEL * changed * std::min(1.0, DrawingCost::REFERENCE_AREA / area));
     }
-    if (due_ > Clock::now()) std::this_thread::sleep_until(due_);
-    if (Clock::now() - presented_ >= DISPLAY_FRAME) present();
+    waitForCharges();
   }
 
+  // The wait for the charged time is cut at each display frame, where what has changed is
+  // presented, so that a frame is shown on time however long a step is charged.
+  void waitForCharges() {
+    for (;;) {
+      const Clock::time_point now = Clock::now();
+      if (now >= nextFrame_) {
+        present();
+        // On the frame grid; a late frame starts it again.
+        nextFrame_ = nextFrame_ + DISPLAY_FRAME > now ? nextFrame_ + DISPLAY_FRAME : now + DISPLAY_FRAME;
+      }
+      if (now >= due_) break;
+      std::this_thread::sleep_until(std::min(due_, nextFrame_));
+    }
+  }
+
+  // Paints the changed parts now: the next frame must not wait for the event loop.
   void present() {
     for (WindowDrawing& drawing : windows_)
-      if (drawing.host && !drawing.unpresented.isEmpty()) drawing.host->update(drawing.unpresented);
+      if (drawing.host && !drawing.unpresented.isEmpty()) drawing.host->repaint(drawing.unpresented);
     for (WindowDrawing& drawing : windows_) drawing.unpresented = QRegion();
     std::erase_if(windows_, [](const WindowDrawing& drawing) { return !drawing.host; });
-    presented_ = Clock::now();
   }
 
   void endEffect() {
@@ -83,7 +98,7 @@ class Pacer {
 
   std::vector<WindowDrawing> windows_;
   Clock::time_point due_{};
-  Clock::time_point presented_{};
+  Clock::time_point nextFrame_{};
 };
 
 Pacer& pacer() {
