@@ -20,6 +20,8 @@ class ChildProcess {
   bool running();
   // The largest resident set the process has had so far, in KiB (0 when unknown).
   long peakResidentKiB() const;
+  // The processor time the process has used so far (user and system), in seconds.
+  double cpuSeconds() const;
   // Waits for the process to end by itself; returns its exit status.
   int wait();
 

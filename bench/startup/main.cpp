@@ -1,12 +1,16 @@
-// Time from a program's start to a 4000 × 3000 JPEG being on a full-screen window, and the
-// program's peak memory: lumavist in its normal mode (main dialog, Start pressed as soon as
-// the dialog has the focus, a full-screen slide window without effects) against feh -F on
-// the same file, both under one private X server with a window manager. A second process
-// (this one) polls the screen's pixels. Needs Xvfb, openbox, xdotool and feh.
+// Lumavist against feh -F on one 4000 × 3000 JPEG, full screen, under one private X server with a
+// window manager, each run of lumavist followed by one of feh so that both see the same load. A
+// second process (this one) polls the screen's pixels. Needs Xvfb, openbox, xdotool and feh.
 //
-// Counters: peak_rss_MiB, the largest resident set of the program by the time the picture is
-// seen; for lumavist also dialog_ms, the start until the main dialog has the focus, and
-// start_to_picture_ms, the press of Start (xdotool's start included) until the picture is seen.
+// Counters, each lumavist's figure and feh's, and their ratio (lumavist over feh):
+//   start_ms: for lumavist the press of Start (xdotool's start included) until the picture is
+//     seen, in a show without effects; for feh its start until the picture is seen.
+//   memory_MiB: the largest resident set ten seconds after the start, when lumavist's show (with
+//     the default effects, all of them) has also decoded its look-ahead picture.
+//   dialog_ms: lumavist's start until the main dialog has the focus.
+// And the presentations that reach the X server each second while effects run back to back
+// (every effect, no wait between pictures), against the display's 60 Hz, with the share of a
+// core the program uses meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -26,8 +30,10 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "bench/startup/ChildProcess.h"
+#include "bench/startup/DamageCounter.h"
 #include "bench/startup/XScreen.h"
 
 namespace {
@@ -65,13 +71,14 @@ bool writePicture(const std::string& path) {
   return image.save(QString::fromStdString(path), "JPG", 90);
 }
 
-// Settings for one library holding the picture, shown full screen, automatic, no effects.
-bool writeSettings(const std::string& home, const std::string& picture) {
+// Settings for one library holding the picture, shown full screen, automatic; no effects, or
+// the default (every effect, as when the key is missing).
+bool writeSettings(const std::string& home, const std::string& picture, bool effects, int interval = 10) {
   std::ofstream out(home + "/lumavist.ini");
-  out << "[MainSetup]\nDisplayInterval=10\nAutoSize=0\nPictures=1\nSoundEnabled=0\nDisplayFileNames=0\n"
+  out << "[MainSetup]\nDisplayInterval=" << interval << "\nAutoSize=0\nPictures=1\nSoundEnabled=0\nDisplayFileNames=0\n"
          "DisplayMode=0\nUpdateMode=1\nCurrentLibrary=L0\n"
-         "[Effects]\nSelectedEffects= \n"
-         "[Libraries]\nL0=Startup\n"
+      << (effects ? "" : "[Effects]\nSelectedEffects= \n")
+      << "[Libraries]\nL0=Startup\n"
          "[L0]\nFile0="
       << picture << "\n";
   return bool(out);
@@ -111,58 +118,118 @@ void waitForEmptyScreen() {
   secondsUntil(Clock::now(), [] { return !quadrantsShown(*session->screen); });
 }
 
-void reportMemory(benchmark::State& state, long kibTotal, int runs) {
-  state.counters["peak_rss_MiB"] = runs ? double(kibTotal) / runs / 1024.0 : 0.0;
+constexpr auto memoryReadAfter = std::chrono::seconds(10);
+
+struct Run {
+  double startSeconds = 0;  // to the picture, from the start (feh) or the press of Start (lumavist)
+  double dialogSeconds = 0;
+  long peakKiB = 0;
+};
+
+// Lumavist from its start: the main dialog, Start pressed as soon as it has the focus, the
+// picture. With `holdForMemory`, kept running until the memory is read.
+std::optional<Run> runLumavist(const std::string& home, bool effects, bool holdForMemory) {
+  if (!writeSettings(home, session->picture, effects)) return std::nullopt;
+  waitForEmptyScreen();
+  const auto start = Clock::now();
+  ChildProcess program({lumavistPath()}, childEnvironment(home));
+  const auto dialog =
+      secondsUntil(start, [&] { return !program.running() || session->screen->activeWindowPid() == program.pid(); });
+  if (!dialog || !program.running()) return std::nullopt;
+  const auto pressed = Clock::now();
+  ChildProcess press({"xdotool", "key", "Return"}, childEnvironment(home));
+  press.wait();
+  const auto shown = secondsUntil(pressed, [&] { return !program.running() || quadrantsShown(*session->screen); });
+  if (!shown || !program.running()) return std::nullopt;
+  if (holdForMemory) std::this_thread::sleep_until(start + memoryReadAfter);
+  return Run{*shown, *dialog, program.peakResidentKiB()};
 }
 
-void BM_LumavistToPicture(benchmark::State& state) {
+std::optional<Run> runFeh() {
+  waitForEmptyScreen();
+  const auto start = Clock::now();
+  ChildProcess program({"feh", "-F", session->picture}, childEnvironment(""));
+  const auto shown = secondsUntil(start, [&] { return quadrantsShown(*session->screen); });
+  if (!shown) return std::nullopt;
+  std::this_thread::sleep_until(start + memoryReadAfter);
+  return Run{*shown, 0, program.peakResidentKiB()};
+}
+
+void BM_StartToPictureAgainstFeh(benchmark::State& state) {
   const std::string home = session->files.filePath("home").toStdString();
   QDir().mkpath(QString::fromStdString(home));
-  long kibTotal = 0;
-  double dialogTotal = 0, afterStartTotal = 0;
-  int runs = 0;
+  std::vector<double> ours, feh, ourMemory, fehMemory, dialog;
   for (auto _ : state) {
-    if (!writeSettings(home, session->picture)) return state.SkipWithError("cannot write the settings file");
+    const auto timed = runLumavist(home, false, false);
+    const auto peer = runFeh();
+    const auto withEffects = runLumavist(home, true, true);
+    if (!timed || !peer || !withEffects) return state.SkipWithError("a picture never reached the screen");
+    ours.push_back(timed->startSeconds * 1000);
+    dialog.push_back(timed->dialogSeconds * 1000);
+    feh.push_back(peer->startSeconds * 1000);
+    ourMemory.push_back(withEffects->peakKiB / 1024.0);
+    fehMemory.push_back(peer->peakKiB / 1024.0);
+    state.SetIterationTime(timed->startSeconds);
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["start_ms"] = median(ours);
+  state.counters["feh_start_ms"] = median(feh);
+  state.counters["start_ratio"] = median(ours) / median(feh);
+  state.counters["memory_MiB"] = median(ourMemory);
+  state.counters["feh_memory_MiB"] = median(fehMemory);
+  state.counters["memory_ratio"] = median(ourMemory) / median(fehMemory);
+  state.counters["dialog_ms"] = median(dialog);
+}
+
+constexpr double displayHz = 60;
+constexpr auto measuredFor = std::chrono::seconds(10);
+// Presentations further apart than this are not one effect's.
+constexpr auto sameEffect = std::chrono::milliseconds(100);
+
+void BM_PresentationsDuringEffects(benchmark::State& state) {
+  const std::string home = session->files.filePath("home").toStdString();
+  QDir().mkpath(QString::fromStdString(home));
+  for (auto _ : state) {
+    if (!writeSettings(home, session->picture, true, 0)) return state.SkipWithError("cannot write the settings file");
     waitForEmptyScreen();
-    const auto start = Clock::now();
     ChildProcess program({lumavistPath()}, childEnvironment(home));
-    const auto dialog = secondsUntil(
-        start, [&] { return !program.running() || session->screen->activeWindowPid() == program.pid(); });
-    if (!dialog || !program.running()) return state.SkipWithError("the main dialog never got the focus");
-    const auto pressed = Clock::now();
+    if (!secondsUntil(Clock::now(), [&] { return session->screen->activeWindowPid() == program.pid(); }))
+      return state.SkipWithError("the main dialog never got the focus");
     ChildProcess press({"xdotool", "key", "Return"}, childEnvironment(home));
     press.wait();
-    const auto shown = secondsUntil(start, [&] { return !program.running() || quadrantsShown(*session->screen); });
-    if (!shown || !program.running()) return state.SkipWithError("the picture never reached the screen");
-    state.SetIterationTime(*shown);
-    dialogTotal += *dialog;
-    afterStartTotal += *shown - std::chrono::duration<double>(pressed - start).count();
-    kibTotal += program.peakResidentKiB();
-    ++runs;
-  }
-  reportMemory(state, kibTotal, runs);
-  state.counters["dialog_ms"] = runs ? dialogTotal / runs * 1000 : 0.0;
-  state.counters["start_to_picture_ms"] = runs ? afterStartTotal / runs * 1000 : 0.0;
-}
+    if (!secondsUntil(Clock::now(), [&] { return quadrantsShown(*session->screen); }))
+      return state.SkipWithError("the picture never reached the screen");
 
-void BM_FehToPicture(benchmark::State& state) {
-  long kibTotal = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    waitForEmptyScreen();
+    DamageCounter counter(session->display.c_str());
+    if (!counter) return state.SkipWithError("the X server has no damage extension");
+    const double cpuBefore = program.cpuSeconds();
     const auto start = Clock::now();
-    ChildProcess program({"feh", "-F", session->picture}, childEnvironment(""));
-    const auto shown = secondsUntil(start, [&] { return quadrantsShown(*session->screen); });
-    if (!shown) return state.SkipWithError("the picture never reached the screen");
-    state.SetIterationTime(*shown);
-    kibTotal += program.peakResidentKiB();
-    ++runs;
+    auto last = start;
+    Clock::duration active{};
+    long presentations = 0;
+    while (Clock::now() - start < measuredFor) {
+      std::this_thread::sleep_for(pollPause);
+      const int seen = counter.take();
+      if (seen == 0) continue;
+      const auto now = Clock::now();
+      if (now - last < sameEffect) active += now - last;
+      last = now;
+      presentations += seen;
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double perSecond = presentations / std::max(1e-3, std::chrono::duration<double>(active).count());
+    state.SetIterationTime(wall);
+    state.counters["presentations_per_s"] = perSecond;
+    state.counters["display_ratio"] = perSecond / displayHz;
+    state.counters["core_share"] = (program.cpuSeconds() - cpuBefore) / wall;
   }
-  reportMemory(state, kibTotal, runs);
 }
 
-BENCHMARK(BM_LumavistToPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FehToPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PresentationsDuringEffects)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartToPictureAgainstFeh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 bool startSession(Session& s) {
   int number = 150;
