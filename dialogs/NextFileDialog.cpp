@@ -4,11 +4,8 @@
 #include "platform/ui/Help.h"
 #include "resources/Dialog6.h"
 #include "resources/DialogTemplates.h"
+#include "resources/HelpContexts.h"
 #include "settings/PictureLibraries.h"
-
-namespace {
-constexpr unsigned kHelpContext = 23;
-}  // namespace
 
 TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::string librarySection,
                                  int* chosen)
@@ -37,4 +34,4 @@ void TNextFileDialog::listNotification(TMessage& message) {
   if (HIWORD(message.LParam) == LBN_DBLCLK) Ok(message);
 }
 
-void TNextFileDialog::help(TMessage&) { WinHelp(this, "lumavist.hlp", HELP_CONTEXT, kHelpContext); }
+void TNextFileDialog::help(TMessage&) { WinHelp(this, kHelpFile, HELP_CONTEXT, HelpNextFile); }

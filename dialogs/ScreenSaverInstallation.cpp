@@ -9,11 +9,12 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/ModuleFile.h"
 #include "platform/system/ScreenSaverRegistry.h"
+#include "platform/ui/Help.h"
+#include "resources/HelpContexts.h"
 
 namespace {
 
 constexpr const char* kSaverFile = "lumavist.scr";
-constexpr const char* kHelpFile = "lumavist.hlp";
 // Where the system keeps which screen saver runs: "(None)" turns it off.
 constexpr const char* kSystemSettingsFile = "system.ini";
 
@@ -52,7 +53,9 @@ void TMainDialog::installOrRemove(TMessage&) {
     const std::filesystem::path running = GetModuleFileName();
     const std::string sourceDirectory = running.parent_path().string();
     copyFile(kSaverFile, running.filename().string(), dataDirectory, sourceDirectory);
-    copyFile(kHelpFile, kHelpFile, dataDirectory, sourceDirectory);
+    // The help file comes from wherever the program's help is: beside it in a build, in share/ installed.
+    if (const std::filesystem::path help = FindHelpFile(kHelpFile); !help.empty())
+      copyFile(kHelpFile, kHelpFile, dataDirectory, help.parent_path().string());
     RegisterScreenSaver(installed);
     installButton->SetText("Remove Screen Saver");
     MessageBox("Lumavist screen saver has been installed. Exit this program and choose Lumavist in your desktop's "

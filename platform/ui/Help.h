@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,9 +17,16 @@ struct HelpCall {
   uint32_t data = 0;
 };
 
-// Opens the help viewer on `file` (looked up in the data directory when it is a bare name):
-// HELP_INDEX at its start, HELP_CONTEXT at the topic whose anchor is the context number;
-// HELP_QUIT closes the viewer. False when the file cannot be read.
+// Where a help file of that name is: a name with a folder as it stands; a bare name beside the
+// running program (a build, and the installed screen saver), then in <program's folder>/../share/
+// lumavist (an installed program), then in the system directories, then in the data directory.
+// Empty when it is in none.
+std::filesystem::path FindHelpFile(const std::string& name);
+
+// Opens the help viewer, belonging to `window`'s window so that a modal dialog does not block
+// its own help: HELP_INDEX at the file's contents, HELP_CONTEXT at the topic whose id is the
+// context number (the contents when there is none). HELP_QUIT closes the viewer. A file that
+// cannot be found or read is reported in a box, and the call gives false.
 bool WinHelp(TWindowsObject* window, const std::string& file, unsigned command, uint32_t data);
 
 // The one seam: while set, WinHelp shows nothing and the recorder gets each call and gives

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/ui/HelpDocument.h"
+#include "resources/HelpContexts.h"
+
+namespace {
+
+// The help file as the build puts it beside the program.
+HelpDocument builtHelpFile() {
+  std::ifstream file(std::string(LUMAVIST_BINARY_DIR) + "/" + kHelpFile);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ParseHelpDocument(text.str());
+}
+
+TEST(HelpFileTest, EveryContextTheDialogsOpenHasItsTopic) {
+  const HelpDocument help = builtHelpFile();
+  ASSERT_FALSE(help.topics.empty());
+  EXPECT_EQ(help.topics.front().id, "contents");
+  for (const uint32_t context : kHelpContexts) {
+    const HelpTopic* topic = help.find(std::to_string(context));
+    ASSERT_NE(topic, nullptr) << context;
+    EXPECT_NE(topic->html.find("<h1>"), std::string::npos) << context;
+  }
+}
+
+TEST(HelpFileTest, EveryLinkLeadsToATopicAndEveryTopicIsReachedFromTheContents) {
+  const HelpDocument help = builtHelpFile();
+  const std::regex link(R"re(href="#([^"]*)")re");
+  std::set<std::string> linked;
+  for (const HelpTopic& topic : help.topics) {
+    EXPECT_EQ(help.find(topic.id), &topic) << "one topic per id: " << topic.id;
+    for (auto found = std::sregex_iterator(topic.html.begin(), topic.html.end(), link); found != std::sregex_iterator();
+         ++found) {
+      EXPECT_NE(help.find((*found)[1].str()), nullptr) << topic.id << " links to " << (*found)[1];
+      if (topic.id == "contents") linked.insert((*found)[1].str());
+    }
+  }
+  for (const HelpTopic& topic : help.topics) {
+    if (topic.id != "contents") {
+      EXPECT_TRUE(linked.contains(topic.id)) << topic.id << " is not in the contents";
+    }
+  }
+}
+
+}  // namespace
