@@ -6,11 +6,12 @@
 
 #include <jpeglib.h>
 
+#include "decode/ExifOrientation.h"
 #include "decode/FileStream.h"
+#include "decode/LoadOutcome.h"
+#include "decode/OrientDib.h"
 #include "decode/PaletteDevice.h"
 #include "platform/gdi/DibStride.h"
-#include "platform/system/MessageBox.h"
-#include "platform/ui/MessageQueue.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ void formatSilently(j_common_ptr info) {
   (*info->err->format_message)(info, message);
 }
 
-enum class Outcome { Picture, Failed, Aborted, NoMemory, NoLock };
-
 struct JpegLoad {
   std::FILE* file = nullptr;
   bool abortOnInput = false;
@@ -43,15 +42,21 @@ struct JpegLoad {
   jpeg_decompress_struct info{};
   bool created = false;
   PackedDib dib;
+  Orientation orientation = Upright;
 
   ~JpegLoad() {
     if (created) jpeg_destroy_decompress(&info);
   }
 };
 
-bool inputWaiting() {
-  return PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_THROTTLED) ||
-         PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE | PM_THROTTLED);
+// The orientation of the first EXIF block among the saved APP1 segments.
+Orientation orientationOf(const jpeg_decompress_struct& info) {
+  for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
+    if (marker->marker == JPEG_APP0 + 1) {
+      const Orientation orientation = ExifOrientation({marker->data, marker->data_length});
+      if (orientation != Upright) return orientation;
+    }
+  return Upright;
 }
 
 void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
@@ -70,7 +75,7 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
 
 // From the header to the last row; any library call here may leave through the error exit.
 // Kept out of line so that none of its locals share the frame of the catch point.
-[[gnu::noinline]] Outcome decodeRows(JpegLoad& load) {
+[[gnu::noinline]] LoadOutcome decodeRows(JpegLoad& load) {
   jpeg_decompress_struct& info = load.info;
   jpeg_create_decompress(&info);
   load.created = true;
@@ -79,7 +84,10 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   // gigabytes for a few forged bytes.
   info.mem->max_memory_to_use = LibraryMemoryLimit;
   jpeg_stdio_src(&info, load.file);
+  // EXIF blocks, for the way the camera was held.
+  jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
+  load.orientation = orientationOf(info);
 
   if (info.out_color_space == JCS_GRAYSCALE) PaletteDevice = true;
   if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
@@ -90,9 +98,13 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   info.dct_method = JDCT_IFAST;
   info.do_fancy_upsampling = FALSE;
   if (*load.shownSize) {
+    // The shown size is asked for the picture as it stands; a quarter turn swaps the sides.
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
+    const bool quarterTurn = load.orientation >= 5;
+    const JpegShownSize shown = quarterTurn ? (*load.shownSize)(height, width) : (*load.shownSize)(width, height);
     info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned>(JpegReduction(width, height, (*load.shownSize)(width, height)));
+    info.scale_denom = static_cast<unsigned>(
+        JpegReduction(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
   }
   jpeg_start_decompress(&info);
 
@@ -103,35 +115,33 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   // Every byte is written below (header, colour table, each row and its padding), so the
   // block need not be cleared first.
   load.dib = PackedDib::Allocate(int64_t(rowsAt + stride * info.output_height), PackedDib::Fill::Uninitialised);
-  if (!load.dib) return Outcome::NoMemory;
+  if (!load.dib) return LoadOutcome::NoMemory;
   const DibLock<uint8_t> block = load.dib.lock();
-  if (!block) return Outcome::NoLock;
+  if (!block) return LoadOutcome::NoLock;
   writeHeaderAndColors(info, block.data());
 
   // Rows are decoded straight into their place in the block, the first output row last.
   std::size_t rowOffset = rowsAt + stride * (info.output_height - 1 - info.output_scanline);
   while (info.output_scanline < info.output_height) {
-    if (inputWaiting() && load.abortOnInput) return Outcome::Aborted;
+    if (InputStopsLoad(load.abortOnInput)) return LoadOutcome::Aborted;
     JSAMPROW row = block.data() + rowOffset;
     jpeg_read_scanlines(&info, &row, 1);
     std::memset(row + rowBytes, 0, stride - rowBytes);
     rowOffset -= stride;
   }
   jpeg_finish_decompress(&info);
-  return Outcome::Picture;
+  return LoadOutcome::Picture;
 }
 
 // The catch point of the library's error exit. Everything to release lives in `load`, so
 // unwinding here skips no destructor.
-Outcome decode(JpegLoad& load) {
+LoadOutcome decode(JpegLoad& load) {
   load.info.err = jpeg_std_error(&load.errors.library);
   load.errors.library.error_exit = exitToCatchPoint;
   load.errors.library.output_message = formatSilently;
-  if (setjmp(load.errors.catchPoint)) return Outcome::Failed;
+  if (setjmp(load.errors.catchPoint)) return LoadOutcome::Failed;
   return decodeRows(load);
 }
-
-void showMemoryBox(const char* text) { MessageBox(text, "LUMAVIST ERROR", MB_SYSTEMMODAL | MB_ICONINFORMATION); }
 
 }  // namespace
 
@@ -154,12 +164,7 @@ PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegSho
   load.file = file.get();
   load.abortOnInput = abortOnInput;
   load.shownSize = &shownSize;
-  switch (decode(load)) {
-    case Outcome::Picture: return std::move(load.dib);
-    case Outcome::NoMemory: showMemoryBox("NOT ENOUGH MEMORY TO RUN LUMAVIST"); break;
-    case Outcome::NoLock: showMemoryBox("ERROR LOCKING MEMORY"); break;
-    case Outcome::Failed:
-    case Outcome::Aborted: break;
-  }
-  return {};
+  LoadOutcome outcome = decode(load);
+  if (outcome == LoadOutcome::Picture) outcome = OrientDib(load.dib, load.orientation);
+  return TakeLoadedPicture(outcome, std::move(load.dib));
 }

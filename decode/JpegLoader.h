@@ -6,7 +6,8 @@
 #include "decode/PackedDib.h"
 
 // A JPEG file as a DIB: 24-bit blue-green-red rows, or, when PaletteDevice is set, 8-bit
-// rows with at most 234 quantized colours. A grey picture sets PaletteDevice. With
+// rows with at most 234 quantized colours, turned upright as its EXIF orientation says (a
+// quarter turn swaps width and height). A grey picture sets PaletteDevice. With
 // `abortOnInput`, waiting keyboard or mouse input stops the load between rows. Errors of
 // the JPEG library give no picture and no box.
 //

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-enum class PictureKind { Bitmap, Gif, Jpeg, Sound };
+enum class PictureKind { Bitmap, Gif, Jpeg, Png, Webp, Heif, Sound };
 
 // Every ending a library entry may have, with the reader it goes to: the one table that both the
 // loading of an entry and the library editor's file list read, so the editor offers exactly what
@@ -14,10 +14,14 @@ struct EntryEnding {
   PictureKind kind;
 };
 
+// AVIF is the HEIF container around AV1 pictures; one library reads HEIC and AVIF.
 inline constexpr std::array kEntryEndings{
     EntryEnding{".bmp", PictureKind::Bitmap}, EntryEnding{".gif", PictureKind::Gif},
-    EntryEnding{".jpg", PictureKind::Jpeg},   EntryEnding{".wav", PictureKind::Sound},
-    EntryEnding{".mid", PictureKind::Sound},
+    EntryEnding{".jpg", PictureKind::Jpeg},   EntryEnding{".jpeg", PictureKind::Jpeg},
+    EntryEnding{".jpe", PictureKind::Jpeg},   EntryEnding{".png", PictureKind::Png},
+    EntryEnding{".webp", PictureKind::Webp},  EntryEnding{".heic", PictureKind::Heif},
+    EntryEnding{".heif", PictureKind::Heif},  EntryEnding{".avif", PictureKind::Heif},
+    EntryEnding{".wav", PictureKind::Sound},  EntryEnding{".mid", PictureKind::Sound},
 };
 
 // The table's row for the path's ending, or null when the path has none of them.

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "decode/BitmapFile.h"
-#include "decode/GifDecoder.h"
-#include "decode/JpegLoader.h"
+#include "decode/DecodePicture.h"
 #include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
 #include "display/effects/ChooseEffect.h"
@@ -57,28 +56,19 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
     PostMessage(WM_CLOSE);
     return false;
   }
-  switch (PictureKindOf(*name)) {
-    case PictureKind::Bitmap:
-      FreePicture();
-      Dib = ReadBitmapFile(*name);
-      break;
-    case PictureKind::Gif:
-      FreePicture();
-      Dib = LoadGifFile(*name);
-      break;
-    case PictureKind::Jpeg:
-      FreePicture();
-      Dib = LoadJpegFile(*name, abortOnInput, [this](int width, int height) {
-        const PictureExtent shown = shownSize(width, height);
-        OwnPictureWidth = width;
-        OwnPictureHeight = height;
-        return JpegShownSize{shown.width, shown.height};
-      });
-      break;
-    case PictureKind::Sound:
-      PlaySoundFile(*name);
-      return false;
+  const PictureKind kind = PictureKindOf(*name);
+  if (kind == PictureKind::Sound) {
+    PlaySoundFile(*name);
+    return false;
   }
+  FreePicture();
+  Dib = kind == PictureKind::Bitmap ? ReadBitmapFile(*name)
+                                    : DecodePicture(kind, *name, abortOnInput, [this](int width, int height) {
+                                        const PictureExtent shown = shownSize(width, height);
+                                        OwnPictureWidth = width;
+                                        OwnPictureHeight = height;
+                                        return JpegShownSize{shown.width, shown.height};
+                                      });
   if (!Dib) return false;
   const auto geometry = ReadDibGeometry(std::as_const(Dib).lock().bytes());
   if (!geometry) {

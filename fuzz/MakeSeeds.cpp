@@ -1,5 +1,5 @@
-// Writes small valid pictures of each format into DIR/bmp, DIR/gif and DIR/jpeg, the
-// starting corpora of the fuzz harnesses.
+// Writes small valid pictures of each format into DIR/bmp, DIR/gif, DIR/jpeg, DIR/png,
+// DIR/webp and DIR/heif, the starting corpora of the fuzz harnesses.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +7,7 @@
 
 #include "GifBuilder.h"
 #include "JpegBuilder.h"
+#include "PictureWriters.h"
 #include "support/Bytes.h"
 
 namespace {
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path dir = argv[1];
-  for (const char* kind : {"bmp", "gif", "jpeg"}) std::filesystem::create_directories(dir / kind);
+  for (const char* kind : {"bmp", "gif", "jpeg", "png", "webp", "heif"}) std::filesystem::create_directories(dir / kind);
 
   save(dir / "bmp/rgb24.bmp", bmp(5, 3, 24, 0, false));
   save(dir / "bmp/pal8.bmp", bmp(7, 4, 8, 16, false));
@@ -75,5 +76,20 @@ int main(int argc, char** argv) {
   save(dir / "jpeg/colour.jpg", CompressJpeg(16, 16, false, gradient));
   save(dir / "jpeg/odd-size.jpg", CompressJpeg(33, 17, false, gradient, 50));
   save(dir / "jpeg/grey.jpg", CompressJpeg(16, 8, true, gradient));
+  save(dir / "jpeg/turned.jpg", WithExifOrientation(CompressJpeg(12, 8, false, gradient), 6, true));
+
+  const auto translucent = [](int x, int y) {
+    return Rgba{uint8_t(x * 16), uint8_t(y * 16), uint8_t((x + y) * 8), uint8_t(x * y * 4)};
+  };
+  save(dir / "png/rgb.png", EncodePng(9, 7, PngKind::Rgb8, translucent));
+  save(dir / "png/rgba.png", EncodePng(9, 7, PngKind::Rgba8, translucent));
+  save(dir / "png/grey16.png", EncodePng(9, 7, PngKind::Grey16, translucent));
+  save(dir / "png/palette.png", EncodePng(9, 7, PngKind::PaletteWithTransparency, translucent));
+  save(dir / "png/interlaced.png", EncodePng(9, 7, PngKind::InterlacedRgb8, translucent));
+  save(dir / "webp/lossy.webp", EncodeWebp(9, 7, false, false, translucent));
+  save(dir / "webp/lossless.webp", EncodeWebp(9, 7, true, true, translucent));
+  save(dir / "heif/photo.heic", EncodeHeif(16, 8, HeifCodec::Hevc, false, translucent, 6));
+  save(dir / "heif/alpha.heic", EncodeHeif(16, 8, HeifCodec::Hevc, true, translucent));
+  save(dir / "heif/photo.avif", EncodeHeif(16, 8, HeifCodec::Av1, false, translucent, 3));
   return 0;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the three reader harnesses side by side for SECONDS each, starting from generated
+# Runs the reader harnesses side by side for SECONDS each, starting from generated
 # seeds and, when present, the public test pictures. Fails when any harness finds a crash,
 # a hang or a sanitizer report; the offending input is left in WORK/crashes.
 # usage: fuzz/run.sh BUILD-FUZZ-DIR SECONDS [WORK]
@@ -10,27 +10,30 @@ work=${3:-$build/fuzz-work}
 testdata="$(cd "$(dirname "$0")/.." && pwd)/../shared/testdata"
 
 mkdir -p "$work/crashes"
-"$build/fuzz/fuzz_seeds" "$work/seeds"
+# The HEVC encoder behind the HEIF seeds keeps a few blocks to the end.
+ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_seeds" "$work/seeds"
 
 declare -A extra=(
   [bmp]="bmpsuite/g bmpsuite/q bmpsuite/b"
   [gif]="gif-test-suite gif-imagetestsuite"
   [jpeg]="jpeg-imagetestsuite"
 )
+readers=(bmp gif jpeg png webp heif)
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 pids=()
-for reader in bmp gif jpeg; do
+for reader in "${readers[@]}"; do
   corpus="$work/corpus/$reader"
   mkdir -p "$corpus"
   dirs=("$corpus" "$work/seeds/$reader")
-  for d in ${extra[$reader]}; do [ -d "$testdata/$d" ] && dirs+=("$testdata/$d"); done
+  for d in ${extra[$reader]:-}; do [ -d "$testdata/$d" ] && dirs+=("$testdata/$d"); done
   "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$work/crashes/$reader-" -print_final_stats=1 "${dirs[@]}" >"$work/$reader.log" 2>&1 &
   pids+=($!)
 done
 
 status=0
-for i in 0 1 2; do
-  reader=$(echo bmp gif jpeg | cut -d' ' -f$((i + 1)))
+for i in "${!readers[@]}"; do
+  reader=${readers[$i]}
   if wait "${pids[$i]}"; then result=clean; else result=FAILED; status=1; fi
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$reader.log" | grep -o '[0-9]*$' || echo '?')
   echo "fuzz_$reader: $result, $runs executions in ${seconds}s (log $work/$reader.log)"

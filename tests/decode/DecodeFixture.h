@@ -6,9 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "decode/PackedDib.h"
 #include "decode/PaletteDevice.h"
 #include "support/Bytes.h"
 #include "support/RecordedBoxes.h"
+
+// A decoded 8-bit or 24-bit information-header DIB, taken apart.
+struct Loaded {
+  BITMAPINFOHEADER header{};
+  std::size_t blockSize = 0;
+  std::vector<RGBQUAD> colors;
+  std::size_t stride = 0;
+  Bytes rowsBytes;
+
+  // The pixel bytes at (x, y), y counted from the top.
+  const uint8_t* at(int x, int y) const {
+    const std::size_t bytesPerPixel = header.biBitCount / 8;
+    return &rowsBytes[stride * std::size_t(header.biHeight - 1 - y) + bytesPerPixel * std::size_t(x)];
+  }
+  RGBQUAD colorAt(int x, int y) const {
+    if (header.biBitCount == 8) return colors.at(*at(x, y));
+    return RGBQUAD{at(x, y)[0], at(x, y)[1], at(x, y)[2], 0};
+  }
+};
+Loaded UnpackDib(const PackedDib& dib);
+
+// Each of the colour's channels within `tolerance` of red, green and blue.
+void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance = 24);
 
 // Records every message box instead of showing it, and gives each test a scratch folder. The
 // JPEG loader reads and sets the palette flag, so every test starts and ends on a true-colour

@@ -21,42 +21,6 @@ Rgb halves(int x, int y, int height) {
   return y < height / 2 ? Rgb{230, ramp, ramp} : Rgb{ramp, ramp, 230};
 }
 
-struct Loaded {
-  BITMAPINFOHEADER header{};
-  std::size_t blockSize = 0;
-  std::vector<RGBQUAD> colors;
-  std::size_t stride = 0;
-  Bytes rowsBytes;
-
-  // The pixel bytes at (x, y), y counted from the top.
-  const uint8_t* at(int x, int y) const {
-    const std::size_t bytesPerPixel = header.biBitCount / 8;
-    return &rowsBytes[stride * std::size_t(header.biHeight - 1 - y) + bytesPerPixel * std::size_t(x)];
-  }
-  RGBQUAD colorAt(int x, int y) const {
-    if (header.biBitCount == 8) return colors.at(*at(x, y));
-    return RGBQUAD{at(x, y)[0], at(x, y)[1], at(x, y)[2], 0};
-  }
-};
-
-Loaded unpack(const PackedDib& dib) {
-  Loaded l;
-  const auto lock = dib.lock();
-  l.header = ReadStruct<BITMAPINFOHEADER>(lock.data());
-  l.blockSize = lock.size();
-  for (uint32_t i = 0; i < l.header.biClrUsed; ++i) l.colors.push_back(ReadStruct<RGBQUAD>(lock.data() + 40 + 4 * i));
-  l.stride = (std::size_t(l.header.biWidth) * (l.header.biBitCount / 8) + 3) & ~std::size_t{3};
-  const std::size_t rowsAt = 40 + 4 * std::size_t(l.header.biClrUsed);
-  l.rowsBytes.assign(lock.data() + rowsAt, lock.data() + lock.size());
-  return l;
-}
-
-void expectNear(const RGBQUAD& c, int r, int g, int b) {
-  EXPECT_NEAR(c.rgbRed, r, 24);
-  EXPECT_NEAR(c.rgbGreen, g, 24);
-  EXPECT_NEAR(c.rgbBlue, b, 24);
-}
-
 }  // namespace
 
 class JpegLoader : public DecodeTest {
@@ -69,7 +33,7 @@ class JpegLoader : public DecodeTest {
 TEST_F(JpegLoader, ColourOnATrueColourScreenIs24BitBottomUpBlueGreenRed) {
   const PackedDib dib = LoadJpegFile(colourFile(), false);
   ASSERT_TRUE(dib);
-  const Loaded l = unpack(dib);
+  const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biSize, 40u);
   EXPECT_EQ(l.header.biWidth, 641);
   EXPECT_EQ(l.header.biHeight, 40);
@@ -91,7 +55,7 @@ TEST_F(JpegLoader, PaletteScreenQuantizesToTheChosenColours) {
   PaletteDevice = true;
   const PackedDib dib = LoadJpegFile(colourFile(100, 60), false);
   ASSERT_TRUE(dib);
-  const Loaded l = unpack(dib);
+  const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biBitCount, 8);
   EXPECT_GT(l.header.biClrUsed, 16u);
   EXPECT_LE(l.header.biClrUsed, 234u);
@@ -108,7 +72,7 @@ TEST_F(JpegLoader, GreyPictureIsQuantizedAndLeavesThePaletteFlagSet) {
   const PackedDib dib = LoadJpegFile(writeFile("grey.jpg", grey), false);
   ASSERT_TRUE(dib);
   EXPECT_TRUE(PaletteDevice);
-  const Loaded l = unpack(dib);
+  const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biBitCount, 8);
   EXPECT_GT(l.header.biClrUsed, 0u);
   EXPECT_LE(l.header.biClrUsed, 234u);
@@ -122,7 +86,7 @@ TEST_F(JpegLoader, GreyPictureIsQuantizedAndLeavesThePaletteFlagSet) {
   EXPECT_EQ(l.colorAt(60, 8).rgbRed, 255);
 
   // Until a window sets the flag again, colour pictures are quantized too.
-  const Loaded after = unpack(LoadJpegFile(colourFile(), false));
+  const Loaded after = UnpackDib(LoadJpegFile(colourFile(), false));
   EXPECT_EQ(after.header.biBitCount, 8);
   EXPECT_GT(after.header.biClrUsed, 0u);
   EXPECT_TRUE(boxes.empty());
@@ -133,7 +97,7 @@ TEST_F(JpegLoader, DamagedAndForeignFiles) {
   const Bytes truncated(whole.begin(), whole.begin() + long(whole.size() / 2));
   const PackedDib partial = LoadJpegFile(writeFile("cut.jpg", truncated), false);
   ASSERT_TRUE(partial);
-  expectNear(unpack(partial).colorAt(5, 5), 230, 5, 5);
+  expectNear(UnpackDib(partial).colorAt(5, 5), 230, 5, 5);
 
   EXPECT_FALSE(LoadJpegFile(writeFile("text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'}), false));
   EXPECT_FALSE(LoadJpegFile(writeFile("empty.jpg", Bytes{}), false));
@@ -247,7 +211,7 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
   });
   EXPECT_EQ(askedWidth, 641);
   EXPECT_EQ(askedHeight, 40);
-  const Loaded l = unpack(dib);
+  const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, 81);
   EXPECT_EQ(l.header.biHeight, 5);
   EXPECT_EQ(l.header.biBitCount, 24);
@@ -260,7 +224,7 @@ TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
   const std::string file = writeFile("forged.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
   const PackedDib dib = LoadJpegFile(file, false, [](int, int) { return JpegShownSize{1080, 1080}; });
-  const Loaded l = unpack(dib);
+  const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, 2250);
   EXPECT_EQ(l.header.biHeight, 2250);
   EXPECT_TRUE(boxes.empty());

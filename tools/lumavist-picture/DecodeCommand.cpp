@@ -2,19 +2,14 @@
 
 #include "Commands.h"
 #include "decode/BitmapFile.h"
-#include "decode/GifDecoder.h"
-#include "decode/JpegLoader.h"
+#include "decode/DecodePicture.h"
 #include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
 
 PackedDib loadPicture(const std::string& name) {
-  switch (PictureKindOf(name)) {
-    case PictureKind::Bitmap: return ReadBitmapFile(name);
-    case PictureKind::Gif: return LoadGifFile(name);
-    case PictureKind::Jpeg: return LoadJpegFile(name, false);
-    case PictureKind::Sound: break;
-  }
-  std::fprintf(stderr, "%s: not a picture (.bmp, .gif or .jpg)\n", name.c_str());
+  const PictureKind kind = PictureKindOf(name);
+  if (kind != PictureKind::Sound) return DecodePicture(kind, name, false);
+  std::fprintf(stderr, "%s: not a picture (.bmp, .gif, .jpg, .png, .webp, .heic or .avif)\n", name.c_str());
   return {};
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "decode/JpegLoader.h"
+#include "decode/PackedDib.h"
+#include "decode/PictureKind.h"
+
+// The picture of `name` through the reader of its kind; no picture for a sound. Only the
+// JPEG loader and the format libraries' readers take `abortOnInput`, only the JPEG loader
+// `shownSize`.
+PackedDib DecodePicture(PictureKind kind, const std::string& name, bool abortOnInput,
+                        const JpegShownSizeOf& shownSize = {});

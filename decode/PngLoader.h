@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "decode/PackedDib.h"
+
+// A PNG file as a 24-bit DIB, rows bottom-up, every colour type and depth, transparency
+// composited over black; interlaced pictures give their final pass. With `abortOnInput`,
+// waiting keyboard or mouse input stops the load between rows. What the PNG library cannot
+// read gives no picture and no box; a file that breaks off after its header gives the rows
+// read until then over black.
+PackedDib LoadPngFile(const std::string& name, bool abortOnInput);

@@ -1,0 +1,68 @@
+#include "decode/TrueColourDib.h"
+
+#include <cstring>
+
+#include "platform/gdi/DibStride.h"
+
+namespace {
+
+// c × a / 255, rounded, without a division.
+uint8_t overBlack(unsigned colour, unsigned alpha) {
+  const unsigned product = colour * alpha + 128;
+  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
+void packRow(const uint8_t* samples, int width, bool alpha, uint8_t* out) {
+  if (alpha) {
+    for (int x = 0; x < width; ++x, samples += 4, out += 3) {
+      out[0] = overBlack(samples[2], samples[3]);
+      out[1] = overBlack(samples[1], samples[3]);
+      out[2] = overBlack(samples[0], samples[3]);
+    }
+  } else {
+    for (int x = 0; x < width; ++x, samples += 3, out += 3) {
+      out[0] = samples[2];
+      out[1] = samples[1];
+      out[2] = samples[0];
+    }
+  }
+}
+
+LoadOutcome packTrueColour(const SampleRows& rows, bool abortOnInput, PackedDib& dib) {
+  if (!TrueColourSizeAllowed(rows.width, rows.height, rows.alpha)) return LoadOutcome::Failed;
+  const std::size_t stride = DibStride(uint64_t(rows.width), 24);
+  const std::size_t rowBytes = std::size_t(rows.width) * 3;
+  // Every byte is written below, padding included.
+  dib = PackedDib::Allocate(int64_t(sizeof(BITMAPINFOHEADER) + stride * std::size_t(rows.height)),
+                            PackedDib::Fill::Uninitialised);
+  if (!dib) return LoadOutcome::NoMemory;
+  const DibLock<uint8_t> block = dib.lock();
+  if (!block) return LoadOutcome::NoLock;
+  WriteStruct(block.data(), InfoHeader(rows.width, rows.height, 24));
+  uint8_t* const bottom = block.data() + sizeof(BITMAPINFOHEADER);
+  for (int y = 0; y < rows.height; ++y) {
+    if (InputStopsLoad(abortOnInput)) {
+      dib = PackedDib();
+      return LoadOutcome::Aborted;
+    }
+    uint8_t* out = bottom + stride * std::size_t(rows.height - 1 - y);
+    packRow(rows.top + rows.stride * y, rows.width, rows.alpha, out);
+    std::memset(out + rowBytes, 0, stride - rowBytes);
+  }
+  return LoadOutcome::Picture;
+}
+
+}  // namespace
+
+bool TrueColourSizeAllowed(int64_t width, int64_t height, bool alpha) {
+  if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide) return false;
+  const auto stride = static_cast<int64_t>(DibStride(uint64_t(width), 24));
+  return int64_t(sizeof(BITMAPINFOHEADER)) + stride * height <= PackedDib::MaxSize &&
+         width * (alpha ? 4 : 3) * height <= PackedDib::MaxSize;
+}
+
+PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput) {
+  PackedDib dib;
+  if (outcome == LoadOutcome::Picture) outcome = packTrueColour(rows, abortOnInput, dib);
+  return TakeLoadedPicture(outcome, std::move(dib));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "decode/PackedDib.h"
+
+// A still WebP file (lossy or lossless, with or without alpha) as a 24-bit DIB, rows
+// bottom-up, transparency composited over black. With `abortOnInput`, waiting keyboard or
+// mouse input stops the load between rows. What the WebP library cannot read, an animation
+// included, gives no picture and no box; a file that breaks off gives the rows decoded
+// until then over black.
+PackedDib LoadWebpFile(const std::string& name, bool abortOnInput);

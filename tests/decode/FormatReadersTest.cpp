@@ -1,0 +1,130 @@
+#include <functional>
+#include <random>
+
+#include "DecodeFixture.h"
+#include "PictureWriters.h"
+#include "decode/HeifLoader.h"
+#include "decode/PngLoader.h"
+#include "decode/WebpLoader.h"
+#include "platform/ui/MessageQueue.h"
+
+namespace {
+
+constexpr int Width = 40, Height = 24;
+
+// Quadrants red, green / blue, white; the right half half-transparent where alpha is kept.
+Rgba quadrants(int x, int y) {
+  const uint8_t alpha = x < Width / 2 ? 255 : 128;
+  if (y < Height / 2) return x < Width / 2 ? Rgba{255, 0, 0, alpha} : Rgba{0, 255, 0, alpha};
+  return x < Width / 2 ? Rgba{0, 0, 255, alpha} : Rgba{255, 255, 255, alpha};
+}
+
+using Reader = std::function<PackedDib(const std::string&, bool)>;
+
+struct Format {
+  const char* name;
+  std::function<Bytes(const RgbaPixels&)> encode;
+  Reader read;
+  bool keepsAlpha;
+  int tolerance;  // lossy codecs and 4:2:0 chroma blur the quadrant edges' colours
+};
+
+const Format formats[] = {
+    {"rgb.png", [](auto& p) { return EncodePng(Width, Height, PngKind::Rgb8, p); }, LoadPngFile, false, 0},
+    {"rgba.png", [](auto& p) { return EncodePng(Width, Height, PngKind::Rgba8, p); }, LoadPngFile, true, 1},
+    {"palette.png", [](auto& p) { return EncodePng(Width, Height, PngKind::PaletteWithTransparency, p); }, LoadPngFile,
+     true, 1},
+    {"interlaced.png", [](auto& p) { return EncodePng(Width, Height, PngKind::InterlacedRgb8, p); }, LoadPngFile, false,
+     0},
+    {"lossy.webp", [](auto& p) { return EncodeWebp(Width, Height, false, false, p); }, LoadWebpFile, false, 40},
+    {"lossless.webp", [](auto& p) { return EncodeWebp(Width, Height, true, true, p); }, LoadWebpFile, true, 1},
+    {"photo.heic", [](auto& p) { return EncodeHeif(Width, Height, HeifCodec::Hevc, false, p); }, LoadHeifFile, false,
+     40},
+    {"alpha.heic", [](auto& p) { return EncodeHeif(Width, Height, HeifCodec::Hevc, true, p); }, LoadHeifFile, true, 40},
+    {"photo.avif", [](auto& p) { return EncodeHeif(Width, Height, HeifCodec::Av1, false, p); }, LoadHeifFile, false,
+     40},
+};
+
+}  // namespace
+
+class FormatReaders : public DecodeTest {
+ protected:
+  std::string write(const Format& format) { return writeFile(format.name, format.encode(quadrants)); }
+};
+
+TEST_F(FormatReaders, EveryKindIsA24BitBottomUpDibWithAlphaOverBlack) {
+  for (const Format& format : formats) {
+    SCOPED_TRACE(format.name);
+    const PackedDib dib = format.read(write(format), false);
+    ASSERT_TRUE(dib);
+    const Loaded l = UnpackDib(dib);
+    EXPECT_EQ(l.header.biSize, 40u);
+    EXPECT_EQ(l.header.biWidth, Width);
+    EXPECT_EQ(l.header.biHeight, Height);
+    EXPECT_EQ(l.header.biPlanes, 1);
+    EXPECT_EQ(l.header.biBitCount, 24);
+    EXPECT_EQ(l.header.biCompression, 0u);
+    EXPECT_EQ(l.header.biClrUsed, 0u);
+    EXPECT_EQ(l.blockSize, 40u + 120 * Height);
+    // Corners, away from the edges that lossy codecs smear.
+    const int half = format.keepsAlpha ? 128 : 255;
+    expectNear(l.colorAt(2, 2), 255, 0, 0, format.tolerance);
+    expectNear(l.colorAt(Width - 3, 2), 0, half, 0, format.tolerance);
+    expectNear(l.colorAt(2, Height - 3), 0, 0, 255, format.tolerance);
+    expectNear(l.colorAt(Width - 3, Height - 3), half, half, half, format.tolerance);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FormatReaders, DeepGreyPngIsReducedToEightBitsOfGrey) {
+  const auto ramp = [](int x, int) { return Rgba{uint8_t(x * 6), 0, 0, 255}; };
+  const PackedDib dib = LoadPngFile(writeFile("grey16.png", EncodePng(Width, Height, PngKind::Grey16, ramp)), false);
+  ASSERT_TRUE(dib);
+  const Loaded l = UnpackDib(dib);
+  for (const int x : {0, 17, 39}) expectNear(l.colorAt(x, 5), x * 6, x * 6, x * 6, 1);
+}
+
+TEST_F(FormatReaders, BrokenFilesGiveWhatCouldBeReadAndNeverABox) {
+  for (const Format& format : formats) {
+    SCOPED_TRACE(format.name);
+    const Bytes whole = format.encode(quadrants);
+    EXPECT_FALSE(format.read(writeFile(std::string("empty-") + format.name, Bytes{}), false));
+    EXPECT_FALSE(format.read(writeFile(std::string("text-") + format.name, Bytes(200, 'x')), false));
+    EXPECT_FALSE(format.read(writeFile(std::string("head-") + format.name, Bytes(whole.begin(), whole.begin() + 20)), false));
+    EXPECT_FALSE(format.read(path("missing"), false));
+  }
+  // A PNG that breaks off in its pixels keeps the rows it had, black below them. Noise below
+  // the top quadrants keeps the compressed rows long, so the cut falls among them.
+  std::minstd_rand noise;
+  const Bytes png = EncodePng(Width, 400, PngKind::Rgb8, [&](int x, int y) {
+    return y < Height ? quadrants(x, y) : Rgba{uint8_t(noise()), uint8_t(noise()), uint8_t(noise()), 255};
+  });
+  const PackedDib cut = LoadPngFile(writeFile("cut.png", Bytes(png.begin(), png.end() - long(png.size() / 2))), false);
+  ASSERT_TRUE(cut);
+  const Loaded l = UnpackDib(cut);
+  EXPECT_EQ(l.header.biHeight, 400);
+  expectNear(l.colorAt(2, 2), 255, 0, 0, 0);
+  expectNear(l.colorAt(2, 399), 0, 0, 0, 0);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FormatReaders, SizesBeyondSixteenBitsAreRefusedBeforeAnyRowIsDecoded) {
+  Bytes png = EncodePng(16, 16, PngKind::Rgb8, quadrants);
+  // IHDR's width, behind the 8-byte signature and the chunk's length and type.
+  png[16] = 0, png[17] = 1, png[18] = 0x11, png[19] = 0x70;  // 70000
+  EXPECT_FALSE(LoadPngFile(writeFile("wide.png", png), false));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FormatReaders, WaitingInputStopsTheLoadOnlyWhenAsked) {
+  for (const Format& format : formats) {
+    SCOPED_TRACE(format.name);
+    const std::string file = write(format);
+    QueueSyntheticInput(0x0100);  // key down
+    EXPECT_FALSE(format.read(file, true));
+    EXPECT_TRUE(format.read(file, false));
+    ClearSyntheticInput();
+    EXPECT_TRUE(format.read(file, true));
+  }
+  EXPECT_TRUE(boxes.empty());
+}
