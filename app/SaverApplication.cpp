@@ -1,12 +1,12 @@
 #include "app/SaverApplication.h"
 
-#include "app/DisplayWindowTable.h"
 #include "app/PlaceholderWindows.h"
 #include "app/RunMode.h"
 #include "dialogs/MainDialog.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Window.h"
+#include "windows/DisplayWindowTable.h"
 #include "windows/SaverWindow.h"
 
 TSaverApplication::TSaverApplication(std::string name, std::string commandLine, int showCommand)

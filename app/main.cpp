@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
+#include "platform/ui/ForeignWindow.h"
 #include "platform/ui/GuiSession.h"
 #include "platform/ui/Termination.h"
 #include "platform/ui/Window.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   // with.
   const GuiSession session(argc, argv);
   std::vector<std::string> arguments(argv, argv + argc);
-  const HackTarget hack = TakeHackOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+  const HackTarget hack = TakeHackOptions(arguments, DaemonSaverWindow());
   std::vector<const char*> tailArguments;
   for (const std::string& argument : arguments) tailArguments.push_back(argument.c_str());
   const std::string commandTail =

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/ReportError.h"
 #include "decode/FileStream.h"
 #include "platform/gdi/DibStride.h"
+#include "platform/system/ReportError.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "dialogs/MainDialog.h"
 
-#include "app/DisplayWindowTable.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
@@ -11,6 +10,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
 #include "settings/TextFunctions.h"
+#include "windows/DisplayWindowTable.h"
 #include "windows/SlideWindow.h"
 
 TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName)

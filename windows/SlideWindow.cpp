@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/DisplayWindowTable.h"
 #include "decode/PictureKind.h"
-#include "display/effects/SelectedEffects.h"
 #include "dialogs/NextFileDialog.h"
+#include "display/effects/SelectedEffects.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
 #include "platform/system/TickCount.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
+#include "windows/DisplayWindowTable.h"
 #include "windows/SlideGeometry.h"
 
 SIZE SavedSlideSize{0, 0};

@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/DisplayWindowTable.h"
 #include "app/SaverApplication.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/Window.h"
+#include "windows/DisplayWindowTable.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/ReportError.h"
 #include "display/render/FixedPalette.h"
 #include "display/render/PictureFacts.h"
 #include "display/render/PictureLayout.h"
 #include "platform/system/Random.h"
+#include "platform/system/ReportError.h"
 #include "platform/ui/MessageQueue.h"
 
 namespace {

@@ -1,13 +1,9 @@
 #include "platform/profile/ProfileFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-
-#include <cerrno>
-#include <cstdint>
 #include <string>
 
 #include "platform/system/Directories.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/WholeFile.h"
 
 namespace {
@@ -15,23 +11,6 @@ namespace {
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
   return path.parent_path() / (path.filename().string() + suffix);
 }
-
-class ExclusiveLock {
- public:
-  explicit ExclusiveLock(const std::filesystem::path& lockPath)
-      : file_(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-    if (!file_.valid()) return;
-    int result;
-    do result = ::flock(file_.get(), LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    held_ = result == 0;
-  }
-  bool held() const { return held_; }
-
- private:
-  FileDescriptor file_;
-  bool held_ = false;
-};
 
 }  // namespace
 
@@ -48,7 +27,7 @@ std::optional<ProfileDocument> LoadProfileDocument(const std::filesystem::path& 
 bool EditProfileDocument(const std::filesystem::path& path, const std::function<bool(ProfileDocument&)>& edit) {
   const std::filesystem::path target = ReplacementTarget(path);
   if (target.has_parent_path() && !EnsureDirectory(target.parent_path())) return false;
-  const ExclusiveLock lock(withSuffix(target, ".lock"));
+  const FileLock lock(withSuffix(target, ".lock"), FileLock::Wait::UntilFree);
   if (!lock.held()) return false;
 
   std::string text;

@@ -4,23 +4,27 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+
 // Xlib's macros collide with Qt's names; it comes last.
 #include <X11/Xlib.h>
 
 namespace {
 
-std::optional<QSize> sizeOf(uintptr_t nativeWindow) {
+std::optional<SIZE> sizeOf(uintptr_t nativeWindow) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->display()) return std::nullopt;
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(x11->display(), static_cast<Window>(nativeWindow), &attributes)) return std::nullopt;
-  return QSize(attributes.width, attributes.height);
+  return SIZE{attributes.width, attributes.height};
 }
 
 }  // namespace
 
-std::optional<QSize> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow) {
-  const std::optional<QSize> size = sizeOf(nativeWindow);
+const char* DaemonSaverWindow() { return std::getenv("XSCREENSAVER_WINDOW"); }
+
+std::optional<SIZE> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow) {
+  const std::optional<SIZE> size = sizeOf(nativeWindow);
   if (!size) return std::nullopt;
   QWindow* foreign = QWindow::fromWinId(static_cast<WId>(nativeWindow));
   if (!foreign) return std::nullopt;

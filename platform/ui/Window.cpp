@@ -105,13 +105,13 @@ bool TWindow::Create() {
   int width = Attr.W == CW_USEDEFAULT ? kDefaultWidth : std::max(Attr.W, 0);
   int height = Attr.H == CW_USEDEFAULT ? kDefaultHeight : std::max(Attr.H, 0);
   if (Attr.ForeignParent) {
-    const std::optional<QSize> foreign = EmbedInForeignWindow(*widget, Attr.ForeignParent);
+    const std::optional<SIZE> foreign = EmbedInForeignWindow(*widget, Attr.ForeignParent);
     if (!foreign) {
       Destroy();
       return false;
     }
-    width = foreign->width();
-    height = foreign->height();
+    width = foreign->cx;
+    height = foreign->cy;
     widget->move(0, 0);
   }
   widget->resize(width, height);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/DisplayWindowTable.h"
 #include "app/SaverApplication.h"
 #include "platform/ui/Window.h"
+#include "windows/DisplayWindowTable.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include <fstream>
 
-#include "app/DisplayWindowTable.h"
 #include "dialogs/MainDialog.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/TickCount.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageQueue.h"
 #include "resources/Dialog5.h"
+#include "windows/DisplayWindowTable.h"
 #include "windows/SlideWindow.h"
 
 void ShowFixture::SetUp() {

@@ -1,4 +1,4 @@
-#include "app/DisplayWindowTable.h"
+#include "windows/DisplayWindowTable.h"
 
 DisplayWindowSlots DisplayWindowTable{};
 

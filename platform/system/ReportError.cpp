@@ -1,4 +1,4 @@
-#include "app/ReportError.h"
+#include "platform/system/ReportError.h"
 
 #include "platform/system/MessageBox.h"
 

@@ -1,0 +1,17 @@
+#include "platform/system/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+
+FileLock::FileLock(const std::filesystem::path& path, Wait wait)
+    : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+  if (!file_.valid()) return;
+  const int operation = wait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
+  int result;
+  do result = ::flock(file_.get(), operation);
+  while (result != 0 && errno == EINTR);
+  if (result == 0) state_ = State::Held;
+  else if (errno == EWOULDBLOCK) state_ = State::Busy;
+}
