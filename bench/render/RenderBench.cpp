@@ -1,6 +1,10 @@
 // Drawing one large picture into a full-HD area through the memory path, against the plain
-// copy of a frame of that size: the copy is the floor any drawing of the area pays.
+// copy of a frame of that size (the floor any drawing of the area pays) and against Qt's
+// drawImage doing the same work: a black area, the picture shrunk into it nearest-neighbour.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cstring>
 #include <vector>
@@ -64,12 +68,31 @@ void BM_PlainFrameCopy(benchmark::State& run) {
   run.SetBytesProcessed(run.iterations() * int64_t{FrameW} * FrameH * 4);
 }
 
+void BM_QtDrawImage24Bit(benchmark::State& run) {
+  QImage picture(PictureW, PictureH, QImage::Format_RGB888);
+  for (int y = 0; y < PictureH; ++y)
+    for (int x = 0; x < PictureW * 3; ++x) picture.scanLine(y)[x] = static_cast<uint8_t>((y * PictureW * 3 + x) * 2654435761u >> 24);
+  const int shownW = FrameH * PictureW / PictureH;
+  const QRect place((FrameW - shownW) / 2, 0, shownW, FrameH);
+  for (auto _ : run) {
+    QImage area(FrameW, FrameH, QImage::Format_RGB32);
+    area.fill(Qt::black);
+    QPainter painter(&area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(place, picture);
+    painter.end();
+    benchmark::DoNotOptimize(area.constBits());
+  }
+  run.SetBytesProcessed(run.iterations() * int64_t{FrameW} * FrameH * 4);
+}
+
 void BM_Render24BitPicture(benchmark::State& run) { renderPicture(run, 24); }
 void BM_Render8BitPicture(benchmark::State& run) { renderPicture(run, 8); }
 
 }  // namespace
 
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtDrawImage24Bit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Render24BitPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Render8BitPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

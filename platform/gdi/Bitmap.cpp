@@ -10,6 +10,7 @@ Bitmap::Bitmap(int width, int height) {
   width_ = width;
   height_ = height;
   bytesPerLine_ = static_cast<std::ptrdiff_t>(width) * static_cast<std::ptrdiff_t>(sizeof(uint32_t));
+  blank_ = true;
 }
 
 Bitmap::Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine) {

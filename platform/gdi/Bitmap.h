@@ -25,11 +25,20 @@ class Bitmap : public GdiObject {
   int height() const { return height_; }
   std::ptrdiff_t bytesPerLine() const { return bytesPerLine_; }
 
-  uint32_t* row(int y) { return reinterpret_cast<uint32_t*>(bytes() + y * bytesPerLine_); }
+  // Writing access: from the first, the bitmap is no longer known to be all black.
+  uint32_t* row(int y) {
+    blank_ = false;
+    return reinterpret_cast<uint32_t*>(bytes() + y * bytesPerLine_);
+  }
   const uint32_t* row(int y) const { return reinterpret_cast<const uint32_t*>(bytes() + y * bytesPerLine_); }
   uint32_t pixel(int x, int y) const { return row(y)[x]; }
   void setPixel(int x, int y, uint32_t rgb) { row(y)[x] = rgb; }
-  uint32_t* bits() { return pixels_; }
+  uint32_t* bits() {
+    blank_ = false;
+    return pixels_;
+  }
+  // Owned pixels that nothing has written yet: all black, so blacking them out again is free.
+  bool blank() const { return blank_; }
 
  private:
   uint8_t* bytes() const { return reinterpret_cast<uint8_t*>(pixels_); }
@@ -39,4 +48,5 @@ class Bitmap : public GdiObject {
   int height_ = 0;
   std::ptrdiff_t bytesPerLine_ = 0;
   HeapBytes owned_;  // empty for a view
+  bool blank_ = false;
 };

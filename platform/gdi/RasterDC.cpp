@@ -41,7 +41,7 @@ bool RasterDC::PatBlt(int x, int y, int width, int height, uint32_t rop) {
   if (rop != BLACKNESS && rop != WHITENESS) return false;
   Bitmap& target = *surface();
   const RECT area = clipTo(target, x, y, width, height);
-  fill(target, area, rop == BLACKNESS ? 0x000000 : 0xFFFFFF);
+  if (rop == WHITENESS || !target.blank()) fill(target, area, rop == BLACKNESS ? 0x000000 : 0xFFFFFF);
   drawn(area);
   return true;
 }
