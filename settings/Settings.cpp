@@ -2,6 +2,7 @@
 
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/Directories.h"
+#include "platform/system/Places.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ int defaultNumber(SettingRead read) { return static_cast<int>(ParseProfileNumber
 
 }  // namespace
 
-std::string DefaultPictureDirectory() { return HomeDirectory().string(); }
+std::string DefaultPictureDirectory() { return PicturesDirectory().value_or(HomeDirectory()).string(); }
 
 unsigned ReadSettingNumber(SettingRead read) {
   const SettingSpec& spec = SpecOf(read.setting);

@@ -88,7 +88,8 @@ struct SettingSpec {
   std::array<SettingDefault, 3> defaults;
 };
 
-// The directory the library editor shows when it has not shown one yet.
+// The directory the library editor shows when it has not shown one yet: the user's pictures
+// directory, or home when there is none.
 std::string DefaultPictureDirectory();
 
 namespace setting_table {

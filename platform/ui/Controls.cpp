@@ -10,19 +10,13 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "platform/system/NaturalOrder.h"
 #include "platform/ui/ControlNotifications.h"
 #include "platform/ui/WindowsObject.h"
 
 namespace {
 
 QString toQt(const std::string& text) { return QString::fromStdString(text); }
-
-// Where a sorted list puts a new row: before the first that compares greater, ignoring case.
-int sortedPosition(const QStringList& rows, const QString& text) {
-  int index = 0;
-  while (index < rows.size() && QString::compare(rows[index], text, Qt::CaseInsensitive) <= 0) ++index;
-  return index;
-}
 
 QStringList rowsOf(QWidget* widget) {
   QStringList rows;
@@ -36,6 +30,33 @@ QStringList rowsOf(QWidget* widget) {
 UnboundControlReporter& unboundControlReporter() {
   static UnboundControlReporter reporter;
   return reporter;
+}
+
+int rowCount(QWidget* widget) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->count();
+  if (auto* list = qobject_cast<QListWidget*>(widget)) return list->count();
+  return 0;
+}
+
+std::string rowText(QWidget* widget, int index) {
+  if (index < 0 || index >= rowCount(widget)) return {};
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->itemText(index).toStdString();
+  return qobject_cast<QListWidget*>(widget)->item(index)->text().toStdString();
+}
+
+// Where a sorted list puts a new row: after every row that does not sort after it, in natural
+// order. Rows that come in order land at the end after one comparison.
+int sortedPosition(QWidget* widget, const std::string& text) {
+  int low = 0, high = rowCount(widget);
+  if (high > 0 && !NaturallyBefore(text, rowText(widget, high - 1))) return high;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (NaturallyBefore(text, rowText(widget, middle)))
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return low;
 }
 
 }  // namespace
@@ -160,8 +181,7 @@ void TEdit::bound() {
 }
 
 int TListControl::AddString(const std::string& text) {
-  const int at = widget_ && widget_->property("sorted").toBool() ? sortedPosition(rowsOf(widget_), toQt(text))
-                                                                  : GetCount();
+  const int at = widget_ && widget_->property("sorted").toBool() ? sortedPosition(widget_, text) : GetCount();
   return InsertString(text, at);
 }
 
@@ -206,12 +226,9 @@ void TListControl::ClearList() {
   }
 }
 
-int TListControl::GetCount() const { return static_cast<int>(rowsOf(widget_).size()); }
+int TListControl::GetCount() const { return rowCount(widget_); }
 
-std::string TListControl::GetString(int index) const {
-  const QStringList rows = rowsOf(widget_);
-  return index >= 0 && index < rows.size() ? rows[index].toStdString() : std::string();
-}
+std::string TListControl::GetString(int index) const { return rowText(widget_, index); }
 
 int TListControl::GetSelIndex() const {
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->currentIndex();

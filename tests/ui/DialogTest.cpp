@@ -164,9 +164,11 @@ TEST_F(DialogTest, UserActionsNotifyByControlIdAndTheProgramsOwnChangesDoNot) {
 }
 
 TEST_F(DialogTest, ListsKeepTheirRowsSortedWhenAskedAndSelectByPrefix) {
-  for (const char* row : {"pear", "Apple", "fig"}) dialog->sorted->AddString(row);
-  EXPECT_EQ(dialog->sorted->GetString(0), "Apple");
-  EXPECT_EQ(dialog->sorted->GetString(2), "pear");
+  for (const char* row : {"pear", "Apple", "fig", "IMG_10", "img_2", "IMG_3"}) dialog->sorted->AddString(row);
+  std::vector<std::string> rows;
+  for (int i = 0; i < dialog->sorted->GetCount(); ++i) rows.push_back(dialog->sorted->GetString(i));
+  EXPECT_EQ(rows, (std::vector<std::string>{"Apple", "fig", "img_2", "IMG_3", "IMG_10", "pear"}))
+      << "case ignored, numbers by value";
   dialog->notices.clear();
   clickRow(*dialog->sorted, 1, true);
   EXPECT_EQ(dialog->notices.back(), (SampleDialog::Notice{104, LBN_DBLCLK}));

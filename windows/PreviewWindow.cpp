@@ -1,0 +1,113 @@
+#include "windows/PreviewWindow.h"
+
+#include <algorithm>
+
+#include "platform/ui/Screen.h"
+
+SIZE SavedPreviewSize{0, 0};
+
+namespace {
+
+// Where every preview window opens, in screen pixels.
+constexpr int kPreviewLeft = 30;
+constexpr int kPreviewTop = 40;
+
+}  // namespace
+
+TPreviewWindow::TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot)
+    : TDisplayWindow(parent, std::move(title)), SlotPointer(slot) {
+  Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+  FileToShow = std::move(path);
+  Render.EntryPath = FileToShow;
+  Render.Pictures = 1;
+  Render.Palette = 0;
+  Render.ClearScreen = false;
+  Render.DisplayFileNames = false;
+  SoundEnabled = false;
+  EffectList.reset();
+  Respond<TPreviewWindow>(WM_SIZE, &TPreviewWindow::wmSize);
+}
+
+TPreviewWindow::~TPreviewWindow() {
+  FreePicture();
+  Render.PaletteBlock = PaletteDescription();
+  PictureReady = false;
+  if (SlotPointer) *SlotPointer = nullptr;
+}
+
+void TPreviewWindow::GetWindowClass(WNDCLASS& windowClass) {
+  TDisplayWindow::GetWindowClass(windowClass);
+  windowClass.style |= CS_OWNDC | CS_BYTEALIGNWINDOW;
+  windowClass.background = ClassBrush::Solid(RGB(0, 0, 0));
+  windowClass.icon = "ICON_1";
+}
+
+SIZE TPreviewWindow::frameSize() const {
+  const RECT outer = GetWindowRect();
+  const RECT client = GetClientRect();
+  return {outer.width() - client.width(), outer.height() - client.height()};
+}
+
+void TPreviewWindow::SetupWindow() {
+  TDisplayWindow::SetupWindow();
+  if (!PictureReady) PictureReady = LoadPicture(&FileToShow, false);
+  if (!PictureReady) {
+    // A window that closes at once need not flash on the screen first.
+    Attr.Style &= ~WS_VISIBLE;
+    PostMessage(WM_CLOSE);
+    return;
+  }
+  SIZE outer = SavedPreviewSize;
+  if (outer.cx == 0 || outer.cy == 0) {
+    const SIZE frame = frameSize();
+    const RECT screen = GetDesktopRect();
+    const float ratio = float(PictureWidth) / float(PictureHeight);
+    int w = frame.cx + PictureWidth;
+    int h = frame.cy + PictureHeight + 1;
+    // A picture far wider or taller than the screen keeps at least one pixel across.
+    if (w + 30 > screen.right) {
+      PictureWidth = std::max(1, PictureWidth - (w - screen.right + 50));
+      PictureHeight = std::max(1, int(float(PictureWidth) / ratio));
+      w = frame.cx + PictureWidth;
+      h = frame.cy + PictureHeight;
+    }
+    if (h + 40 > screen.bottom) {
+      PictureHeight = std::max(1, PictureHeight - (h - screen.bottom + 60));
+      PictureWidth = std::max(1, int(float(PictureHeight) * ratio));
+      w = frame.cx + PictureWidth;
+      h = frame.cy + PictureHeight;
+    }
+    outer = {w, h};
+  }
+  MoveWindow(kPreviewLeft, kPreviewTop, outer.cx, outer.cy, false);
+  Render.AutoSize = true;
+  ClearOnce = false;
+}
+
+void TPreviewWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
+  if (!Dib || !PictureReady) return;
+  const RECT client = GetClientRect();
+  int cw = client.width();
+  int ch = client.height();
+  if (cw == requested_.cx && ch == requested_.cy) requested_ = {0, 0};
+  if ((PictureWidth != cw || PictureHeight != ch) && cw > 0 && ch > 0) {
+    const float picture = float(PictureWidth) / float(PictureHeight);
+    const float area = float(cw) / float(ch);
+    if (picture < area)
+      cw = int(float(ch) * float(PictureWidth) / float(PictureHeight));
+    else if (picture > area)
+      ch = int(float(cw) / picture);
+    if ((cw != client.width() || ch != client.height()) && (cw != requested_.cx || ch != requested_.cy)) {
+      requested_ = {cw, ch};
+      const RECT outer = GetWindowRect();
+      const SIZE frame = frameSize();
+      MoveWindow(outer.left, outer.top, cw + frame.cx, ch + frame.cy, false);
+    }
+  }
+  RenderPicture(dc, 0, 0, Dib, cw, ch);
+}
+
+void TPreviewWindow::wmSize(TMessage& message) {
+  DefWndProc(message);
+  SavedPreviewSize = {Attr.W, Attr.H};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "display/DisplayWindow.h"
+#include "platform/gdi/GdiTypes.h"
+
+// The outer size of the last preview window at its last size change, shared by all preview
+// windows: a new one opens with it. (0, 0) until a preview has been sized.
+extern SIZE SavedPreviewSize;
+
+// A captioned, sizable window that shows one picture file, its client area kept to the
+// picture's proportions. No timer, effects, caption or sound: it draws the picture whenever it
+// is painted. A file that is not a picture, or cannot be read, closes the window at once.
+class TPreviewWindow : public TDisplayWindow {
+ public:
+  // `slot` is the editor's preview slot that will hold this window; the destructor empties it.
+  TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot);
+  ~TPreviewWindow() override;
+
+  std::string GetClassName() override { return "PreviewWindow"; }
+  void GetWindowClass(WNDCLASS& windowClass) override;
+  void SetupWindow() override;
+  void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo) override;
+
+  TWindow** SlotPointer;
+
+ private:
+  SIZE frameSize() const;
+  void wmSize(TMessage& message);
+
+  // The client size Paint last asked for and has not seen yet; it is not asked again, so a
+  // window manager that refuses it (a maximized window) does not start a loop of requests.
+  SIZE requested_{0, 0};
+};
