@@ -1,5 +1,6 @@
 #include "dialogs/MainDialog.h"
 
+#include "dialogs/LibraryDialog.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
@@ -32,6 +33,8 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
   DisplayWindowTable.fill(nullptr);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::Start, &TMainDialog::start);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::Exit, &TMainDialog::exit);
+  Respond<TMainDialog>(ID_FIRST + MainDialogControl::NewLibrary, &TMainDialog::newLibrary);
+  Respond<TMainDialog>(ID_FIRST + MainDialogControl::EditLibrary, &TMainDialog::editLibrary);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::DeleteLibrary, &TMainDialog::deleteLibrary);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::InstallSaver, &TMainDialog::installOrRemove);
   Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
@@ -137,6 +140,29 @@ void TMainDialog::start(TMessage&) {
 
 void TMainDialog::exit(TMessage&) {
   if (saveSettings()) CloseWindow(IDOK);
+}
+
+void TMainDialog::newLibrary(TMessage&) {
+  TLibraryDialog editor(this, std::nullopt);
+  if (GetApplication()->ExecDialog(editor) != IDOK || editor.Result().name.empty()) return;
+  libraryKeys.push_back(editor.Result().key);
+  libraryCombo->SetSelIndex(libraryCombo->AddString(editor.Result().name));
+}
+
+void TMainDialog::editLibrary(TMessage&) {
+  std::string typed = libraryCombo->GetText(49);
+  trimSpaces(typed);
+  const int row = selectedRow();
+  if (typed.empty() || row < 0) {
+    MessageBox("No libraries exist to edit !", "Field error", MB_OK);
+    return;
+  }
+  const std::string name = libraryCombo->GetString(row);
+  TLibraryDialog editor(this, LibraryName{libraryKeys[row], name});
+  if (GetApplication()->ExecDialog(editor) != IDOK || editor.Result().name == name) return;
+  libraryCombo->DeleteString(row);
+  libraryCombo->InsertString(editor.Result().name, row);
+  libraryCombo->SetSelIndex(row);
 }
 
 void TMainDialog::deleteLibrary(TMessage&) {

@@ -37,6 +37,8 @@ class TMainDialog : public TDialog {
  private:
   void start(TMessage&);
   void exit(TMessage&);
+  void newLibrary(TMessage&);
+  void editLibrary(TMessage&);
   void deleteLibrary(TMessage&);
   void installOrRemove(TMessage&);
   void help(TMessage&);

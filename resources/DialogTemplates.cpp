@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "resources/Dialog2.h"
 #include "resources/Dialog5.h"
 #include "resources/Dialog6.h"
 
 std::span<const DialogTemplate* const> AllDialogTemplates() {
-  static const std::array<const DialogTemplate*, 2> templates{&Dialog5, &Dialog6};
+  static const std::array<const DialogTemplate*, 3> templates{&Dialog2, &Dialog5, &Dialog6};
   return templates;
 }
 

@@ -78,21 +78,30 @@ std::string ChooseNewLibraryKey(const std::vector<std::string>& keys) {
   return "L" + std::to_string(largest ? *largest + 1 : 0);
 }
 
+std::string CreateLibrary(ProfileDocument& document, std::string_view name, const std::vector<std::string>& entries) {
+  std::string key = ChooseNewLibraryKey(document.GetKeys(kLibrariesSection));
+  return writeEntriesAndName(document, key, name, entries) ? key : std::string();
+}
+
+bool ReplaceLibrary(ProfileDocument& document, std::string_view key, std::string_view name,
+                    const std::vector<std::string>& entries) {
+  if (isSettingsSection(key)) return false;
+  document.DeleteSection(key);
+  return writeEntriesAndName(document, key, name, entries);
+}
+
 std::string CreateLibrary(std::string_view name, const std::vector<std::string>& entries) {
   std::string key;
   const bool written = EditPrivateProfile(kSettingsFileName, [&](ProfileDocument& document) {
-    key = ChooseNewLibraryKey(document.GetKeys(kLibrariesSection));
-    return writeEntriesAndName(document, key, name, entries);
+    key = CreateLibrary(document, name, entries);
+    return !key.empty();
   });
   return written ? key : std::string();
 }
 
 bool ReplaceLibrary(std::string_view key, std::string_view name, const std::vector<std::string>& entries) {
-  if (isSettingsSection(key)) return false;
-  return EditPrivateProfile(kSettingsFileName, [&](ProfileDocument& document) {
-    document.DeleteSection(key);
-    return writeEntriesAndName(document, key, name, entries);
-  });
+  return EditPrivateProfile(kSettingsFileName,
+                            [&](ProfileDocument& document) { return ReplaceLibrary(document, key, name, entries); });
 }
 
 bool DeleteLibrary(std::string_view key) {

@@ -12,6 +12,8 @@
 // Every write below is one atomic step of the settings file, so a crash or a second process
 // never leaves half a library behind.
 
+class ProfileDocument;
+
 inline constexpr std::string_view kLibrariesSection = "Libraries";
 
 struct LibraryName {
@@ -44,6 +46,12 @@ std::string CreateLibrary(std::string_view name, const std::vector<std::string>&
 
 // Rewrites an existing library: its whole section is deleted, then written as for a new one.
 bool ReplaceLibrary(std::string_view key, std::string_view name, const std::vector<std::string>& entries);
+
+// The same two writes inside an edit already under way (EditPrivateProfile), for a save that
+// changes other settings in the same step; "" or false when a write is refused.
+std::string CreateLibrary(ProfileDocument& document, std::string_view name, const std::vector<std::string>& entries);
+bool ReplaceLibrary(ProfileDocument& document, std::string_view key, std::string_view name,
+                    const std::vector<std::string>& entries);
 
 // Deletes the library's line in section Libraries, then its whole section.
 bool DeleteLibrary(std::string_view key);

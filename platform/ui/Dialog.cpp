@@ -52,7 +52,9 @@ int TDialog::Execute() {
   modal_ = true;
   result_ = -1;
   if (!makeWidget()) return -1;
-  widget_->setWindowModality(Qt::ApplicationModal);
+  // A dialog with an owner blocks its owner only, so the program's other top-level windows
+  // (slide windows, the previews an editor opens) stay usable while it runs.
+  widget_->setWindowModality(Parent && Parent->host() ? Qt::WindowModal : Qt::ApplicationModal);
   {
     ModalLoopScope modal;
     result_ = widget_->exec();

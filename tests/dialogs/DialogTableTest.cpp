@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/LibraryDialog.h"
 #include "dialogs/MainDialog.h"
 #include "dialogs/NextFileDialog.h"
 #include "platform/ui/Controls.h"
@@ -20,6 +21,7 @@ const struct DialogRow {
   std::string resource;
   std::function<std::unique_ptr<TDialog>()> make;
 } kDialogs[] = {
+    {"DIALOG_2", [] { return std::make_unique<TLibraryDialog>(nullptr, std::nullopt); }},
     {"DIALOG_5", [] { return std::make_unique<TMainDialog>(nullptr, "DIALOG_5"); }},
     {"DIALOG_6", [] { return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection); }},
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "support/UnboundControls.h"
+#include "support/ListClicks.h"
 
 namespace {
 
@@ -89,17 +90,7 @@ class SampleDialog : public TDialog {
 };
 
 void clickRow(TListBox& list, int row, bool twice = false) {
-  auto* widget = static_cast<QListWidget*>(list.widget());
-  const QPoint at = widget->visualItemRect(widget->item(row)).center();
-  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, at);
-  if (twice) {
-    // A double click as the window system delivers it: press, double-click event, release.
-    QTest::mousePress(widget->viewport(), Qt::LeftButton, {}, at);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, widget->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget->viewport(), &doubleClick);
-    QTest::mouseRelease(widget->viewport(), Qt::LeftButton, {}, at);
-  }
+  ClickListRow(static_cast<QListWidget*>(list.widget()), row, twice);
 }
 
 class DialogTest : public ::testing::Test {

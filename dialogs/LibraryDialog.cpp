@@ -1,0 +1,282 @@
+#include "dialogs/LibraryDialog.h"
+
+#include "decode/PictureKind.h"
+#include "platform/profile/PrivateProfile.h"
+#include "platform/system/Directories.h"
+#include "platform/system/FileTest.h"
+#include "platform/system/MessageBox.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Help.h"
+#include "resources/Dialog2.h"
+#include "settings/Settings.h"
+#include "settings/TextFunctions.h"
+#include "windows/PreviewWindow.h"
+
+namespace {
+
+using Control = LibraryDialogControl;
+constexpr unsigned kHelpContext = 6;
+constexpr const char* kClickOnDestination = "*** CLICK ON DESTINATION ***";
+// A cleared prompt keeps its width of blanks.
+const std::string kNoMessage(28, ' ');
+
+}  // namespace
+
+TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> editedLibrary)
+    : TDialog(parent, &Dialog2),
+      library(std::move(editedLibrary)),
+      isNew(!library),
+      nameEdit(new TEdit(this, Control::LibraryName, 30)),
+      pathText(new TControl(this, Control::PathText)),
+      dirList(new TListBox(this, Control::DirectoryList)),
+      fileList(new TListBox(this, Control::FileList)),
+      selectedList(new TListBox(this, Control::SelectedList)),
+      driveList(new TListBox(this, Control::DriveList)),
+      duplicatesCheck(new TCheckBox(this, Control::AllowDuplicates)),
+      messageText(new TControl(this, Control::MoveMessage)),
+      addFileButton(new TButton(this, Control::AddFile)),
+      removeButton(new TButton(this, Control::Remove)),
+      reorderButton(new TButton(this, Control::Reorder)),
+      previewButton(new TButton(this, Control::Preview)) {
+  Respond(ID_FIRST + IDHELP, [this](TMessage&) { help(); });
+  Respond(ID_FIRST + Control::AddFile, [this](TMessage&) { addFile(); });
+  Respond(ID_FIRST + Control::AddAll, [this](TMessage&) { addAll(); });
+  Respond(ID_FIRST + Control::ClearAll, [this](TMessage&) { clearAll(); });
+  Respond(ID_FIRST + Control::Remove, [this](TMessage&) { remove(); });
+  Respond(ID_FIRST + Control::Reorder, [this](TMessage&) { reorder(); });
+  Respond(ID_FIRST + Control::Preview, [this](TMessage&) { preview(); });
+  Respond(ID_FIRST + Control::DriveList, [this](TMessage& m) {
+    if (HIWORD(m.LParam) == LBN_DBLCLK) changeDrive();
+  });
+  Respond(ID_FIRST + Control::DirectoryList, [this](TMessage& m) {
+    if (HIWORD(m.LParam) == LBN_DBLCLK) changeDirectory();
+  });
+  Respond<TLibraryDialog>(ID_FIRST + Control::FileList, &TLibraryDialog::fileListNotification);
+  Respond<TLibraryDialog>(ID_FIRST + Control::SelectedList, &TLibraryDialog::selectedListNotification);
+}
+
+TLibraryDialog::~TLibraryDialog() {
+  for (TWindow*& slot : previewSlots)
+    if (slot) slot->CloseWindow();
+  if (helpUsed) WinHelp(this, "", HELP_QUIT, 0);
+  if (Parent) Parent->ShowWindow(SW_RESTORE);
+}
+
+void TLibraryDialog::GetWindowClass(WNDCLASS& windowClass) {
+  TDialog::GetWindowClass(windowClass);
+  windowClass.icon = "ICON_1";
+}
+
+void TLibraryDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  directory = StartingFolder(ReadSettingText({Setting::SetupCurrentDirectory, SettingReader::LibraryEditor}));
+  nameEdit->SetText(library ? library->name : std::string());
+  fillLists();
+  places = StartingPlaces();
+  for (const Place& place : places) driveList->AddString(PlaceRow(place));
+  if (library)
+    for (const std::string& path : ReadLibraryEntries(library->key)) {
+      selected.Add(path, true);
+      selectedList->AddString(path);
+    }
+  if (ReadSettingFlag({Setting::SetupAllowDuplicates, SettingReader::LibraryEditor})) duplicatesCheck->Check();
+  previewSlots.fill(nullptr);
+  if (Parent) Parent->ShowWindow(SW_MINIMIZE);
+  for (TButton* button : {previewButton, addFileButton, removeButton, reorderButton}) button->EnableWindow(false);
+}
+
+void TLibraryDialog::fillLists() {
+  pathText->SetText(directory);
+  folder = ListFolder(directory);
+  dirList->ClearList();
+  fileList->ClearList();
+  for (const std::string& row : folder.directories) dirList->AddString(row);
+  for (const std::string& name : folder.files) fileList->AddString(name);
+}
+
+std::optional<std::string> TLibraryDialog::selectedFilePath() const {
+  const int row = fileList->GetSelIndex();
+  if (row < 0 || row >= int(folder.files.size())) return std::nullopt;
+  return PathInFolder(directory, folder.files[row]);
+}
+
+void TLibraryDialog::addFile() {
+  const std::optional<std::string> path = selectedFilePath();
+  if (!path || !selected.Add(*path, duplicatesCheck->GetCheck() == BF_CHECKED)) return;
+  selectedList->AddString(*path);
+  selectedList->SetSelIndex(selected.Count() - 1);
+  selectedList->SetSelIndex(-1);
+}
+
+void TLibraryDialog::addAll() {
+  const bool allowDuplicates = duplicatesCheck->GetCheck() == BF_CHECKED;
+  for (const std::string& name : folder.files) {
+    const std::string path = PathInFolder(directory, name);
+    if (selected.Add(path, allowDuplicates)) selectedList->AddString(path);
+  }
+  selectedList->SetSelIndex(selected.Count() - 1);
+  fileList->SetSelIndex(-1);
+  previewButton->EnableWindow(true);
+  addFileButton->EnableWindow(false);
+  removeButton->EnableWindow(true);
+  reorderButton->EnableWindow(true);
+}
+
+void TLibraryDialog::clearAll() {
+  selected.Clear();
+  selectedList->ClearList();
+  cancelMove();
+}
+
+void TLibraryDialog::enablePreviewForFileSelection() {
+  previewButton->EnableWindow(fileList->GetSelIndex() >= 0);
+  removeButton->EnableWindow(false);
+  reorderButton->EnableWindow(false);
+}
+
+void TLibraryDialog::remove() {
+  if (const int row = selectedList->GetSelIndex(); row >= 0) {
+    selected.Remove(row);
+    selectedList->DeleteString(row);
+    cancelMove();
+    enablePreviewForFileSelection();
+  }
+  selectedList->SetSelIndex(-1);
+}
+
+void TLibraryDialog::reorder() {
+  if (moveFrom >= 0) {
+    cancelMove();
+    return;
+  }
+  const int row = selectedList->GetSelIndex();
+  if (row < 0) return;
+  moveFrom = row;
+  movedText = selected.Paths()[row];
+  messageText->SetText(kClickOnDestination);
+}
+
+void TLibraryDialog::finishMove(int destination) {
+  if (destination < 0 || moveFrom < 0) return;
+  selected.Move(moveFrom, destination);
+  selectedList->DeleteString(moveFrom);
+  selectedList->InsertString(movedText, destination);
+  moveFrom = -1;
+  selectedList->SetSelIndex(-1);
+  messageText->SetText(kNoMessage);
+}
+
+// Every way a waiting move ends without moving takes its prompt away with it.
+void TLibraryDialog::cancelMove() {
+  moveFrom = -1;
+  messageText->SetText(kNoMessage);
+}
+
+void TLibraryDialog::showSelection(bool fileSelected) {
+  (fileSelected ? selectedList : fileList)->SetSelIndex(-1);
+  previewButton->EnableWindow(true);
+  addFileButton->EnableWindow(fileSelected);
+  removeButton->EnableWindow(!fileSelected);
+  reorderButton->EnableWindow(!fileSelected);
+}
+
+void TLibraryDialog::fileListNotification(TMessage& message) {
+  switch (HIWORD(message.LParam)) {
+    case LBN_SELCHANGE: showSelection(true); break;
+    case LBN_DBLCLK: addFile(); break;
+    default: break;
+  }
+}
+
+void TLibraryDialog::selectedListNotification(TMessage& message) {
+  switch (HIWORD(message.LParam)) {
+    case LBN_SELCHANGE:
+      showSelection(false);
+      if (moveFrom >= 0) finishMove(selectedList->GetSelIndex());
+      break;
+    case LBN_DBLCLK:
+      if (moveFrom < 0) {
+        remove();
+      } else {
+        finishMove(selectedList->GetSelIndex());
+        enablePreviewForFileSelection();
+      }
+      break;
+    case LBN_SELCANCEL:
+      cancelMove();
+      selectedList->SetSelIndex(-1);
+      break;
+    default: break;
+  }
+}
+
+void TLibraryDialog::preview() {
+  std::string path;
+  if (const std::optional<std::string> file = selectedFilePath()) {
+    path = *file;
+  } else {
+    const int row = selectedList->GetSelIndex();
+    if (row < 0) return;
+    path = selected.Paths()[row];
+  }
+  if (TestFileOpen(path) == FileOpenResult::Missing) {
+    MessageBox("File " + path +
+                   " does not exist.\n\n You must either make the file available or remove it from the library.",
+               "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
+    return;
+  }
+  if (const EntryEnding* ending = FindEntryEnding(path); ending && ending->kind == PictureKind::Sound) return;
+  for (TWindow*& slot : previewSlots) {
+    if (slot) continue;
+    slot = static_cast<TWindow*>(GetApplication()->MakeWindow(new TPreviewWindow(nullptr, path, path, &slot)));
+    return;
+  }
+  MessageBox("You have too many preview windows open.\nClose an existing window to view this file.", "Preview", MB_OK);
+}
+
+void TLibraryDialog::changeDirectory() {
+  const int row = dirList->GetSelIndex();
+  if (row < 0 || row >= int(folder.directories.size())) return;
+  directory = EnterFolderRow(directory, folder.directories[row]);
+  fillLists();
+}
+
+void TLibraryDialog::changeDrive() {
+  const int row = driveList->GetSelIndex();
+  if (row < 0 || row >= int(places.size())) return;
+  directory = places[row].path;
+  fillLists();
+}
+
+void TLibraryDialog::help() {
+  WinHelp(this, "lumavist.hlp", HELP_CONTEXT, kHelpContext);
+  helpUsed = true;
+}
+
+void TLibraryDialog::Ok(TMessage&) {
+  const std::string name = nameEdit->GetText(49);
+  std::string trimmed = name;
+  trimSpaces(trimmed);
+  if (trimmed.empty()) {
+    MessageBox("Library Name cannot be left blank", "Field error", MB_OK);
+    return;
+  }
+  std::string key = library ? library->key : std::string();
+  const bool allowDuplicates = duplicatesCheck->GetCheck() == BF_CHECKED;
+  const bool written = EditPrivateProfile(kSettingsFileName, [&](ProfileDocument& document) {
+    if (!WriteSetting(document, Setting::SetupCurrentDirectory, directory)) return false;
+    if (isNew)
+      key = CreateLibrary(document, name, selected.Paths());
+    else if (!ReplaceLibrary(document, key, name, selected.Paths()))
+      return false;
+    return !key.empty() && WriteSetting(document, Setting::SetupAllowDuplicates, allowDuplicates ? "1" : "0");
+  });
+  if (!written) {
+    MessageBox("Cannot write file " + (SettingsDirectory() / kSettingsFileName).string() +
+                   ". \n\n The library was not saved.",
+               "LUMAVIST FILE ERROR", MB_ICONHAND);
+    return;
+  }
+  result = {key, name};
+  CloseWindow(IDOK);
+}

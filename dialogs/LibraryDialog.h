@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/EditorFolders.h"
+#include "dialogs/SelectedFiles.h"
+#include "platform/system/Places.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "settings/PictureLibraries.h"
+
+class TWindow;
+
+// The editor of one picture library, run modally by the main and setup dialogs: the user names
+// the library, walks places and directories, picks picture and sound files into an ordered list,
+// reorders and removes them, previews any of them, and OK writes the library to lumavist.ini in
+// one step. The parent is minimized while the editor runs; the previews it opened close with it.
+//
+//   TLibraryDialog editor(this, std::nullopt);           // or the row's {key, name}
+//   if (editor.Execute() == IDOK) use(editor.Result());  // the name as typed, and the key
+class TLibraryDialog : public TDialog {
+ public:
+  static constexpr int kPreviewSlots = 10;
+
+  // `library`: the key and name of the library to edit; none for a new library.
+  TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> library);
+  ~TLibraryDialog() override;
+
+  std::string GetClassName() override { return "LibraryDialog"; }
+  void GetWindowClass(WNDCLASS& windowClass) override;
+  void SetupWindow() override;
+  // Writes the library; a blank name keeps the editor open after its box.
+  void Ok(TMessage& message) override;
+
+  // After OK, the library as written: its name as typed and its key, the one chosen for a new
+  // library. Both empty when the editor was cancelled.
+  const LibraryName& Result() const { return result; }
+
+ private:
+  void fillLists();
+  std::optional<std::string> selectedFilePath() const;
+  void addFile();
+  void addAll();
+  void clearAll();
+  void remove();
+  void reorder();
+  void finishMove(int destination);
+  void cancelMove();
+  void preview();
+  void changeDirectory();
+  void changeDrive();
+  void help();
+  void enablePreviewForFileSelection();
+  void showSelection(bool fileSelected);
+
+  void fileListNotification(TMessage& message);
+  void selectedListNotification(TMessage& message);
+
+  std::array<TWindow*, kPreviewSlots> previewSlots{};
+  bool helpUsed = false;
+  std::string directory;
+  std::optional<LibraryName> library;
+  bool isNew;
+  int moveFrom = -1;
+  std::string movedText;
+  FolderRows folder;
+  std::vector<Place> places;
+  SelectedFiles selected;
+  LibraryName result;
+
+  TEdit* nameEdit;
+  TControl* pathText;
+  TListBox* dirList;
+  TListBox* fileList;
+  TListBox* selectedList;
+  TListBox* driveList;
+  TCheckBox* duplicatesCheck;
+  TControl* messageText;
+  TButton* addFileButton;
+  TButton* removeButton;
+  TButton* reorderButton;
+  TButton* previewButton;
+};
