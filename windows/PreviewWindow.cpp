@@ -28,9 +28,8 @@ TPreviewWindow::TPreviewWindow(TWindowsObject* parent, std::string title, std::s
   Respond<TPreviewWindow>(WM_SIZE, &TPreviewWindow::wmSize);
 }
 
+// The picture and its palette go with the display window.
 TPreviewWindow::~TPreviewWindow() {
-  FreePicture();
-  Render.PaletteBlock = PaletteDescription();
   PictureReady = false;
   if (SlotPointer) *SlotPointer = nullptr;
 }
