@@ -217,8 +217,10 @@ void TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
   rememberPictureArea(dc);
 }
 
+// A single picture's memory bitmap is the picture area as drawn already; a grid or collage keeps
+// only its last cell there, so for those the whole area is copied.
 void TSlideWindow::rememberPictureArea(DeviceContext& dc) {
-  if (!Render.RepaintBitmap) {
+  if (!Render.RepaintBitmap || Render.Pictures == 1) {
     areaDC.reset();
     areaBitmap.reset();
     return;
@@ -236,9 +238,21 @@ void TSlideWindow::rememberPictureArea(DeviceContext& dc) {
   BitBlt(*areaDC, 0, 0, area.width(), area.height(), dc, area.left, area.top, SRCCOPY);
 }
 
+bool TSlideWindow::canRestorePictureArea() const { return areaDC || Render.RepaintBitmap; }
+
 void TSlideWindow::restorePictureArea(DeviceContext& dc) {
   const RECT area = pictureArea();
-  if (areaDC) BitBlt(dc, area.left, area.top, area.width(), area.height(), *areaDC, 0, 0, SRCCOPY);
+  if (areaDC) {
+    BitBlt(dc, area.left, area.top, area.width(), area.height(), *areaDC, 0, 0, SRCCOPY);
+    return;
+  }
+  if (!Render.RepaintBitmap) return;
+  const std::unique_ptr<DeviceContext> memory = CreateCompatibleDC(dc);
+  if (!memory) return;
+  Bitmap* previous = SelectObject(*memory, *Render.RepaintBitmap);
+  if (!previous) return;
+  BitBlt(dc, area.left, area.top, area.width(), area.height(), *memory, 0, 0, SRCCOPY);
+  SelectObject(*memory, *previous);
 }
 
 void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
@@ -301,7 +315,7 @@ void TSlideWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
   drawBarLine(dc);
   if (KeyList.empty())
     sayLibraryIsEmpty(dc);
-  else if (areaDC)
+  else if (canRestorePictureArea())
     restorePictureArea(dc);
   else if (PictureShown)
     postShowEntry(CurrentIndex, true, true);

@@ -66,6 +66,7 @@ class TSlideWindow : public TDisplayWindow {
   void drawBarLine(DeviceContext& dc);
   void showLoadedPicture(DeviceContext& dc, bool fromShowEntry);
   void rememberPictureArea(DeviceContext& dc);
+  bool canRestorePictureArea() const;
   void restorePictureArea(DeviceContext& dc);
   void sayLibraryIsEmpty(DeviceContext& dc);
   void nameModeToSelect();
