@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Help.h"
 #include "resources/Dialog2.h"
+#include "resources/HelpContexts.h"
 #include "settings/Settings.h"
 #include "settings/TextFunctions.h"
 #include "windows/PreviewWindow.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using Control = LibraryDialogControl;
-constexpr unsigned kHelpContext = 6;
 constexpr const char* kClickOnDestination = "*** CLICK ON DESTINATION ***";
 // A cleared prompt keeps its width of blanks.
 const std::string kNoMessage(28, ' ');
@@ -249,7 +249,7 @@ void TLibraryDialog::changeDrive() {
 }
 
 void TLibraryDialog::help() {
-  WinHelp(this, "lumavist.hlp", HELP_CONTEXT, kHelpContext);
+  WinHelp(this, kHelpFile, HELP_CONTEXT, HelpLibraryEditor);
   helpUsed = true;
 }
 

@@ -31,8 +31,13 @@ void connectNotifications(QWidget* control, int id) {
     QObject::connect(combo, &QComboBox::activated, combo, [control, id] { notify(control, id, CBN_SELCHANGE); });
   } else if (auto* list = qobject_cast<QListWidget*>(control)) {
     if (!list->property("notify").toBool()) return;
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                     [control, id] { notify(control, id, LBN_SELCHANGE); });
+    // A single-selection list whose one selected row the user takes away (a control-click)
+    // has its selection cancelled.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, control, id] {
+      const bool cancelled =
+          list->selectionMode() == QAbstractItemView::SingleSelection && list->selectedItems().isEmpty();
+      notify(control, id, cancelled ? LBN_SELCANCEL : LBN_SELCHANGE);
+    });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [control, id] { notify(control, id, LBN_DBLCLK); });
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [control, id] { notify(control, id, EN_CHANGE); });

@@ -172,6 +172,15 @@ TEST_F(LibraryEditorTest, ReorderPutsTheEntryWhereTheUserClicks) {
     click(editor, kReorder);
     clickRow(editor, kSelected, 3);
     EXPECT_EQ(rows(editor, kSelected)[1], "/p/B.bmp") << "a second Reorder cancels the move";
+    click(editor, kReorder);
+    QListWidget* selectedRows = list(editor, kSelected);
+    QTest::mouseClick(selectedRows->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      selectedRows->visualItemRect(selectedRows->item(3)).center());
+    settle();
+    EXPECT_EQ(control(editor, kMessage)->property("text").toString().toStdString(), kNoMessage)
+        << "taking the selection away cancels the move";
+    clickRow(editor, kSelected, 0);
+    EXPECT_EQ(rows(editor, kSelected)[3], "/p/D.bmp");
 
     click(editor, kReorder);
     click(editor, kClearAll);
