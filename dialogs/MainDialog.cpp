@@ -1,6 +1,7 @@
 #include "dialogs/MainDialog.h"
 
 #include "dialogs/LibraryDialog.h"
+#include "dialogs/SettingsDialogs.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
@@ -38,6 +39,7 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::DeleteLibrary, &TMainDialog::deleteLibrary);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::InstallSaver, &TMainDialog::installOrRemove);
   Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
+  RespondWithSettingsDialogs(*this, MainDialogControl::Effects, MainDialogControl::CdAudio, MainDialogControl::Palette);
 }
 
 TMainDialog::~TMainDialog() {

@@ -3,11 +3,14 @@
 #include <array>
 
 #include "resources/Dialog2.h"
+#include "resources/Dialog3.h"
+#include "resources/Dialog4.h"
 #include "resources/Dialog5.h"
 #include "resources/Dialog6.h"
+#include "resources/Dialog7.h"
 
 std::span<const DialogTemplate* const> AllDialogTemplates() {
-  static const std::array<const DialogTemplate*, 3> templates{&Dialog2, &Dialog5, &Dialog6};
+  static const std::array<const DialogTemplate*, 6> templates{&Dialog2, &Dialog3, &Dialog4, &Dialog5, &Dialog6, &Dialog7};
   return templates;
 }
 

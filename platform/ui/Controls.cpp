@@ -242,12 +242,14 @@ int TListControl::GetSelIndex() const {
 }
 
 bool TListControl::SetSelIndex(int index) {
-  if (index < -1 || index >= GetCount()) return false;
   if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    // A row the list lacks leaves nothing selected, as Windows' combo boxes do.
+    const bool exists = index >= 0 && index < combo->count();
     const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(index);
-    return true;
+    combo->setCurrentIndex(exists ? index : -1);
+    return exists || index == -1;
   }
+  if (index < -1 || index >= GetCount()) return false;
   if (auto* list = qobject_cast<QListWidget*>(widget_)) {
     const QSignalBlocker quiet(list);
     if (index == -1)

@@ -112,7 +112,7 @@ class TListControl : public TControl {
   std::string GetString(int index) const;
   // -1 when nothing is selected.
   int GetSelIndex() const;
-  // -1 deselects; false for a bad index.
+  // -1 deselects; false for a bad index, which in a combo box deselects too.
   bool SetSelIndex(int index);
   std::string GetSelString() const;
   // Selects the first row after startIndex (-1: from the top) that begins with prefix, ignoring

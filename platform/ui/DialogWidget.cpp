@@ -103,6 +103,11 @@ class Builder {
     // A caption is one line: it grows to its text rather than cutting it.
     if (control.kind == ControlKind::Text && control.style != 8)
       area.setWidth(std::max(area.width(), made->sizeHint().width()));
+    // A standard button grows about its centre to show its text beside its icon.
+    if (control.kind == ControlKind::BorButton && made->sizeHint().width() > area.width()) {
+      const int growth = made->sizeHint().width() - area.width();
+      area.adjust(-growth / 2, 0, growth - growth / 2, 0);
+    }
     made->setGeometry(area);
     if (control.style & WS_DISABLED) made->setEnabled(false);
     if (control.id != -1) made->setProperty("controlId", control.id);
@@ -168,6 +173,8 @@ class Builder {
         auto* label = new QLabel(toQt(control.text), dialog_);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A static text paints its own background, so a frame line it sits on stops at it.
+        label->setAutoFillBackground(true);
         return label;
       }
       case ControlKind::BorShade: return shade(dialog_, control.style);

@@ -13,6 +13,8 @@ class QTextBrowser;
 // buttons (Alt+Left and Alt+Right in the text). A link to another topic ("#16") opens it; the
 // history spans every topic shown since the viewer opened.
 class HelpViewerWidget final : public QWidget {
+  Q_OBJECT
+
  public:
   HelpViewerWidget();
 

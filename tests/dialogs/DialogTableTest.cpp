@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/CdAudioDialog.h"
+#include "dialogs/EffectsDialog.h"
 #include "dialogs/LibraryDialog.h"
 #include "dialogs/MainDialog.h"
 #include "dialogs/NextFileDialog.h"
+#include "dialogs/PaletteDialog.h"
 #include "platform/ui/Controls.h"
 #include "resources/DialogTemplates.h"
 #include "support/TempDirectory.h"
@@ -22,8 +25,11 @@ const struct DialogRow {
   std::function<std::unique_ptr<TDialog>()> make;
 } kDialogs[] = {
     {"DIALOG_2", [] { return std::make_unique<TLibraryDialog>(nullptr, std::nullopt); }},
+    {"DIALOG_3", [] { return std::make_unique<TEffectsDialog>(nullptr, "DIALOG_3"); }},
+    {"DIALOG_4", [] { return std::make_unique<TCDAudioDialog>(nullptr, "DIALOG_4"); }},
     {"DIALOG_5", [] { return std::make_unique<TMainDialog>(nullptr, "DIALOG_5"); }},
     {"DIALOG_6", [] { return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection); }},
+    {"DIALOG_7", [] { return std::make_unique<TPaletteDialog>(nullptr, "DIALOG_7"); }},
 };
 
 TEST(DialogTable, EveryTemplateHasItsDialogInTheTable) {

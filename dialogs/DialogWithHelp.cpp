@@ -1,0 +1,20 @@
+#include "dialogs/DialogWithHelp.h"
+
+#include "platform/ui/Help.h"
+#include "resources/DialogTemplates.h"
+#include "resources/HelpContexts.h"
+
+TDialogWithHelp::TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName, uint32_t context)
+    : TDialog(parent, FindDialogTemplate(resourceName)), helpContext(context) {
+  Respond<TDialogWithHelp>(ID_FIRST + IDHELP, &TDialogWithHelp::help);
+}
+
+void TDialogWithHelp::help(TMessage&) {
+  if (WinHelp(this, kHelpFile, HELP_CONTEXT, helpContext)) helpUsed = true;
+}
+
+void TDialogWithHelp::Destroy() {
+  if (helpUsed && IsWindow()) WinHelp(this, "", HELP_QUIT, 0);
+  helpUsed = false;
+  TDialog::Destroy();
+}

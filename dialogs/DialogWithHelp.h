@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Dialog.h"
+
+// A dialog whose Help button opens the help file at the dialog's topic. When help was opened
+// from it, the dialog closes the viewer again as it goes, whether by OK, Cancel or its close
+// button.
+class TDialogWithHelp : public TDialog {
+ public:
+  TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName, uint32_t helpContext);
+
+  void Destroy() override;
+
+ private:
+  void help(TMessage&);
+
+  const uint32_t helpContext;
+  bool helpUsed = false;
+};
