@@ -18,7 +18,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@ls $(BUILD)/bench/bench_* 2>/dev/null | while read b; do echo "== $$b"; $$b; done
+	@bench/report.py $(BUILD)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DLUMAVIST_FUZZ=ON >/dev/null

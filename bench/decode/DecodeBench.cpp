@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "Pictures.h"
 #include "decode/BitmapFile.h"
@@ -66,17 +68,6 @@ void JpegOurs(benchmark::State& state) {
   }
   PaletteDevice = false;
   countPixels(state, p);
-}
-
-// The loader as the program runs it: with a GUI application, so that every row's input check
-// looks at the event system. Against JpegOurs, this gives the share of the checks.
-void JpegOursInApplication(benchmark::State& state) {
-  static int argc = 1;
-  static char name[] = "bench_decode";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static const GuiSession session(argc, argv);
-  JpegOurs(state);
 }
 
 // The JPEG library alone with the loader's parameters, decoding into one buffer.
@@ -154,9 +145,25 @@ void sizesAndModes(benchmark::internal::Benchmark* b) {
 BENCHMARK(GifOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(GifPeerSlurp)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegOurs)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
-BENCHMARK(JpegOursInApplication)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegPeerBare)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpPeerOneRead)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// With --with-application the readers run as in the program, beside a GUI application: each
+// row's input check can then look at the event system, and JpegOurs against a run without the
+// flag gives the checks' share of a decode.
+int main(int argc, char** argv) {
+  std::unique_ptr<GuiSession> session;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--with-application") continue;
+    std::copy(argv + i + 1, argv + argc + 1, argv + i);
+    --argc;
+    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    session = std::make_unique<GuiSession>(argc, argv);
+    break;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

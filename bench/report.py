@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Runs every benchmark program of a build and prints, after their own output, the figures that
+speak for the program against its peers, each as a ratio measured in the same run (below 1.00:
+ours is faster or smaller). Timed pairs run as interleaved repetitions; medians are compared.
+usage: bench/report.py BUILD [REPETITIONS]"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+build = sys.argv[1]
+repetitions = sys.argv[2] if len(sys.argv) > 2 else "5"
+bench_dir = os.path.join(build, "bench")
+
+
+def run(name, *args, quiet=False):
+    """The benchmark rows of one program, by name, each a list of its repetitions."""
+    binary = os.path.join(bench_dir, name)
+    if not quiet:
+        print(f"== {binary} {' '.join(args)}", flush=True)
+    result = subprocess.run([binary, "--benchmark_format=json", *args], capture_output=True, text=True)
+    if result.returncode != 0:
+        print(f"   did not run: {result.stderr.strip()[-300:]}")
+        return {}
+    benchmarks = json.loads(result.stdout)["benchmarks"]
+    rows = {}
+    for b in benchmarks:
+        if b.get("run_type") == "iteration":
+            rows.setdefault(b["run_name"], []).append(b)
+    for name, runs in rows.items():
+        if not quiet:
+            print(f"   {name:50} {statistics.median(r['real_time'] for r in runs):10.3f} {runs[0]['time_unit']}")
+    return rows
+
+
+def median_time(rows, name):
+    return statistics.median(r["real_time"] for r in rows[name])
+
+
+def counter(rows, name, key):
+    return statistics.median(r[key] for r in rows[name])
+
+
+timed = ["--benchmark_enable_random_interleaving=true", f"--benchmark_repetitions={repetitions}"]
+for other in sorted(os.listdir(bench_dir)):
+    path = os.path.join(bench_dir, other)
+    if (other.startswith("bench_") and os.path.isfile(path) and os.access(path, os.X_OK)
+            and other not in ("bench_decode", "bench_render", "bench_startup")):
+        print(f"== {path}", flush=True)
+        subprocess.run([path])  # programs with reports of their own
+decode = run("bench_decode", *timed)
+# The input checks' share: the same JPEG decode beside a GUI application and without one, in
+# alternate processes.
+plain_checks, app_checks = [], []
+for _ in range(int(repetitions)):
+    for flag, times in (([], plain_checks), (["--with-application"], app_checks)):
+        rows = run("bench_decode", *flag, "--benchmark_filter=JpegOurs/4000/3000/0$", quiet=True)
+        if rows:
+            times.append(median_time(rows, "JpegOurs/4000/3000/0"))
+render = run("bench_render", *timed)
+startup = run("bench_startup")
+
+table = []
+if startup:
+    s = "BM_StartToPictureAgainstFeh/iterations:5/manual_time"
+    p = "BM_PresentationsDuringEffects/iterations:1/manual_time"
+    table.append(("4000x3000 JPEG full screen: press of Start to picture, vs feh -F",
+                  counter(startup, s, "start_ratio"), 0.8))
+    table.append(("peak memory after 10 s, default effects, vs feh -F", counter(startup, s, "memory_ratio"), 1.0))
+    table.append((f"presentations/s during effects 1920x1080 vs 60 Hz "
+                  f"(core share {counter(startup, p, 'core_share'):.2f})",
+                  counter(startup, p, "display_ratio"), 58 / 60))
+if render:
+    table.append(("4000x3000 24-bit drawn into 1920x1080, vs a frame copy",
+                  median_time(render, "BM_Render24BitPicture") / median_time(render, "BM_PlainFrameCopy"), 3.0))
+    table.append(("the same, vs Qt's drawImage",
+                  median_time(render, "BM_Render24BitPicture") / median_time(render, "BM_QtDrawImage24Bit"), None))
+if decode:
+    for size in ("640/480", "1920/1080", "4000/3000"):
+        table.append((f"GIF decode {size}, vs giflib DGifSlurp",
+                      median_time(decode, f"GifOurs/{size}") / median_time(decode, f"GifPeerSlurp/{size}"), 0.8))
+if plain_checks and app_checks:
+    checks = statistics.median(app_checks)
+    table.append(("share of a JPEG decode in the input checks (with a GUI application)",
+                  (checks - statistics.median(plain_checks)) / checks, 0.02))
+
+print("\nFigure                                                              ratio    aim")
+for name, ratio, aim in table:
+    mark = "" if aim is None else ("  ok" if (ratio >= aim if "vs 60 Hz" in name else ratio <= aim) else "  MISSED")
+    aim_text = "" if aim is None else f"{'>=' if 'vs 60 Hz' in name else '<='} {aim:.2f}"
+    print(f"{name:66} {ratio:6.2f}  {aim_text}{mark}")
