@@ -8,6 +8,7 @@
 #include "platform/ui/Help.h"
 #include "resources/Dialog5.h"
 #include "resources/DialogTemplates.h"
+#include "resources/HelpContexts.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
@@ -184,7 +185,7 @@ void TMainDialog::deleteLibrary(TMessage&) {
 }
 
 void TMainDialog::help(TMessage&) {
-  WinHelp(this, "lumavist.hlp", HELP_INDEX, 0);
+  WinHelp(this, kHelpFile, HELP_INDEX, 0);
   helpUsed = true;
 }
 
