@@ -14,7 +14,7 @@ const DialogTemplate Dialog2{
         {-1, ControlKind::LeftText, "Library Name:", {15, 11, 48, 8}},
         {LibraryDialogControl::LibraryName, ControlKind::Edit, "", {63, 9, 100, 12}, WS_TABSTOP},
         {-1, ControlKind::LeftText, "Path:", {15, 24, 20, 8}},
-        {LibraryDialogControl::PathText, ControlKind::LeftText, "/", {33, 24, 195, 8}},
+        {LibraryDialogControl::PathText, ControlKind::LeftText, "/", {33, 24, 195, 8}, SS_PATHELLIPSIS},
         {-1, ControlKind::Frame, "", {10, 5, 225, 34}},
 
         {-1, ControlKind::LeftText, "Drives:", {10, 46, 50, 8}},

@@ -64,3 +64,5 @@ constexpr uint32_t LBS_MULTIPLESEL = 0x0008;
 constexpr uint32_t CBS_DROPDOWN = 0x0002;
 constexpr uint32_t CBS_DROPDOWNLIST = 0x0003;
 constexpr uint32_t CBS_SORT = 0x0100;
+// A left text too long for its place shows its beginning and end around an ellipsis.
+constexpr uint32_t SS_PATHELLIPSIS = 0x8000;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -88,6 +89,21 @@ QLabel* heading(QWidget* parent, const ControlTemplate& control) {
   label->setFont(font);
   return label;
 }
+
+// A path too long for its place shows its beginning and its end around an ellipsis; the whole
+// path stays the label's text and shows as its tooltip.
+class PathLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    setToolTip(shown == text() ? QString() : text());
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+  }
+};
 
 class Builder {
  public:
@@ -170,6 +186,7 @@ class Builder {
         return frame;
       }
       case ControlKind::LeftText: {
+        if (control.style & SS_PATHELLIPSIS) return new PathLabel(toQt(control.text), dialog_);
         auto* label = new QLabel(toQt(control.text), dialog_);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -129,6 +129,8 @@ TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {
     EXPECT_EQ(rows(editor, kSelected).back(), folder + "/Sub/c.gif") << "a double click adds the file";
     clickRow(editor, kDirs, 0, true);
     EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder);
+    control(editor, kPath)->grab();
+    EXPECT_TRUE(control(editor, kPath)->toolTip().isEmpty()) << "a path that fits shows whole";
 
     typeName(editor, "  Holiday  ");
     click(editor, IDOK);
@@ -145,6 +147,19 @@ TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {
   EXPECT_EQ(ReadLibraryKeys("L0").back(), "File10");
   EXPECT_EQ(settingInFile("Setup", "CurrentDirectory"), folder);
   EXPECT_EQ(settingInFile("Setup", "AllowDuplicates"), "1");
+}
+
+TEST_F(LibraryEditorTest, ADeepPathStaysWholeAndShowsItsEndsAroundAnEllipsis) {
+  const std::string deep = folder + "/" + std::string(120, 'd') + "/Ünïcode ordner";
+  std::filesystem::create_directories(deep);
+  setting("Setup", "CurrentDirectory", deep);
+  run(std::nullopt, [&](TLibraryDialog& editor) {
+    QWidget* path = control(editor, kPath);
+    EXPECT_EQ(path->property("text").toString().toStdString(), deep);
+    path->grab();
+    EXPECT_EQ(path->toolTip().toStdString(), deep) << "the whole path on hover";
+    click(editor, IDCANCEL);
+  });
 }
 
 TEST_F(LibraryEditorTest, ReorderPutsTheEntryWhereTheUserClicks) {
