@@ -1,8 +1,8 @@
 #include "app/SaverApplication.h"
 
-#include "app/PlaceholderWindows.h"
 #include "app/RunMode.h"
 #include "dialogs/MainDialog.h"
+#include "dialogs/SetupDialog.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Window.h"
@@ -98,6 +98,6 @@ void TShowApplication::NewSaverWindow() {
   TheSaverWindow = saver;
 }
 
-void TShowApplication::NewSetupDialog() { TheSetupDialog = new TPlaceholderDialog(nullptr, "Lumavist Setup"); }
+void TShowApplication::NewSetupDialog() { TheSetupDialog = new TSetupDialog(nullptr, "DIALOG_1"); }
 
 void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, "DIALOG_5"); }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogHelp.h"
+#include "dialogs/LibraryChoice.h"
+#include "dialogs/PicturesChoice.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 
@@ -42,20 +45,15 @@ class TMainDialog : public TDialog {
   void deleteLibrary(TMessage&);
   void installOrRemove(TMessage&);
   void help(TMessage&);
-  void closeHelp();
   void closeSlideWindows();
-  int selectedRow() const;
 
   std::string libraryAtSetup;
-  bool helpUsed = false;
+  DialogHelp helpWindow{this};
   bool installPending = true;
   TCheckBox* fitCheck;
   TEdit* intervalEdit;
-  TComboBox* libraryCombo;
-  TRadioButton* pictures1;
-  TRadioButton* pictures4;
-  TRadioButton* pictures9;
-  TRadioButton* picturesRandom;
+  LibraryChoice libraries;
+  PicturesChoice pictures;
   TCheckBox* soundCheck;
   TCheckBox* namesCheck;
   TRadioButton* windowRadio;
@@ -63,6 +61,4 @@ class TMainDialog : public TDialog {
   TRadioButton* automaticRadio;
   TRadioButton* manualRadio;
   TButton* installButton;
-  // The key of each row of libraryCombo, in row order.
-  std::vector<std::string> libraryKeys;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "resources/Dialog1.h"
 #include "resources/Dialog2.h"
 #include "resources/Dialog3.h"
 #include "resources/Dialog4.h"
@@ -10,7 +11,8 @@
 #include "resources/Dialog7.h"
 
 std::span<const DialogTemplate* const> AllDialogTemplates() {
-  static const std::array<const DialogTemplate*, 6> templates{&Dialog2, &Dialog3, &Dialog4, &Dialog5, &Dialog6, &Dialog7};
+  static const std::array<const DialogTemplate*, 7> templates{&Dialog1, &Dialog2, &Dialog3, &Dialog4,
+                                                              &Dialog5, &Dialog6, &Dialog7};
   return templates;
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/MainDialog.h"
 #include "dialogs/NextFileDialog.h"
 #include "dialogs/PaletteDialog.h"
+#include "dialogs/SetupDialog.h"
 #include "platform/ui/Controls.h"
 #include "resources/DialogTemplates.h"
 #include "support/TempDirectory.h"
@@ -24,6 +25,7 @@ const struct DialogRow {
   std::string resource;
   std::function<std::unique_ptr<TDialog>()> make;
 } kDialogs[] = {
+    {"DIALOG_1", [] { return std::make_unique<TSetupDialog>(nullptr, "DIALOG_1"); }},
     {"DIALOG_2", [] { return std::make_unique<TLibraryDialog>(nullptr, std::nullopt); }},
     {"DIALOG_3", [] { return std::make_unique<TEffectsDialog>(nullptr, "DIALOG_3"); }},
     {"DIALOG_4", [] { return std::make_unique<TCDAudioDialog>(nullptr, "DIALOG_4"); }},

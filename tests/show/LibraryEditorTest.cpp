@@ -52,14 +52,7 @@ class LibraryEditorTest : public ShowFixture {
     return ended;
   }
   // Works the next editor the main dialog opens, once it is up.
-  void whenEditorOpens(const std::function<void(TLibraryDialog&)>& act) {
-    QTimer::singleShot(0, [act] {
-      auto* link = dynamic_cast<HostLink*>(QApplication::activeModalWidget());
-      auto* editor = link ? dynamic_cast<TLibraryDialog*>(link->owner) : nullptr;
-      ASSERT_NE(editor, nullptr);
-      act(*editor);
-    });
-  }
+  void whenEditorOpens(const std::function<void(TLibraryDialog&)>& act) { whenModalOpens<TLibraryDialog>(act); }
 
   QListWidget* list(TLibraryDialog& editor, int id) { return qobject_cast<QListWidget*>(control(editor, id)); }
   std::vector<std::string> rows(TLibraryDialog& editor, int id) {

@@ -99,8 +99,8 @@ void ShowFixture::click(TWindowsObject& window, int id) {
   settle();
 }
 
-void ShowFixture::typeInterval(const std::string& text) {
-  auto* edit = qobject_cast<QLineEdit*>(control(mainDialog(), MainDialogControl::DisplayInterval));
+void ShowFixture::typeInterval(const std::string& text, int id) {
+  auto* edit = qobject_cast<QLineEdit*>(control(*app->MainWindow, id));
   ASSERT_NE(edit, nullptr);
   edit->clear();
   QTest::keyClicks(edit, QString::fromStdString(text));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +15,8 @@
 #include "app/SaverApplication.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/HostLink.h"
+#include "resources/Dialog5.h"
 #include "support/TempDirectory.h"
 
 class QWidget;
@@ -44,12 +49,24 @@ class ShowFixture : public ::testing::Test {
   // The on-screen control of that id in a window (a template control or a made button).
   QWidget* control(TWindowsObject& window, int id);
   void click(TWindowsObject& window, int id);
-  void typeInterval(const std::string& text);
+  // Types into the main window's interval field (the main or the setup dialog).
+  void typeInterval(const std::string& text, int id = MainDialogControl::DisplayInterval);
   // Handles what waits, then makes `count` table services (201 idle calls each, the table is
   // served at the last).
   void serve(int count = 1);
   // Handles every waiting event and posted message.
   void settle();
+  // Works the next modal dialog of that class once it is up (it opens inside the click that
+  // follows).
+  template <typename Dialog>
+  static void whenModalOpens(std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* link = dynamic_cast<HostLink*>(QApplication::activeModalWidget());
+      auto* dialog = link ? dynamic_cast<Dialog*>(link->owner) : nullptr;
+      ASSERT_NE(dialog, nullptr);
+      act(*dialog);
+    });
+  }
 
   TSlideWindow* slide(int slot = 0);
   int openSlides() const;

@@ -1,0 +1,80 @@
+#include "dialogs/SetupDialog.h"
+
+#include "dialogs/SettingsDialogs.h"
+#include "platform/system/MessageBox.h"
+#include "platform/ui/Help.h"
+#include "resources/Dialog1.h"
+#include "resources/DialogTemplates.h"
+#include "resources/HelpContexts.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSave.h"
+#include "settings/TextFunctions.h"
+
+using C = SetupDialogControl;
+
+TSetupDialog::TSetupDialog(TWindowsObject* parent, const std::string& resourceName)
+    : TDialog(parent, FindDialogTemplate(resourceName)),
+      fitCheck(new TCheckBox(this, C::EnlargeToFit)),
+      wallpaperCheck(new TCheckBox(this, C::SetWallpaper)),
+      intervalEdit(new TEdit(this, C::DisplayInterval, 6)),
+      libraries(this, C::LibraryList),
+      pictures(this, C::OnePicture, C::FourPictures, C::NinePictures, C::RandomPictures),
+      soundCheck(new TCheckBox(this, C::PlaySounds)),
+      namesCheck(new TCheckBox(this, C::DisplayFileNames)) {
+  Respond(ID_FIRST + C::NewLibrary, [this](TMessage&) { libraries.NewLibrary(); });
+  Respond(ID_FIRST + C::EditLibrary, [this](TMessage&) { libraries.EditSelected(); });
+  Respond(ID_FIRST + C::DeleteLibrary, [this](TMessage&) { libraries.DeleteSelected(); });
+  Respond<TSetupDialog>(ID_FIRST + IDHELP, &TSetupDialog::help);
+  RespondWithSettingsDialogs(*this, C::Effects, C::CdAudio, C::Palette);
+}
+
+TSetupDialog::~TSetupDialog() { helpWindow.Close(); }
+
+void TSetupDialog::GetWindowClass(WNDCLASS& windowClass) {
+  TDialog::GetWindowClass(windowClass);
+  windowClass.icon = "ICON_1";
+}
+
+void TSetupDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  using enum SettingReader;
+  if (ReadSettingFlag({Setting::SetupAutoSize, SetupDialog})) fitCheck->Check();
+  if (ReadSettingFlag({Setting::SetupSetWallpaper, SetupDialog})) wallpaperCheck->Check();
+  if (ReadSettingFlag({Setting::SetupSoundEnabled, SetupDialog})) soundCheck->Check();
+  if (ReadSettingFlag({Setting::SetupDisplayFileNames, SetupDialog})) namesCheck->Check();
+  pictures.Show(ReadSettingNumber({Setting::SetupPictures, SetupDialog}));
+  intervalEdit->SetText(std::to_string(ReadSettingNumber({Setting::SetupDisplayInterval, SetupDialog})));
+  libraries.Fill();
+  libraryAtSetup = ReadSettingText({Setting::SetupCurrentLibrary, SetupDialog});
+  libraries.Select(libraryAtSetup);
+}
+
+void TSetupDialog::Ok(TMessage&) {
+  std::string interval = intervalEdit->GetText(5);
+  if (!isNumericText(interval)) {
+    MessageBox("Display Interval must be numeric", "Field error", MB_OK);
+    return;
+  }
+  SettingsSave save;
+  save.Set(Setting::SetupDisplayInterval, interval);
+  save.Set(Setting::SetupAutoSize, fitCheck->GetCheck() == BF_CHECKED);
+  save.Set(Setting::SetupSetWallpaper, wallpaperCheck->GetCheck() == BF_CHECKED);
+  if (const std::optional<unsigned> chosen = pictures.Chosen()) save.Set(Setting::SetupPictures, *chosen);
+  save.Set(Setting::SetupSoundEnabled, soundCheck->GetCheck() == BF_CHECKED);
+  save.Set(Setting::SetupDisplayFileNames, namesCheck->GetCheck() == BF_CHECKED);
+  if (const std::optional<std::string> key = libraries.SelectedKey()) {
+    save.Set(Setting::SetupCurrentLibrary, *key);
+    // Another library: the screen saver starts at its first entry.
+    if (*key != libraryAtSetup) save.Set(Setting::SetupNextFile, 1);
+  }
+  // A file that cannot be written keeps its old values; the dialog closes as the user asked.
+  save.Commit();
+  CloseWindow(IDOK);
+}
+
+void TSetupDialog::help(TMessage&) { helpWindow.Show(HELP_CONTEXT, HelpSetup); }
+
+void TSetupDialog::ShutDownWindow() {
+  helpWindow.Close();
+  TDialog::ShutDownWindow();
+}
