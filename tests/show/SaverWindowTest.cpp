@@ -147,6 +147,26 @@ TEST_F(SaverWindowTest, TheCursorWalksTheLibraryAcrossRuns) {
   }
 }
 
+TEST_F(SaverWindowTest, InputWaitingDuringAJpegMakesItsLoadGiveUpAndTheNextStepTakesTheFollowingEntry) {
+  QImage photo(64, 48, QImage::Format_RGB32);
+  photo.fill(QColor::fromRgb(kBlue));
+  const std::string jpeg = (home.path() / "photo.jpg").string();
+  ASSERT_TRUE(photo.save(QString::fromStdString(jpeg), "JPEG"));
+  library(0, "Mixed", {jpeg, picture("red.bmp", kRed)});
+  setting("Setup", "CurrentLibrary", "L0");
+  setting("Setup", "Pictures", "1");
+  setting("Setup", "AutoSize", "1");
+  TSaverWindow& saver = startSaver();
+  idle();
+  QueueSyntheticInput(WM_MOUSEMOVE);
+  idle();
+  ClearSyntheticInput();
+  EXPECT_FALSE(saver.PictureReady);
+  EXPECT_TRUE(!saver.Dib);
+  idle();
+  EXPECT_EQ(centre(saver), kRed);
+}
+
 TEST_F(SaverWindowTest, AnEntryThatCannotBeOpenedClosesTheSaverAfterItsBox) {
   const std::string missing = (home.path() / "gone.bmp").string();
   library(0, "Colours", {missing});
