@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "decode/PictureKind.h"
 #include "platform/ui/HelpDocument.h"
 #include "resources/HelpContexts.h"
 
@@ -46,6 +47,25 @@ TEST(HelpFileTest, EveryLinkLeadsToATopicAndEveryTopicIsReachedFromTheContents) 
       EXPECT_TRUE(linked.contains(topic.id)) << topic.id << " is not in the contents";
     }
   }
+}
+
+// The editor's Files list offers exactly the table's endings; its help names every one of them.
+TEST(HelpFileTest, TheEditorsFilesEntryNamesEveryEndingALibraryEntryMayHave) {
+  const HelpDocument help = builtHelpFile();
+  const HelpTopic* editor = help.find(std::to_string(HelpLibraryEditor));
+  ASSERT_NE(editor, nullptr);
+  const std::regex filesEntry(R"re(<dt>Files</dt>\s*<dd>([\s\S]*?)</dd>)re");
+  std::smatch entry;
+  ASSERT_TRUE(std::regex_search(editor->html, entry, filesEntry));
+  const std::regex word(R"re(\.[a-z0-9]+\b)re");
+  std::set<std::string> named;
+  const std::string text = entry[1].str();
+  for (auto found = std::sregex_iterator(text.begin(), text.end(), word); found != std::sregex_iterator(); ++found) {
+    named.insert(found->str());
+  }
+  std::set<std::string> accepted;
+  for (const EntryEnding& row : kEntryEndings) accepted.insert(std::string(row.ending));
+  EXPECT_EQ(named, accepted) << "the Files entry of the Edit Library topic lists the endings of kEntryEndings";
 }
 
 }  // namespace
