@@ -164,6 +164,9 @@ TEST_F(SaverWindowTest, InputWaitingDuringAJpegMakesItsLoadGiveUpAndTheNextStepT
   EXPECT_FALSE(saver.PictureReady);
   EXPECT_TRUE(!saver.Dib);
   idle();
+  EXPECT_TRUE(saver.PictureReady);
+  now += 1001;  // the step that gave up re-armed the deadline
+  idle();
   EXPECT_EQ(centre(saver), kRed);
 }
 
