@@ -41,6 +41,8 @@ void TPreviewWindow::GetWindowClass(WNDCLASS& windowClass) {
   windowClass.icon = "ICON_1";
 }
 
+RECT TPreviewWindow::PictureArea() const { return GetDesktopRect(); }
+
 SIZE TPreviewWindow::frameSize() const {
   const RECT outer = GetWindowRect();
   const RECT client = GetClientRect();
@@ -88,16 +90,15 @@ void TPreviewWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
   const RECT client = GetClientRect();
   int cw = client.width();
   int ch = client.height();
-  if (cw == requested_.cx && ch == requested_.cy) requested_ = {0, 0};
-  if ((PictureWidth != cw || PictureHeight != ch) && cw > 0 && ch > 0) {
+  const bool snapped = cw == snapped_.cx && ch == snapped_.cy;
+  if (!snapped && (PictureWidth != cw || PictureHeight != ch) && cw > 0 && ch > 0) {
     const float picture = float(PictureWidth) / float(PictureHeight);
-    const float area = float(cw) / float(ch);
-    if (picture < area)
+    if (picture < float(cw) / float(ch))
       cw = int(float(ch) * float(PictureWidth) / float(PictureHeight));
-    else if (picture > area)
+    else if (picture > float(cw) / float(ch))
       ch = int(float(cw) / picture);
-    if ((cw != client.width() || ch != client.height()) && (cw != requested_.cx || ch != requested_.cy)) {
-      requested_ = {cw, ch};
+    if ((cw != client.width() || ch != client.height()) && (cw != snapped_.cx || ch != snapped_.cy)) {
+      snapped_ = {cw, ch};
       const RECT outer = GetWindowRect();
       const SIZE frame = frameSize();
       MoveWindow(outer.left, outer.top, cw + frame.cx, ch + frame.cy, false);
@@ -109,4 +110,6 @@ void TPreviewWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
 void TPreviewWindow::wmSize(TMessage& message) {
   DefWndProc(message);
   SavedPreviewSize = {Attr.W, Attr.H};
+  const RECT client = GetClientRect();
+  if (client.width() != snapped_.cx || client.height() != snapped_.cy) snapped_ = {0, 0};
 }

@@ -22,6 +22,9 @@ class TPreviewWindow : public TDisplayWindow {
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
   void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo) override;
+  // The window takes its size from the picture, at most the screen's: a large JPEG is decoded
+  // at the reduction that still covers the screen, before the window has a size of its own.
+  RECT PictureArea() const override;
 
   TWindow** SlotPointer;
 
@@ -29,7 +32,9 @@ class TPreviewWindow : public TDisplayWindow {
   SIZE frameSize() const;
   void wmSize(TMessage& message);
 
-  // The client size Paint last asked for and has not seen yet; it is not asked again, so a
-  // window manager that refuses it (a maximized window) does not start a loop of requests.
-  SIZE requested_{0, 0};
+  // The client size Paint last snapped the window to. It is in proportion as it stands: snapping
+  // it again would shave off the pixel that truncation took, at every paint. Nor is it asked
+  // for twice, so a window manager that refuses it (a maximized window) starts no loop. A size
+  // change the window did not ask for forgets it.
+  SIZE snapped_{0, 0};
 };

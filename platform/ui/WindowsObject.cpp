@@ -1,6 +1,6 @@
 #include "platform/ui/WindowsObject.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMargins>
 #include <QWidget>
 
@@ -20,16 +20,29 @@ QMargins& lastKnownFrame() {
   return frame;
 }
 
-QMargins frameOf(const QWidget& window) {
-  if (!window.isWindow() || (window.windowFlags() & Qt::FramelessWindowHint)) return {};
+QMargins measuredFrame(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   const QRect client = window.geometry();
-  if (frame != client) {
-    lastKnownFrame() = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                frame.right() - client.right(), frame.bottom() - client.bottom());
-    return lastKnownFrame();
-  }
-  return window.isVisible() ? QMargins() : lastKnownFrame();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+
+bool isFramed(const QWidget& window) {
+  return window.isWindow() && !(window.windowFlags() & Qt::FramelessWindowHint);
+}
+
+QMargins frameOf(const QWidget& window) {
+  if (!isFramed(window)) return {};
+  if (window.frameGeometry() != window.geometry()) return lastKnownFrame() = measuredFrame(window);
+  if (window.isVisible()) return {};
+  // No window has been measured yet: one already framed on the screen tells.
+  if (lastKnownFrame().isNull())
+    for (const QWidget* other : QApplication::topLevelWidgets())
+      if (other != &window && isFramed(*other) && other->isVisible() && other->frameGeometry() != other->geometry()) {
+        lastKnownFrame() = measuredFrame(*other);
+        break;
+      }
+  return lastKnownFrame();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class PreviewWindowTest : public ShowFixture {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor::fromRgb(rgb));
     const std::string path = (home.path() / name).string();
-    EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    EXPECT_TRUE(image.save(QString::fromStdString(path), name.ends_with(".jpg") ? "JPG" : "BMP"));
     return path;
   }
 
@@ -79,10 +79,11 @@ TEST_F(PreviewWindowTest, APictureLargerThanTheScreenShrinksInProportion) {
   };
   // 1000 x 300 shrinks once and ends 20 pixels before the right edge; 1200 x 1600 shrinks for
   // the width, then again for the height, and ends 20 pixels above the bottom.
+  // A JPEG is decoded no smaller than the screen needs, so its window is sized as a full decode's.
   for (const Case& c : {Case{1000, 300, {746, 223}, 780, 267}, Case{1200, 1600, {552, 736}, 586, 780},
-                        Case{300, 2000, {110, 735}, 144, 779}}) {
+                        Case{300, 2000, {110, 735}, 144, 779}, Case{1400, 200, {746, 106}, 780, 150}}) {
     SavedPreviewSize = {0, 0};
-    TPreviewWindow* preview = open(bitmap("big.bmp", c.width, c.height));
+    TPreviewWindow* preview = open(bitmap(c.width == 1400 ? "wide.jpg" : "big.bmp", c.width, c.height));
     ASSERT_NE(preview, nullptr);
     settle();
     EXPECT_EQ(clientOf(*preview), c.client) << c.width << " x " << c.height;
@@ -105,6 +106,9 @@ TEST_F(PreviewWindowTest, AnyShapeSnapsBackToThePicturesProportions) {
   settle();
   EXPECT_EQ(clientOf(*preview), (SIZE{400, 250})) << "too tall: the width stays";
   EXPECT_EQ(preview->surface().pixel(399, 249) & 0xFFFFFF, kRed) << "the picture fills the corrected area";
+  preview->host()->resize(500, 313);
+  settle();
+  EXPECT_EQ(clientOf(*preview), (SIZE{500, 312})) << "one snap, not one pixel less at every paint";
   preview->host()->resize(640, 400);
   settle();
   EXPECT_EQ(clientOf(*preview), (SIZE{640, 400})) << "the same proportions stay as they are";
