@@ -46,7 +46,7 @@ timed = ["--benchmark_enable_random_interleaving=true", f"--benchmark_repetition
 for other in sorted(os.listdir(bench_dir)):
     path = os.path.join(bench_dir, other)
     if (other.startswith("bench_") and os.path.isfile(path) and os.access(path, os.X_OK)
-            and other not in ("bench_decode", "bench_render", "bench_startup")):
+            and other not in ("bench_decode", "bench_editor", "bench_render", "bench_startup")):
         print(f"== {path}", flush=True)
         subprocess.run([path])  # programs with reports of their own
 decode = run("bench_decode", *timed)
@@ -59,6 +59,7 @@ for _ in range(int(repetitions)):
         if rows:
             times.append(median_time(rows, "JpegOurs/4000/3000/0"))
 render = run("bench_render", *timed)
+editor = run("bench_editor", *timed)
 startup = run("bench_startup")
 
 table = []
@@ -76,6 +77,11 @@ if render:
                   median_time(render, "BM_Render24BitPicture") / median_time(render, "BM_PlainFrameCopy"), 3.0))
     table.append(("the same, vs Qt's drawImage",
                   median_time(render, "BM_Render24BitPicture") / median_time(render, "BM_QtDrawImage24Bit"), None))
+if editor:
+    table.append(("a folder of 5000 pictures read for the editor's lists, vs Qt's sorted QDir listing",
+                  median_time(editor, "ReadFolderForTheLists") / median_time(editor, "QtSortedListing"), 1.0))
+    table.append(("Add All of those 5000 pictures, in seconds", median_time(editor, "AddAllIntoAnEmptySelection") / 1000,
+                  0.25))
 if decode:
     for size in ("640/480", "1920/1080", "4000/3000"):
         table.append((f"GIF decode {size}, vs giflib DGifSlurp",
