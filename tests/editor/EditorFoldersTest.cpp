@@ -19,7 +19,7 @@ TEST(EditorFolders, ListsSubdirectoriesAndTheFilesALibraryMayHoldAsAPersonSortsT
   const TempDirectory folder;
   const auto& root = folder.path();
   for (const char* name : {"IMG_10.JPG", "IMG_2.jpg", "b.bmp", "C.GIF", "song.wav", "tune.MID", "notes.txt",
-                           ".hidden.jpg", "my \"summer\" été.jpg", "jpg", "photo.jpg.bak"})
+                           ".hidden.jpg", "my \"summer\" été.jpg", "jpg", "photo.jpg.bak", "bad\xff.jpg"})
     touch(root / name);
   for (const char* name : {"Sub", "alpha", ".git", "Album 10", "Album 9"}) std::filesystem::create_directory(root / name);
   std::filesystem::create_symlink(root / "b.bmp", root / "link.bmp");
@@ -30,7 +30,7 @@ TEST(EditorFolders, ListsSubdirectoriesAndTheFilesALibraryMayHoldAsAPersonSortsT
   const FolderRows rows = ListFolder(root.string());
   EXPECT_EQ(rows.directories,
             (std::vector<std::string>{"[..]", "[Album 9]", "[Album 10]", "[alpha]", "[linked]", "[Sub]"}));
-  EXPECT_EQ(rows.files, (std::vector<std::string>{"b.bmp", "C.GIF", "IMG_2.jpg", "IMG_10.JPG", "link.bmp",
+  EXPECT_EQ(rows.files, (std::vector<std::string>{"b.bmp", "bad\xff.jpg", "C.GIF", "IMG_2.jpg", "IMG_10.JPG", "link.bmp",
                                                   "my \"summer\" été.jpg", "song.wav", "tune.MID"}));
 }
 

@@ -231,6 +231,23 @@ TEST_F(LibraryEditorTest, CancelAndABlankNameWriteNothing) {
   EXPECT_EQ(settingsText(), before) << "not even CurrentDirectory";
 }
 
+TEST_F(LibraryEditorTest, ASettingsFileThatCannotBeWrittenKeepsTheEditorOpen) {
+  const std::string unwritable = (home.path() / "lumavist.ini" / "below a file").string();
+  LibraryName result;
+  run(std::nullopt, [&](TLibraryDialog& editor) {
+    const ScopedEnv elsewhere("LUMAVIST_HOME", unwritable.c_str());
+    click(editor, kAddAll);
+    typeName(editor, "Lost?");
+    click(editor, IDOK);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot write file " + unwritable + "/lumavist.ini. \n\n The library was not saved.");
+    EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
+    EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "nothing typed or picked is lost";
+    click(editor, IDCANCEL);
+  }, &result);
+  EXPECT_TRUE(result.name.empty());
+}
+
 TEST_F(LibraryEditorTest, NewAndEditInTheMainDialog) {
   library(0, "Zero", {"/p/0.bmp"});
   library(1, "One", {"/p/1.bmp"});
