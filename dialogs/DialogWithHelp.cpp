@@ -5,12 +5,17 @@
 #include "resources/HelpContexts.h"
 
 TDialogWithHelp::TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName, uint32_t context)
-    : TDialog(parent, FindDialogTemplate(resourceName)), helpContext(context) {
+    : TDialog(parent, FindDialogTemplate(resourceName)), helpCommand(HELP_CONTEXT), helpContext(context) {
+  Respond<TDialogWithHelp>(ID_FIRST + IDHELP, &TDialogWithHelp::help);
+}
+
+TDialogWithHelp::TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName)
+    : TDialog(parent, FindDialogTemplate(resourceName)), helpCommand(HELP_INDEX), helpContext(0) {
   Respond<TDialogWithHelp>(ID_FIRST + IDHELP, &TDialogWithHelp::help);
 }
 
 void TDialogWithHelp::help(TMessage&) {
-  if (WinHelp(this, kHelpFile, HELP_CONTEXT, helpContext)) helpUsed = true;
+  if (WinHelp(this, kHelpFile, helpCommand, helpContext)) helpUsed = true;
 }
 
 void TDialogWithHelp::Destroy() {

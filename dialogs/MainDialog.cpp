@@ -4,9 +4,7 @@
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Help.h"
 #include "resources/Dialog5.h"
-#include "resources/DialogTemplates.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
@@ -15,7 +13,7 @@
 #include "windows/SlideWindow.h"
 
 TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TDialog(parent, FindDialogTemplate(resourceName)),
+    : TDialogWithHelp(parent, resourceName),
       fitCheck(new TCheckBox(this, MainDialogControl::EnlargeToFit)),
       intervalEdit(new TEdit(this, MainDialogControl::DisplayInterval, 6)),
       libraries(this, MainDialogControl::LibraryList),
@@ -35,22 +33,20 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::EditLibrary, &TMainDialog::editLibrary);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::DeleteLibrary, &TMainDialog::deleteLibrary);
   Respond<TMainDialog>(ID_FIRST + MainDialogControl::InstallSaver, &TMainDialog::installOrRemove);
-  Respond<TMainDialog>(ID_FIRST + IDHELP, &TMainDialog::help);
   RespondWithSettingsDialogs(*this, MainDialogControl::Effects, MainDialogControl::CdAudio, MainDialogControl::Palette);
 }
 
 TMainDialog::~TMainDialog() {
-  helpWindow.Close();
   closeSlideWindows();
 }
 
 void TMainDialog::GetWindowClass(WNDCLASS& windowClass) {
-  TDialog::GetWindowClass(windowClass);
+  TDialogWithHelp::GetWindowClass(windowClass);
   windowClass.icon = "ICON_1";
 }
 
 void TMainDialog::SetupWindow() {
-  TDialog::SetupWindow();
+  TDialogWithHelp::SetupWindow();
   using enum SettingReader;
   if (ReadSettingFlag({Setting::MainSetupAutoSize, MainDialog})) fitCheck->Check();
   if (ReadSettingFlag({Setting::MainSetupSoundEnabled, MainDialog})) soundCheck->Check();
@@ -125,13 +121,6 @@ void TMainDialog::newLibrary(TMessage&) { libraries.NewLibrary(); }
 void TMainDialog::editLibrary(TMessage&) { libraries.EditSelected(); }
 
 void TMainDialog::deleteLibrary(TMessage&) { libraries.DeleteSelected(); }
-
-void TMainDialog::help(TMessage&) { helpWindow.Show(HELP_INDEX, 0); }
-
-void TMainDialog::ShutDownWindow() {
-  helpWindow.Close();
-  TDialog::ShutDownWindow();
-}
 
 void TMainDialog::closeSlideWindows() {
   for (TWindow*& slot : DisplayWindowTable)

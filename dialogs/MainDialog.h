@@ -3,18 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogHelp.h"
+#include "dialogs/DialogWithHelp.h"
 #include "dialogs/LibraryChoice.h"
 #include "dialogs/PicturesChoice.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
 
 class TWindow;
 
 // The application's main window in the normal run mode: the display settings of section
 // MainSetup, the picture libraries, and Start, which opens a slide window in the first free
 // slot of the display-window table. Destroying the dialog closes every slide window it opened.
-class TMainDialog : public TDialog {
+class TMainDialog : public TDialogWithHelp {
  public:
   TMainDialog(TWindowsObject* parent, const std::string& resourceName);
   ~TMainDialog() override;
@@ -22,7 +21,6 @@ class TMainDialog : public TDialog {
   std::string GetClassName() override { return "MainDialog"; }
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
-  void ShutDownWindow() override;
 
   // Writes the dialog's settings; false (after the "Field error" box) when the interval is not
   // a number, and then nothing is written.
@@ -44,11 +42,9 @@ class TMainDialog : public TDialog {
   void editLibrary(TMessage&);
   void deleteLibrary(TMessage&);
   void installOrRemove(TMessage&);
-  void help(TMessage&);
   void closeSlideWindows();
 
   std::string libraryAtSetup;
-  DialogHelp helpWindow{this};
   bool installPending = true;
   TCheckBox* fitCheck;
   TEdit* intervalEdit;

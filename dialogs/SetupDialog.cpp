@@ -2,9 +2,7 @@
 
 #include "dialogs/SettingsDialogs.h"
 #include "platform/system/MessageBox.h"
-#include "platform/ui/Help.h"
 #include "resources/Dialog1.h"
-#include "resources/DialogTemplates.h"
 #include "resources/HelpContexts.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
@@ -13,7 +11,7 @@
 using C = SetupDialogControl;
 
 TSetupDialog::TSetupDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TDialog(parent, FindDialogTemplate(resourceName)),
+    : TDialogWithHelp(parent, resourceName, HelpSetup),
       fitCheck(new TCheckBox(this, C::EnlargeToFit)),
       wallpaperCheck(new TCheckBox(this, C::SetWallpaper)),
       intervalEdit(new TEdit(this, C::DisplayInterval, 6)),
@@ -24,19 +22,16 @@ TSetupDialog::TSetupDialog(TWindowsObject* parent, const std::string& resourceNa
   Respond(ID_FIRST + C::NewLibrary, [this](TMessage&) { libraries.NewLibrary(); });
   Respond(ID_FIRST + C::EditLibrary, [this](TMessage&) { libraries.EditSelected(); });
   Respond(ID_FIRST + C::DeleteLibrary, [this](TMessage&) { libraries.DeleteSelected(); });
-  Respond<TSetupDialog>(ID_FIRST + IDHELP, &TSetupDialog::help);
   RespondWithSettingsDialogs(*this, C::Effects, C::CdAudio, C::Palette);
 }
 
-TSetupDialog::~TSetupDialog() { helpWindow.Close(); }
-
 void TSetupDialog::GetWindowClass(WNDCLASS& windowClass) {
-  TDialog::GetWindowClass(windowClass);
+  TDialogWithHelp::GetWindowClass(windowClass);
   windowClass.icon = "ICON_1";
 }
 
 void TSetupDialog::SetupWindow() {
-  TDialog::SetupWindow();
+  TDialogWithHelp::SetupWindow();
   using enum SettingReader;
   if (ReadSettingFlag({Setting::SetupAutoSize, SetupDialog})) fitCheck->Check();
   if (ReadSettingFlag({Setting::SetupSetWallpaper, SetupDialog})) wallpaperCheck->Check();
@@ -72,9 +67,3 @@ void TSetupDialog::Ok(TMessage&) {
   CloseWindow(IDOK);
 }
 
-void TSetupDialog::help(TMessage&) { helpWindow.Show(HELP_CONTEXT, HelpSetup); }
-
-void TSetupDialog::ShutDownWindow() {
-  helpWindow.Close();
-  TDialog::ShutDownWindow();
-}

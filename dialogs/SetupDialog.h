@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "dialogs/DialogHelp.h"
+#include "dialogs/DialogWithHelp.h"
 #include "dialogs/LibraryChoice.h"
 #include "dialogs/PicturesChoice.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
 
 // The screen saver's setup dialog, the main window of the setup run mode: the display settings of
 // section Setup and the library the screen saver shows. OK saves them and closes, Cancel closes;
 // either ends the program.
-class TSetupDialog : public TDialog {
+class TSetupDialog : public TDialogWithHelp {
  public:
   TSetupDialog(TWindowsObject* parent, const std::string& resourceName);
-  ~TSetupDialog() override;
 
   std::string GetClassName() override { return "SetupDialog"; }
   void GetWindowClass(WNDCLASS& windowClass) override;
@@ -22,13 +20,10 @@ class TSetupDialog : public TDialog {
   // Saves the settings and closes; after the "Field error" box for an interval that is not a
   // number, the dialog stays open and nothing is written.
   void Ok(TMessage& message) override;
-  void ShutDownWindow() override;
 
  private:
-  void help(TMessage&);
 
   std::string libraryAtSetup;
-  DialogHelp helpWindow{this};
   TCheckBox* fitCheck;
   TCheckBox* wallpaperCheck;
   TEdit* intervalEdit;
