@@ -6,8 +6,10 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Window.h"
+#include "settings/Settings.h"
 #include "windows/DisplayWindowTable.h"
 #include "windows/SaverWindow.h"
+#include "windows/SlideWindow.h"
 
 TSaverApplication::TSaverApplication(std::string name, std::string commandLine, int showCommand)
     : TApplication(std::move(name), std::move(commandLine), showCommand) {}
@@ -28,8 +30,13 @@ void TSaverApplication::InitMainWindow() {
       InteractiveMode = true;
       TableCursor = 0;
       IdleCount = 0;
-      NewMainDialog();
-      if (TheMainDialog) MainWindow = TheMainDialog;
+      if (CommandLineShow) {
+        NewCommandLineShow();
+        MainWindow = DisplayWindowTable[0];
+      } else {
+        NewMainDialog();
+        if (TheMainDialog) MainWindow = TheMainDialog;
+      }
       break;
   }
 }
@@ -101,3 +108,17 @@ void TShowApplication::NewSaverWindow() {
 void TShowApplication::NewSetupDialog() { TheSetupDialog = new TSetupDialog(nullptr, "DIALOG_1"); }
 
 void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, "DIALOG_5"); }
+
+void TShowApplication::NewCommandLineShow() {
+  // As the main dialog would start it: the dialog shows its own defaults for keys the file
+  // lacks and writes what it shows before its Start, so its choices are read as it reads them.
+  using enum SettingReader;
+  TWindow** slot = &DisplayWindowTable[0];
+  auto* window = new TSlideWindow(nullptr, CommandLineShow->caption, slot,
+                                  ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog}),
+                                  ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog}), CommandLineShow->entries);
+  window->Interval = TDisplayWindow::IntervalFromSeconds(ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));
+  const auto pictures = ReadSettingNumber({Setting::MainSetupPictures, MainDialog});
+  window->Render.Pictures = pictures == 0 || pictures == 4 || pictures == 9 ? int(pictures) : 1;
+  *slot = window;
+}

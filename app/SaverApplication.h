@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HackOptions.h"
 #include "platform/ui/Application.h"
@@ -25,6 +26,13 @@ class TSaverApplication : public TApplication {
   TWindow* TheSaverWindow = nullptr;
   // The daemon's window the saver draws in when it runs as a screen-saver daemon's hack.
   HackTarget Hack;
+  // Pictures given on the command line: in the application's mode, one slide window on them,
+  // in the display-window table's first slot, takes the main dialog's place.
+  struct UnstoredShow {
+    std::string caption;
+    std::vector<std::string> entries;
+  };
+  std::optional<UnstoredShow> CommandLineShow;
 
   void InitMainWindow() override;
   // The saver window steps on every call; the display-window table is served on one call
@@ -40,6 +48,8 @@ class TSaverApplication : public TApplication {
   virtual void NewSaverWindow();
   virtual void NewSetupDialog() {}
   virtual void NewMainDialog() {}
+  // Constructs the slide window of CommandLineShow into the table's first slot.
+  virtual void NewCommandLineShow() {}
 
   static constexpr int16_t kIdleCallsBetweenServices = 200;
 
@@ -58,4 +68,5 @@ class TShowApplication : public TSaverApplication {
   void NewSaverWindow() override;
   void NewSetupDialog() override;
   void NewMainDialog() override;
+  void NewCommandLineShow() override;
 };

@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/HackOptions.h"
 #include "app/RunMode.h"
 #include "app/SaverApplication.h"
+#include "app/ShowEntries.h"
 #include "app/SingleInstance.h"
+#include "app/ViewerArguments.h"
 #include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/ForeignWindow.h"
@@ -30,9 +33,37 @@ void answerBoxesOnStandardError() {
   });
 }
 
+// --help and --version print and end; a refused argument says why and ends with 2. Nothing
+// for an argument list that starts the application's windows.
+std::optional<int> answerWithoutWindows(const ViewerArguments& read) {
+  switch (read.action) {
+    case ViewerArguments::Action::Help: std::fputs(ViewerUsage().c_str(), stdout); return 0;
+    case ViewerArguments::Action::Version: std::fputs(ViewerVersion().c_str(), stdout); return 0;
+    case ViewerArguments::Action::Refuse:
+      std::fprintf(stderr, "lumavist: %s\nTry 'lumavist --help'.\n", read.refusal.c_str());
+      return 2;
+    case ViewerArguments::Action::MainDialog:
+    case ViewerArguments::Action::Show: break;
+  }
+  return std::nullopt;
+}
+
+std::string tailOf(const std::vector<std::string>& arguments) {
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  return CommandTail(int(pointers.size()), pointers.data());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Help and version need no display: answered before the session connects to one, unless
+  // the platform's options come first.
+  if (const std::vector<std::string> given(argv, argv + argc); ModeOf(tailOf(given)) == RunMode::Normal) {
+    const ViewerArguments early = ReadViewerArguments({given.begin() + 1, given.end()});
+    if (early.action == ViewerArguments::Action::Help || early.action == ViewerArguments::Action::Version)
+      return *answerWithoutWindows(early);
+  }
   // The tail is what is left once the session has taken the platform's options out of argv:
   // "-session ID" or "-style fusion" must not read as "-s"; a daemon's hack options are no part
   // of it either. A session restore starts the application, whatever the command it was saved
@@ -40,14 +71,17 @@ int main(int argc, char** argv) {
   const GuiSession session(argc, argv);
   std::vector<std::string> arguments(argv, argv + argc);
   const HackTarget hack = TakeHackOptions(arguments, DaemonSaverWindow());
-  std::vector<const char*> tailArguments;
-  for (const std::string& argument : arguments) tailArguments.push_back(argument.c_str());
-  const std::string commandTail =
-      session.restoresSession() ? std::string() : CommandTail(int(tailArguments.size()), tailArguments.data());
+  const std::string commandTail = session.restoresSession() ? std::string() : tailOf(arguments);
   if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
 
   TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
   application.Hack = hack;
+  if (!session.restoresSession() && ModeOf(commandTail) == RunMode::Normal) {
+    const ViewerArguments read = ReadViewerArguments({arguments.begin() + 1, arguments.end()});
+    if (const std::optional<int> status = answerWithoutWindows(read)) return *status;
+    if (read.action == ViewerArguments::Action::Show)
+      application.CommandLineShow = {ShowCaption(read.paths), CollectShowEntries(read.paths, read.recursive)};
+  }
   // Asked to end from outside: close the main window as the user would (the screen saver then
   // saves the CD position and leaves its wallpaper); asked again, end at once. A daemon's hack
   // ends at once the first time.

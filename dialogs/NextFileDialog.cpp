@@ -17,11 +17,21 @@ TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& reso
   Respond<TNextFileDialog>(ID_FIRST + IDHELP, &TNextFileDialog::help);
 }
 
+TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& resourceName,
+                                 std::vector<std::string> paths, int* chosen)
+    : TNextFileDialog(parent, resourceName, std::string(), chosen) {
+  givenPaths = std::move(paths);
+}
+
 void TNextFileDialog::SetupWindow() {
   TDialog::SetupWindow();
-  keyList = ReadLibraryKeys(section);
-  if (keyList.empty()) return;
-  for (const std::string& path : ReadLibraryEntries(section)) listBox->AddString(path);
+  if (!givenPaths) {
+    keyList = ReadLibraryKeys(section);
+    if (keyList.empty()) return;
+  }
+  const std::vector<std::string> paths = givenPaths ? *givenPaths : ReadLibraryEntries(section);
+  if (paths.empty()) return;
+  for (const std::string& path : paths) listBox->AddString(path);
   listBox->SetSelIndex(*selection);
 }
 

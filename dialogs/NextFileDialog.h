@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 class TNextFileDialog : public TDialog {
  public:
   TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::string section, int* selection);
+  // Lists `paths`, the entries of a library that is not stored.
+  TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::vector<std::string> paths,
+                  int* selection);
 
   void SetupWindow() override;
   void Ok(TMessage& message) override;
@@ -21,6 +25,7 @@ class TNextFileDialog : public TDialog {
 
   std::vector<std::string> keyList;
   std::string section;
+  std::optional<std::vector<std::string>> givenPaths;
   int* selection;
   TListBox* listBox;
 };

@@ -91,6 +91,15 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** 
   Respond<TSlideWindow>(WM_KEYDOWN, &TSlideWindow::wmKeyDown);
 }
 
+TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed,
+                           bool startAutomatic, std::vector<std::string> entries)
+    : TSlideWindow(parent, std::move(title), slot, startWindowed, startAutomatic) {
+  LibrarySection.clear();
+  UnstoredEntries = std::move(entries);
+  // The walk through the library counts keys; an unstored library's are its positions.
+  KeyList.assign(UnstoredEntries.size(), std::string());
+}
+
 // The picture, its palette and the buttons go with the display window and the framework.
 TSlideWindow::~TSlideWindow() {
   PictureReady = false;
@@ -173,7 +182,9 @@ const std::string& TSlideWindow::StepEntry(int& index, int step, bool skipNonPic
   for (int taken = 0; taken < std::max(count, 1); ++taken) {
     index += step;
     if (index < 1 || index > count) index = index > 0 ? 1 : count;
-    path = count > 0 ? ReadLibraryEntry(LibrarySection, KeyList[index - 1]) : std::string();
+    path = count == 0                 ? std::string()
+           : UnstoredEntries.empty() ? ReadLibraryEntry(LibrarySection, KeyList[index - 1])
+                                     : UnstoredEntries[std::size_t(index - 1)];
     if (!skipNonPictures || PictureKindOf(path) != PictureKind::Sound || index == start) break;
   }
   return path;
@@ -394,7 +405,9 @@ void TSlideWindow::showEntry(TMessage& message) {
 void TSlideWindow::gotoEntry(TMessage&) {
   int selection = ShownIndex - 1;
   {
-    TNextFileDialog dialog(this, "DIALOG_6", LibrarySection, &selection);
+    TNextFileDialog dialog = UnstoredEntries.empty()
+                                 ? TNextFileDialog(this, "DIALOG_6", LibrarySection, &selection)
+                                 : TNextFileDialog(this, "DIALOG_6", UnstoredEntries, &selection);
     if (TApplication* application = GetApplication()) application->ExecDialog(dialog);
     else dialog.Execute();
   }

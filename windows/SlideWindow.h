@@ -20,6 +20,9 @@ class TSlideWindow : public TDisplayWindow {
   // `slot` is the display-window table's slot that will hold this window; the destructor
   // empties it.
   TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed, bool startAutomatic);
+  // A show of `entries`, a library that is not stored, with the same settings.
+  TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed, bool startAutomatic,
+               std::vector<std::string> entries);
   ~TSlideWindow() override;
 
   std::string GetClassName() override { return "SlideWindow"; }
@@ -44,6 +47,7 @@ class TSlideWindow : public TDisplayWindow {
   int ShownIndex = 0;    // the entry shown last; 0 = none
   std::string LibrarySection;
   std::vector<std::string> KeyList;
+  std::vector<std::string> UnstoredEntries;  // the paths of a library that is not stored, or none
   int ToolbarHeight = 26;
   bool ManualMode = false;
   bool ButtonsEnabled = false;

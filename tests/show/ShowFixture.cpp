@@ -73,8 +73,10 @@ std::string ShowFixture::settingInFile(const std::string& section, const std::st
   return GetPrivateProfileString(section, key, "(none)", "lumavist.ini");
 }
 
-void ShowFixture::startProgram(const std::string& commandTail) {
+void ShowFixture::startProgram(const std::string& commandTail,
+                               std::optional<TSaverApplication::UnstoredShow> commandLineShow) {
   app = std::make_unique<TShowApplication>("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
+  app->CommandLineShow = std::move(commandLineShow);
   app->InitMainWindow();
   ASSERT_NE(app->MainWindow, nullptr);
   ASSERT_NE(app->MakeWindow(app->MainWindow), nullptr);

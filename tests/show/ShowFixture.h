@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ class ShowFixture : public ::testing::Test {
   void setting(const std::string& section, const std::string& key, const std::string& value);
   std::string settingInFile(const std::string& section, const std::string& key);
 
-  // Starts the program as its entry does with that command tail and shows its main window.
-  void startProgram(const std::string& commandTail = "");
+  // Starts the program as its entry does with that command tail (and pictures given to show)
+  // and shows its main window.
+  void startProgram(const std::string& commandTail = "",
+                    std::optional<TSaverApplication::UnstoredShow> commandLineShow = std::nullopt);
   TMainDialog& mainDialog();
   bool programEnded() const;
   // The on-screen control of that id in a window (a template control or a made button).

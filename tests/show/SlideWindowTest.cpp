@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "resources/Dialog5.h"
+#include "settings/PictureLibraries.h"
 #include "windows/SlideWindow.h"
 
 namespace {
@@ -141,6 +142,44 @@ TEST_F(SlideWindowTest, GotoCancelShowsTheSamePictureAgainAndOkShowsTheChosenLin
   settle();
   EXPECT_EQ(shownColour(show), kBlue);
   EXPECT_EQ(show.ShownIndex, 4);
+}
+
+TEST_F(SlideWindowTest, PicturesGivenToTheProgramAreItsOneWindowALibraryThatIsNotStored) {
+  // Read as the main dialog shows them: its defaults (one picture, 10 s) for what the file lacks.
+  setting("MainSetup", "UpdateMode", "0");  // manual
+  setting("Effects", "SelectedEffects", " ");
+  const std::vector<std::string> given{picture("red.bmp", kRed), picture("green.bmp", kGreen),
+                                       picture("blue.bmp", kBlue)};
+  startProgram("", TSaverApplication::UnstoredShow{"Given", given});
+  EXPECT_EQ(app->TheMainDialog, nullptr);
+  ASSERT_NE(slide(), nullptr);
+  ASSERT_EQ(app->MainWindow, slide());
+  TSlideWindow& show = *slide();
+  EXPECT_EQ(show.Title, "Given");
+  EXPECT_TRUE(show.ManualMode);
+  EXPECT_EQ(show.Render.Pictures, 1);
+  EXPECT_EQ(show.Interval, 10000u);
+  EXPECT_EQ(shownColour(show), kRed);
+  serve(2);
+  click(show, kNext);
+  EXPECT_EQ(shownColour(show), kGreen);
+
+  std::vector<std::string> listed;
+  answerModal(1, [&listed](QWidget* dialog) {
+    auto* list = dialog->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    for (int row = 0; row < list->count(); ++row) listed.push_back(list->item(row)->text().toStdString());
+    list->setCurrentRow(2);
+  });
+  click(show, kGoto);
+  settle();
+  EXPECT_EQ(listed, given);
+  EXPECT_EQ(shownColour(show), kBlue);
+  EXPECT_TRUE(ListLibraries().empty()) << "nothing of the show is stored";
+
+  click(show, kStop);
+  settle();
+  EXPECT_TRUE(programEnded());
 }
 
 TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {

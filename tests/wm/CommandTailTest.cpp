@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -59,6 +60,24 @@ TEST_F(CommandTailTest, ThePlatformsOptionsAndASessionRestoreOpenTheMainDialog) 
       {{"-style", "fusion", "/s"}, "ScreenSaver.Lumavist"},
       {{"-s"}, "ScreenSaver.Lumavist"},
       {{"-c"}, "Lumavist Setup"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
+}
+
+TEST_F(CommandTailTest, PathsOpenOneSlideWindowOnThemAndTheModesKeepTheirTails) {
+  const QString holiday = home.filePath("holiday");
+  std::filesystem::create_directory(holiday.toStdString());
+  const struct {
+    QStringList arguments;
+    const char* title;
+  } cases[] = {
+      {{holiday}, "holiday"},
+      {{"--", holiday}, "holiday"},
+      {{"-r", holiday, holiday}, "holiday and 1 more"},
+      {{"-style", "fusion", holiday}, "holiday"},
+      {{"/S"}, "Lumavist"},
+      {{"-s", holiday}, "ScreenSaver.Lumavist"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
