@@ -2,9 +2,7 @@
 
 #include <cctype>
 
-namespace {
-
-bool endsWithIgnoringCase(std::string_view path, std::string_view ending) {
+bool EndsWithIgnoringCase(std::string_view path, std::string_view ending) {
   if (path.size() < ending.size()) return false;
   const std::string_view tail = path.substr(path.size() - ending.size());
   for (std::size_t i = 0; i < ending.size(); ++i)
@@ -12,11 +10,9 @@ bool endsWithIgnoringCase(std::string_view path, std::string_view ending) {
   return true;
 }
 
-}  // namespace
-
 const EntryEnding* FindEntryEnding(std::string_view path) {
   for (const EntryEnding& row : kEntryEndings)
-    if (endsWithIgnoringCase(path, row.ending)) return &row;
+    if (EndsWithIgnoringCase(path, row.ending)) return &row;
   return nullptr;
 }
 

@@ -22,6 +22,8 @@ inline constexpr std::array kEntryEndings{
     EntryEnding{".webp", PictureKind::Webp},  EntryEnding{".heic", PictureKind::Heif},
     EntryEnding{".heif", PictureKind::Heif},  EntryEnding{".avif", PictureKind::Heif},
     EntryEnding{".wav", PictureKind::Sound},  EntryEnding{".mid", PictureKind::Sound},
+    EntryEnding{".ogg", PictureKind::Sound},  EntryEnding{".mp3", PictureKind::Sound},
+    EntryEnding{".flac", PictureKind::Sound}, EntryEnding{".opus", PictureKind::Sound},
 };
 
 // The table's row for the path's ending, or null when the path has none of them.
@@ -33,3 +35,6 @@ PictureKind PictureKindOf(std::string_view path);
 
 // Whether the library editor offers the file: its ending is one of the table's.
 inline bool IsLibraryEntryName(std::string_view name) { return FindEntryEnding(name) != nullptr; }
+
+// Whether the path ends in `ending` (lower case), case ignored.
+bool EndsWithIgnoringCase(std::string_view path, std::string_view ending);

@@ -11,6 +11,7 @@
 #include "display/effects/RunEffect.h"
 #include "display/render/Caption.h"
 #include "display/render/Renderer.h"
+#include "media/Sounds.h"
 #include "platform/system/FileTest.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/Random.h"
@@ -29,15 +30,16 @@ void reportUnopenableFile(const std::string& path, FileOpenResult result) {
 
 }  // namespace
 
-TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title) : TWindow(parent, std::move(title)) {}
+TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title) : TWindow(parent, std::move(title)) {
+  Respond<TDisplayWindow>(MM_MCINOTIFY, &TDisplayWindow::CdNotify);
+}
 
 TDisplayWindow::~TDisplayWindow() {
   FreePicture();
   Render.PaletteBlock = PaletteDescription();
   EffectList.reset();
   Render.RepaintBitmap.reset();
-  // FIXME: when sounds land, stop them here if SoundEnabled: sndPlaySound(NULL, 0), then the
-  // MCI commands "stop midi" and "close midi".
+  if (SoundEnabled) StopShowSounds();
 }
 
 void TDisplayWindow::SetupWindow() {
@@ -58,7 +60,9 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
   }
   const PictureKind kind = PictureKindOf(*name);
   if (kind == PictureKind::Sound) {
-    PlaySoundFile(*name);
+    // The entry's own path stays as it is; the sound player consumes a copy.
+    std::string sound = *name;
+    PlaySoundFile(sound);
     return false;
   }
   FreePicture();
@@ -140,10 +144,16 @@ void TDisplayWindow::FreePicture() {
   OwnPictureWidth = OwnPictureHeight = 0;
 }
 
-void TDisplayWindow::PlaySoundFile(const std::string&) {
-  // FIXME: sounds and music play the entry here, or keep a WAV that cannot start as PendingSound.
+void TDisplayWindow::PlaySoundFile(std::string& name) { ::PlaySoundFile(SoundEnabled, name, PendingSound); }
+
+void TDisplayWindow::PlayCdFrom(const std::string& position) { ::PlayCdFrom(Cd, *this, position); }
+
+void TDisplayWindow::StartCd(bool slideWindow) {
+  if (const std::optional<std::string> from = CdStartingPoint(Cd, slideWindow)) PlayCdFrom(*from);
 }
 
-void TDisplayWindow::PlayCdFrom(const std::string&) {
-  // FIXME: the CD player starts play here; it also answers MM_MCINOTIFY with CdNotify.
+void TDisplayWindow::SaveAndStopCd() { ::SaveAndStopCd(Cd); }
+
+void TDisplayWindow::CdNotify(TMessage& message) {
+  if (const std::optional<std::string> next = CdNextPoint(Cd, LOWORD(message.LParam))) PlayCdFrom(*next);
 }

@@ -8,6 +8,7 @@
 #include "decode/PackedDib.h"
 #include "display/render/PictureLayout.h"
 #include "display/render/RenderState.h"
+#include "media/CdPlayer.h"
 #include "platform/ui/Window.h"
 
 // The base of the windows that show pictures (slide, screen saver and preview windows): one
@@ -60,10 +61,17 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   virtual const std::string* NextLibraryFile();
   // 14.
   virtual void FreePicture();
-  // 15. Plays a WAV or MIDI entry, or keeps a WAV that cannot start yet as PendingSound.
-  virtual void PlaySoundFile(const std::string& name);
-  // 16. Starts CD play at a position in the device's tracks:minutes:seconds:frames form.
+  // 15. Plays a WAV or music entry, or keeps a WAV that cannot start yet as PendingSound;
+  // empties `name` once the sound has started.
+  virtual void PlaySoundFile(std::string& name);
+  // 16. Starts CD play at a track number or a tracks:minutes:seconds:frames position.
   virtual void PlayCdFrom(const std::string& position);
+
+  // Set-up of a slide or screen saver window: starts the CD behind the show when CD play is
+  // chosen (a slide window only while no show of this run has started it).
+  void StartCd(bool slideWindow);
+  // Going away: saves the CD position and stops the CD, when this window started it.
+  void SaveAndStopCd();
 
   bool HasEffectList() const override { return EffectList.has_value(); }
 
@@ -91,8 +99,12 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   int EffectSpeed = 0;
   bool SoundEnabled = false;
   std::string PendingSound;        // a WAV entry waiting for the sound device; empty: none
+  CdPlayer Cd;
 
  private:
   // The largest size a picture of this own size takes in the picture area, in the window's layout.
   PictureExtent shownSize(int width, int height) const;
+
+  // MM_MCINOTIFY: the CD has reached the end of what it was playing.
+  void CdNotify(TMessage& message);
 };

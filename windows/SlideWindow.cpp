@@ -104,6 +104,7 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** 
 TSlideWindow::~TSlideWindow() {
   PictureReady = false;
   if (SlotPointer) *SlotPointer = nullptr;
+  SaveAndStopCd();
 }
 
 void TSlideWindow::GetWindowClass(WNDCLASS& windowClass) {
@@ -134,6 +135,7 @@ void TSlideWindow::SetupWindow() {
   ManualMode = !StartAutomatic;
   nameModeToSelect();
   if (ManualMode) postShowEntry(1, true, false);
+  StartCd(true);
 }
 
 // A window manager frames a window only once it is on the screen; until then the frame of

@@ -30,7 +30,7 @@ class ProbeWindow : public TDisplayWindow {
     Attr.H = 48;
     Respond(WM_CLOSE, [this](TMessage&) { ++closeRequests; });
   }
-  void PlaySoundFile(const std::string& name) override { sounds.push_back(name); }
+  void PlaySoundFile(std::string& name) override { sounds.push_back(name); }
 
   int closeRequests = 0;
   std::vector<std::string> sounds;

@@ -1,0 +1,72 @@
+#include "platform/sound/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+namespace audio_device {
+namespace {
+
+// Where Debian installs the General MIDI sound font.
+constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+
+class Device {
+ public:
+  bool open() {
+    if (tried_) return open_;
+    tried_ = true;
+    // The program handles SIGINT and SIGTERM itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    initialised_ = true;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16LSB, kChannels, 2048, nullptr, 0) != 0) return false;
+    Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_OPUS);
+    Mix_AllocateChannels(1);
+    if (!Mix_GetSoundFonts())
+      for (const char* font : kSoundFonts)
+        if (std::error_code error; std::filesystem::exists(font, error)) {
+          Mix_SetSoundFonts(font);
+          break;
+        }
+    open_ = true;
+    return true;
+  }
+
+  bool isOpen() const { return open_; }
+
+  ~Device() {
+    if (open_) {
+      Mix_HaltChannel(-1);
+      Mix_HaltMusic();
+      Mix_CloseAudio();
+      Mix_Quit();
+    }
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+ private:
+  bool tried_ = false;
+  bool initialised_ = false;
+  bool open_ = false;
+};
+
+Device& device() {
+  static Device instance;
+  return instance;
+}
+
+}  // namespace
+
+bool Open() { return device().open(); }
+
+bool IsOpen() { return device().isOpen(); }
+
+bool IsPlayableFile(const char* path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+void KeepUntilExit() { device(); }
+
+}  // namespace audio_device

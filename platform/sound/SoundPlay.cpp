@@ -1,0 +1,87 @@
+#include "platform/sound/SoundPlay.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "platform/sound/AudioDevice.h"
+
+namespace {
+
+constexpr int kWaveChannel = 0;
+
+// 150 ms of a soft 880 Hz tone that fades out, in the device's format.
+std::vector<int16_t> defaultSoundSamples() {
+  constexpr int frames = audio_device::kRate * 15 / 100;
+  std::vector<int16_t> samples;
+  samples.reserve(frames * audio_device::kChannels);
+  for (int i = 0; i < frames; ++i) {
+    const double fade = 1.0 - double(i) / frames;
+    const double value = 6000.0 * fade * std::sin(2 * std::numbers::pi * 880.0 * i / audio_device::kRate);
+    for (int c = 0; c < audio_device::kChannels; ++c) samples.push_back(int16_t(value));
+  }
+  return samples;
+}
+
+// The wave channel and the sound it plays, which lives as long as it may still be playing.
+class WaveChannel {
+ public:
+  WaveChannel() { audio_device::KeepUntilExit(); }
+  ~WaveChannel() {
+    stop();
+    if (defaultSound_) Mix_FreeChunk(defaultSound_);
+  }
+
+  bool play(const char* path, bool noStop) {
+    if (!audio_device::Open()) return false;
+    if (noStop && Mix_Playing(kWaveChannel)) return false;
+    Mix_Chunk* chunk = audio_device::IsPlayableFile(path) ? Mix_LoadWAV(path) : nullptr;
+    stop();
+    if (chunk) {
+      current_ = chunk;
+    } else {
+      chunk = defaultSound();
+      if (!chunk) return false;
+    }
+    return Mix_PlayChannel(kWaveChannel, chunk, 0) == kWaveChannel;
+  }
+
+  void stop() {
+    if (!audio_device::IsOpen()) return;
+    Mix_HaltChannel(kWaveChannel);
+    if (current_) Mix_FreeChunk(current_);
+    current_ = nullptr;
+  }
+
+ private:
+  Mix_Chunk* defaultSound() {
+    if (!defaultSound_) {
+      defaultSamples_ = defaultSoundSamples();
+      defaultSound_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(defaultSamples_.data()),
+                                        Uint32(defaultSamples_.size() * sizeof(int16_t)));
+    }
+    return defaultSound_;
+  }
+
+  Mix_Chunk* current_ = nullptr;
+  std::vector<int16_t> defaultSamples_;
+  Mix_Chunk* defaultSound_ = nullptr;
+};
+
+WaveChannel& waveChannel() {
+  static WaveChannel channel;
+  return channel;
+}
+
+}  // namespace
+
+bool sndPlaySound(const char* sound, unsigned flags) {
+  if (!sound) {
+    waveChannel().stop();
+    return true;
+  }
+  return waveChannel().play(sound, (flags & SND_NOSTOP) != 0);
+}

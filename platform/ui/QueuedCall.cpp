@@ -1,0 +1,32 @@
+#include "platform/ui/QueuedCall.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/PostedMessage.h"
+#include "platform/ui/WindowsObject.h"
+
+void QueueOnMainThread(std::function<void()> call) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+
+// Read only on the main thread: the pointer is taken when the target is made and looked at
+// when a queued post runs.
+struct QueuedPostTarget::Target {
+  QPointer<QWidget> host;
+  const TWindowsObject* window;
+};
+
+QueuedPostTarget::QueuedPostTarget(TWindowsObject& window)
+    : target_(std::make_shared<const Target>(Target{window.host(), &window})) {}
+
+void QueuedPostTarget::Post(unsigned message, unsigned wParam, intptr_t lParam) const {
+  QueueOnMainThread([target = target_, message, wParam, lParam] {
+    if (target->host) QCoreApplication::postEvent(target->host, new PostedMessageEvent({message, wParam, lParam, 0}));
+  });
+}
+
+bool QueuedPostTarget::IsFor(const TWindowsObject& window) const { return target_->window == &window && target_->host; }
