@@ -55,7 +55,7 @@ void TSaverWindow::SetupWindow() {
   }
   SRand(static_cast<unsigned>(std::time(nullptr)));
   PendingSound.clear();
-  // FIXME: when the CD player lands, read CD Audio PlayOrder and start CD audio when it is non-zero.
+  StartCd(false);
 }
 
 void TSaverWindow::IdleStep() {
@@ -143,7 +143,7 @@ void TSaverWindow::EndNow() {
 }
 
 void TSaverWindow::beforeClosing() {
-  // FIXME: when the CD player lands, save the disc's position and stop it here when PlayOrder was non-zero.
+  SaveAndStopCd();
   if (ReadSettingFlag({Setting::SetupSetWallpaper, SettingReader::ScreenSaver})) leaveWallpaper();
 }
 
