@@ -58,6 +58,7 @@ TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName
 TLibraryDialog::~TLibraryDialog() {
   for (TWindow*& slot : previewSlots)
     if (slot) slot->CloseWindow();
+  StopPreviewSounds();
   if (helpUsed) WinHelp(this, "", HELP_QUIT, 0);
   if (Parent) Parent->ShowWindow(SW_RESTORE);
 }
@@ -225,7 +226,10 @@ void TLibraryDialog::preview() {
                "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
     return;
   }
-  if (const EntryEnding* ending = FindEntryEnding(path); ending && ending->kind == PictureKind::Sound) return;
+  if (const EntryEnding* ending = FindEntryEnding(path); ending && ending->kind == PictureKind::Sound) {
+    PlayPreviewSound(path);
+    return;
+  }
   for (TWindow*& slot : previewSlots) {
     if (slot) continue;
     slot = static_cast<TWindow*>(GetApplication()->MakeWindow(new TPreviewWindow(nullptr, path, path, &slot)));

@@ -7,6 +7,7 @@
 
 #include "dialogs/EditorFolders.h"
 #include "dialogs/SelectedFiles.h"
+#include "media/Sounds.h"
 #include "platform/system/Places.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -39,6 +40,10 @@ class TLibraryDialog : public TDialog {
   // library. Both empty when the editor was cancelled.
   const LibraryName& Result() const { return result; }
 
+  // Plays a sound entry being viewed: a wave cuts off the one that plays, anything else replaces
+  // the music. Empties `name` once the sound has started.
+  void PlayPreviewSound(std::string& name) { ::PlayPreviewSound(name, previewSounds); }
+
  private:
   void fillLists();
   std::optional<std::string> selectedFilePath() const;
@@ -61,6 +66,7 @@ class TLibraryDialog : public TDialog {
 
   std::array<TWindow*, kPreviewSlots> previewSlots{};
   bool helpUsed = false;
+  PreviewSounds previewSounds;  // waveEnabled and firstWave
   std::string directory;
   std::optional<LibraryName> library;
   bool isNew;

@@ -8,7 +8,7 @@
 #include "platform/ui/Application.h"
 #include "settings/Settings.h"
 #include "support/TempDirectory.h"
-#include "tests/media/MciLog.h"
+#include "support/MciLog.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/sound/SoundPlay.h"
 #include "support/SoundFiles.h"
 #include "support/TempDirectory.h"
-#include "tests/media/MciLog.h"
+#include "support/MciLog.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "resources/Dialog2.h"
 #include "resources/Dialog5.h"
 #include "support/ListClicks.h"
+#include "support/MciLog.h"
 
 namespace {
 
@@ -336,6 +337,23 @@ TEST_F(LibraryEditorTest, PreviewsOpenUpToTenAndCloseWithTheEditor) {
   EXPECT_EQ(helpCalls[0].command, HELP_CONTEXT);
   EXPECT_EQ(helpCalls[0].data, 6u);
   EXPECT_EQ(helpCalls[1].command, HELP_QUIT);
+}
+
+TEST_F(LibraryEditorTest, ViewingASoundEntryPlaysItAndClosingTheEditorStopsIt) {
+  MciLog log;
+  run(std::nullopt, [&](TLibraryDialog& editor) {
+    const std::vector<std::string> files = rows(editor, kFiles);
+    const auto tune = std::find(files.begin(), files.end(), "tune.mid");
+    ASSERT_NE(tune, files.end());
+    clickRow(editor, kFiles, int(tune - files.begin()));
+    click(editor, kPreview);
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"stop midi", "close midi",
+                                                    "open sequencer!" + MciQuoted(folder + "/tune.mid") + " alias midi",
+                                                    "play midi"}));
+    EXPECT_EQ(openPreviews(), 0) << "a sound opens no preview window";
+    click(editor, IDCANCEL);
+  });
+  EXPECT_EQ(log.take(), (std::vector<std::string>{"stop midi", "close midi"}));
 }
 
 }  // namespace
