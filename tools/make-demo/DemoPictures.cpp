@@ -1,5 +1,9 @@
 #include "tools/make-demo/DemoPictures.h"
 
+#include <algorithm>
+
+#include "tools/make-demo/PhotoWriters.h"
+
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -277,6 +281,19 @@ QImage greyIndexed(const QImage& grey) {
 
 }  // namespace
 
+// The picture fading out towards its left and right edges, over nothing.
+QImage translucent(const QImage& picture) {
+  QImage faded = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < faded.height(); ++y)
+    for (int x = 0; x < faded.width(); ++x) {
+      const double edge = std::min(x, faded.width() - 1 - x) / (faded.width() / 2.0);
+      QColor c = faded.pixelColor(x, y);
+      c.setAlphaF(std::clamp(0.25 + edge * 1.5, 0.0, 1.0));
+      faded.setPixelColor(x, y, c);
+    }
+  return faded;
+}
+
 QStringList WriteDemoPictures(const QString& directory) {
   QDir dir(directory);
   QStringList names;
@@ -301,5 +318,14 @@ QStringList WriteDemoPictures(const QString& directory) {
   saveGif(spiral(), "spiral.gif", false);
   save(portraitTower(), "portrait-tower.jpg");
   save(tinyChecker(), "tiny-checker.bmp");
+  save(translucent(harbourSunset()), "harbour-glass.png");
+  ok = ok && WriteTurnedJpeg(portraitTower(), dir.filePath("tower-turned.jpg"));
+  names << "tower-turned.jpg";
+  ok = ok && WriteWebp(panorama(), dir.filePath("panorama.webp"));
+  names << "panorama.webp";
+  ok = ok && WriteHeif(aurora(), dir.filePath("aurora.heic"), false);
+  names << "aurora.heic";
+  ok = ok && WriteHeif(greyDunes(), dir.filePath("dunes.avif"), true);
+  names << "dunes.avif";
   return ok ? names : QStringList();
 }
