@@ -6,7 +6,6 @@
 #include "platform/system/FileTest.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Help.h"
 #include "resources/Dialog2.h"
 #include "resources/HelpContexts.h"
 #include "settings/Settings.h"
@@ -23,7 +22,7 @@ const std::string kNoMessage(28, ' ');
 }  // namespace
 
 TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> editedLibrary)
-    : TDialog(parent, &Dialog2),
+    : TDialogWithHelp(parent, Dialog2.name, HelpLibraryEditor),
       library(std::move(editedLibrary)),
       isNew(!library),
       nameEdit(new TEdit(this, Control::LibraryName, 30)),
@@ -38,7 +37,6 @@ TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName
       removeButton(new TButton(this, Control::Remove)),
       reorderButton(new TButton(this, Control::Reorder)),
       previewButton(new TButton(this, Control::Preview)) {
-  Respond(ID_FIRST + IDHELP, [this](TMessage&) { help(); });
   Respond(ID_FIRST + Control::AddFile, [this](TMessage&) { addFile(); });
   Respond(ID_FIRST + Control::AddAll, [this](TMessage&) { addAll(); });
   Respond(ID_FIRST + Control::ClearAll, [this](TMessage&) { clearAll(); });
@@ -59,17 +57,16 @@ TLibraryDialog::~TLibraryDialog() {
   for (TWindow*& slot : previewSlots)
     if (slot) slot->CloseWindow();
   StopPreviewSounds();
-  if (helpUsed) WinHelp(this, "", HELP_QUIT, 0);
   if (Parent) Parent->ShowWindow(SW_RESTORE);
 }
 
 void TLibraryDialog::GetWindowClass(WNDCLASS& windowClass) {
-  TDialog::GetWindowClass(windowClass);
+  TDialogWithHelp::GetWindowClass(windowClass);
   windowClass.icon = "ICON_1";
 }
 
 void TLibraryDialog::SetupWindow() {
-  TDialog::SetupWindow();
+  TDialogWithHelp::SetupWindow();
   directory = StartingFolder(ReadSettingText({Setting::SetupCurrentDirectory, SettingReader::LibraryEditor}));
   nameEdit->SetText(library ? library->name : std::string());
   fillLists();
@@ -250,11 +247,6 @@ void TLibraryDialog::changeDrive() {
   if (row < 0 || row >= int(places.size())) return;
   directory = places[row].path;
   fillLists();
-}
-
-void TLibraryDialog::help() {
-  WinHelp(this, kHelpFile, HELP_CONTEXT, HelpLibraryEditor);
-  helpUsed = true;
 }
 
 void TLibraryDialog::Ok(TMessage&) {

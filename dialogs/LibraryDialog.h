@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogWithHelp.h"
 #include "dialogs/EditorFolders.h"
 #include "dialogs/SelectedFiles.h"
 #include "media/Sounds.h"
 #include "platform/system/Places.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
 #include "settings/PictureLibraries.h"
 
 class TWindow;
@@ -22,7 +22,7 @@ class TWindow;
 //
 //   TLibraryDialog editor(this, std::nullopt);           // or the row's {key, name}
 //   if (editor.Execute() == IDOK) use(editor.Result());  // the name as typed, and the key
-class TLibraryDialog : public TDialog {
+class TLibraryDialog : public TDialogWithHelp {
  public:
   static constexpr int kPreviewSlots = 10;
 
@@ -57,7 +57,6 @@ class TLibraryDialog : public TDialog {
   void preview();
   void changeDirectory();
   void changeDrive();
-  void help();
   void enablePreviewForFileSelection();
   void showSelection(bool fileSelected);
 
@@ -65,7 +64,6 @@ class TLibraryDialog : public TDialog {
   void selectedListNotification(TMessage& message);
 
   std::array<TWindow*, kPreviewSlots> previewSlots{};
-  bool helpUsed = false;
   PreviewSounds previewSounds;  // waveEnabled and firstWave
   std::string directory;
   std::optional<LibraryName> library;
