@@ -17,16 +17,13 @@ void QueueOnMainThread(std::function<void()> call) {
 // when a queued post runs.
 struct QueuedPostTarget::Target {
   QPointer<QWidget> host;
-  const TWindowsObject* window;
 };
 
 QueuedPostTarget::QueuedPostTarget(TWindowsObject& window)
-    : target_(std::make_shared<const Target>(Target{window.host(), &window})) {}
+    : target_(std::make_shared<const Target>(Target{window.host()})) {}
 
 void QueuedPostTarget::Post(unsigned message, unsigned wParam, intptr_t lParam) const {
   QueueOnMainThread([target = target_, message, wParam, lParam] {
     if (target->host) QCoreApplication::postEvent(target->host, new PostedMessageEvent({message, wParam, lParam, 0}));
   });
 }
-
-bool QueuedPostTarget::IsFor(const TWindowsObject& window) const { return target_->window == &window && target_->host; }

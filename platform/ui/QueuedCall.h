@@ -18,8 +18,6 @@ class QueuedPostTarget {
  public:
   explicit QueuedPostTarget(TWindowsObject& window);
   void Post(unsigned message, unsigned wParam, intptr_t lParam) const;
-  // The same window (compared on the main thread).
-  bool IsFor(const TWindowsObject& window) const;
 
  private:
   struct Target;
