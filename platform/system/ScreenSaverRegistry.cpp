@@ -1,6 +1,6 @@
 #include "platform/system/ScreenSaverRegistry.h"
 
-#include <fstream>
+#include <string_view>
 #include <string>
 #include <system_error>
 #include <vector>
