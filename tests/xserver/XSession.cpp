@@ -3,8 +3,6 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-#include <unistd.h>
-
 #include <thread>
 
 #include <X11/Xatom.h>
@@ -28,15 +26,15 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 XSession::XSession(int width, int height) {
   if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return;
-  int number = 300;
-  while (number < 400 && (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0 ||
-                          access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0))
-    ++number;
-  name_ = ":" + std::to_string(number);
   const QString geometry = QString("%1x%2x24").arg(width).arg(height);
-  // Without -noreset the server forgets the root's background when its last client leaves.
-  server_.start("Xvfb", {QString::fromStdString(name_), "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
+  // Xvfb picks a free display itself and writes its number to standard output once it is ready.
+  // Without -noreset it forgets the root's background when its last client leaves.
+  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
   if (!server_.waitForStarted()) return;
+  QByteArray number;
+  while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
+  if (number.trimmed().isEmpty()) return;
+  name_ = ":" + number.trimmed().toStdString();
   waitUntil([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, std::chrono::seconds(10));
   if (!display_) return;
   XSetErrorHandler(ignoreErrors);
