@@ -110,6 +110,9 @@ class HeldMessages final : public QObject {
   void enterModal() { scopes_.push_back(Scope::Modal); }
   void leaveModal() { scopes_.pop_back(); }
 
+  // Inside a step what a look holds stays held, so a later peek can answer from it.
+  bool holding() const { return std::find(scopes_.begin(), scopes_.end(), Scope::Step) != scopes_.end(); }
+
   bool waiting(unsigned first, unsigned last) const {
     for (const Held& held : held_)
       if (inRange(held.message, first, last)) return true;
@@ -117,7 +120,7 @@ class HeldMessages final : public QObject {
   }
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (std::find(scopes_.begin(), scopes_.end(), Scope::Step) == scopes_.end()) return false;
+    if (!holding()) return false;
     const bool posted = event->type() == PostedMessageEvent::kind();
     if (!posted && !isUserInput(event->type())) return false;
     // A modal loop serves its own window: input (the platform keeps it from the others) and
@@ -192,9 +195,11 @@ bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
     if (inRange(message, first, last)) return true;
   HeldMessages* held = HeldMessages::instance();
   if (!held) return false;
+  // Outside a step, what this look holds is given back when it ends: the next peek must look again.
+  const bool canThrottle = held->holding();
   // What the look holds is released when the scope ends, after the answer is taken.
   ShowStepScope step;
-  if (eventSystemDue(flags)) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (eventSystemDue(canThrottle ? flags : flags & ~PM_THROTTLED)) QCoreApplication::processEvents(QEventLoop::AllEvents);
   return held->waiting(first, last);
 }
 

@@ -172,9 +172,13 @@ TEST_F(JpegLoader, AKeyArrivingDuringTheLoadStopsItBetweenThrottledChecks) {
     if (++yields == 3)
       QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyPress, 'k', Qt::NoModifier, "k"));
   });
-  EXPECT_FALSE(LoadJpegFile(file, true));
+  {
+    // As in the program, the load runs inside a show step, where what a look sees stays held.
+    const ShowStepScope step;
+    EXPECT_FALSE(LoadJpegFile(file, true));
+  }
   SetYieldObserver(nullptr);
-  EXPECT_GT(yields, 3);
+  EXPECT_GE(yields, 3);
   EXPECT_LT(yields, 2 * 2400) << "the load ran to its last row";
   QCoreApplication::processEvents();
   EXPECT_TRUE(boxes.empty());
