@@ -16,6 +16,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/Random.h"
 #include "platform/system/TickCount.h"
+#include "platform/ui/Application.h"
 #include "settings/LibraryCursor.h"
 
 namespace {
@@ -147,6 +148,17 @@ void TDisplayWindow::FreePicture() {
 void TDisplayWindow::PlaySoundFile(std::string& name) { ::PlaySoundFile(SoundEnabled, name, PendingSound); }
 
 void TDisplayWindow::PlayCdFrom(const std::string& position) { ::PlayCdFrom(Cd, *this, position); }
+
+void TDisplayWindow::ReportNextWork(bool onlyInputHelps) {
+  TApplication* application = GetApplication();
+  if (!application) return;
+  if (!PendingSound.empty())
+    application->NoIdleWorkUntil(GetTickCount() + TApplication::kLongestIdleWait);
+  else if (onlyInputHelps)
+    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
+  else if (PictureReady)
+    application->NoIdleWorkUntil(Deadline + 1);
+}
 
 void TDisplayWindow::StartCd(bool slideWindow) {
   if (const std::optional<std::string> from = CdStartingPoint(Cd, slideWindow)) PlayCdFrom(*from);

@@ -67,6 +67,11 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // 16. Starts CD play at a track number or a tracks:minutes:seconds:frames position.
   virtual void PlayCdFrom(const std::string& position);
 
+  // The end of a show step: tells the application's loop when the show next has work. A sound
+  // waiting for the device is tried again soon; `onlyInputHelps` (nothing to show until the user
+  // acts) waits for input; otherwise a loaded picture waits for its deadline.
+  void ReportNextWork(bool onlyInputHelps);
+
   // Set-up of a slide or screen saver window: starts the CD behind the show when CD play is
   // chosen (a slide window only while no show of this run has started it).
   void StartCd(bool slideWindow);

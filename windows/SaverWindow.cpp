@@ -6,8 +6,6 @@
 #include "display/effects/SelectedEffects.h"
 #include "platform/system/Directories.h"
 #include "platform/system/Random.h"
-#include "platform/system/TickCount.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/DesktopSaverHold.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Wallpaper.h"
@@ -67,7 +65,7 @@ void TSaverWindow::IdleStep() {
   if (!dc) return;
   if (!PendingSound.empty()) {
     PlaySoundFile(PendingSound);
-    waitForNextWork();
+    ReportNextWork(libraryEmpty_);
     return;
   }
   if (!PictureReady) {
@@ -81,20 +79,7 @@ void TSaverWindow::IdleStep() {
     RenderPicture(*dc, 0, 0, Dib, area.width(), area.height());
     PictureReady = false;
   }
-  waitForNextWork();
-}
-
-// Tells the loop when the show next has work: at the deadline of a loaded picture, or not before
-// some input when the library has nothing to show. A sound waiting for the device is tried again soon.
-void TSaverWindow::waitForNextWork() {
-  TApplication* application = GetApplication();
-  if (!application) return;
-  if (!PendingSound.empty())
-    application->NoIdleWorkUntil(GetTickCount() + TApplication::kLongestIdleWait);
-  else if (libraryEmpty_)
-    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
-  else if (PictureReady)
-    application->NoIdleWorkUntil(Deadline + 1);
+  ReportNextWork(libraryEmpty_);
 }
 
 void TSaverWindow::DefWndProc(TMessage& message) {

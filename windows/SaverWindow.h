@@ -40,7 +40,6 @@ class TSaverWindow : public TDisplayWindow {
   bool drawsForDaemon() const { return Attr.ForeignParent != 0; }
   void beforeClosing();
   void leaveWallpaper();
-  void waitForNextWork();
   void wmClose(TMessage& message);
   void wmSysCommand(TMessage& message);
 

@@ -285,19 +285,8 @@ void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
   dc.SelectObject(*previousFont);
 }
 
-// Tells the loop when this show next has work: at its deadline, or not before the user's next
-// command (a manual show with its next picture loaded, an empty library). A sound waiting for the
-// device is tried again soon.
-void TSlideWindow::waitForNextWork() {
-  TApplication* application = GetApplication();
-  if (!application) return;
-  if (!PendingSound.empty())
-    application->NoIdleWorkUntil(GetTickCount() + TApplication::kLongestIdleWait);
-  else if (KeyList.empty() || (ManualMode && PictureReady))
-    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
-  else if (PictureReady)
-    application->NoIdleWorkUntil(Deadline + 1);
-}
+// Not before the user's next command: a manual show with its next picture loaded, an empty library.
+void TSlideWindow::waitForNextWork() { ReportNextWork(KeyList.empty() || (ManualMode && PictureReady)); }
 
 void TSlideWindow::IdleStep() {
   WindowDC dc = GetDC(*this);
