@@ -31,40 +31,40 @@ class TDisplayWindow : public TWindow, public RenderCalls {
 
   void SetupWindow() override;
 
-  // 1. Loads the entry `name` (null: nothing, false): tests that the file opens (if not, the
+  // Loads the entry `name` (null: nothing, false): tests that the file opens (if not, the
   // file error box, then the window closes itself), then sends it by its ending, case ignored,
   // to the BMP, GIF or JPEG reader (abortOnInput goes to the JPEG reader: stop when input
   // waits), or anything else to PlaySoundFile. True when a picture is now in Dib.
   virtual bool LoadPicture(const std::string* name, bool abortOnInput);
-  // 2.
+  // The picture as a BMP file at path (decode/BitmapFile).
   virtual bool WriteBitmapFile(PackedDib& dib, const std::string& path);
-  // 3. A new picture of the window's rectangle (0, 0, width, height).
+  // A new picture of the window's rectangle (0, 0, width, height).
   virtual PackedDib CaptureWindow(DeviceContext& hdc, int width, int height);
-  // 4. to 6.: RunEffect, ChooseEffect and DrawCaption (RenderCalls).
+  // What the renderer calls back (RenderCalls): an effect, the choice of one, the caption.
   void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
                  int y) override;
   int ChooseEffect() override;
   void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
                    int offsetY) override;
-  // 7. to 9.
+  // The BMP reader and a packed DIB's colour count and bits (decode/).
   virtual PackedDib ReadBitmapFile(const std::string& name);
   virtual uint16_t DibColorCount(const uint8_t* header);
   virtual uint8_t* DibBits(uint8_t* header);
-  // 10. Draws the picture into the rectangle at (x, y) of that size, with palette, layout,
+  // Draws the picture into the rectangle at (x, y) of that size, with palette, layout,
   // caption and effect.
   virtual bool RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
-  // 11. True, and the deadline re-armed one interval from now, once the tick count is past it.
+  // True, and the deadline re-armed one interval from now, once the tick count is past it.
   virtual bool IsTimeUp();
-  // 12. The next picture is due one full interval from now.
+  // The next picture is due one full interval from now.
   virtual void RestartTimer();
-  // 13. The screen saver's next entry into EntryPath; null (nothing written) for an empty library.
+  // The screen saver's next entry into EntryPath; null (nothing written) for an empty library.
   virtual const std::string* NextLibraryFile();
-  // 14.
+  // Lets the loaded picture go.
   virtual void FreePicture();
-  // 15. Plays a WAV or music entry, or keeps a WAV that cannot start yet as PendingSound;
+  // Plays a WAV or music entry, or keeps a WAV that cannot start yet as PendingSound;
   // empties `name` once the sound has started.
   virtual void PlaySoundFile(std::string& name);
-  // 16. Starts CD play at a track number or a tracks:minutes:seconds:frames position.
+  // Starts CD play at a track number or a tracks:minutes:seconds:frames position.
   virtual void PlayCdFrom(const std::string& position);
 
   // The end of a show step: tells the application's loop when the show next has work. A sound

@@ -43,7 +43,7 @@ class Font : public GdiObject {
 // The font a device context has before any other is selected.
 Font& DefaultFont();
 
-// A font by the logical description of the original platform. A positive height is the cell
+// A font by Windows' logical description (LOGFONT). A positive height is the cell
 // height, a negative one the character height without internal leading, 0 the default height.
 // The face name picks the family; without one, the family bits of `pitchAndFamily` do (FF_ROMAN:
 // the installed serif face, FF_MODERN: monospace, else sans serif). Width, escapement,

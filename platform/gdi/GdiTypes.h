@@ -31,7 +31,7 @@ struct SIZE {
   bool operator==(const SIZE&) const = default;
 };
 
-// Raster operation codes, with the values of the original platform.
+// Raster operation codes, with Windows' values.
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t BLACKNESS = 0x00000042;
 constexpr uint32_t WHITENESS = 0x00FF0062;

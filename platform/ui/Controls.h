@@ -88,7 +88,7 @@ using TRadioButton = TCheckBox;
 
 class TEdit : public TControl {
  public:
-  // textLength counts the terminating zero of the original's buffers: the user may type
+  // textLength is the size of a text buffer with its terminating zero: the user may type
   // textLength - 1 characters.
   TEdit(TWindowsObject* parent, int id, int textLength) : TControl(parent, id), TextLength(textLength) {}
   const int TextLength;

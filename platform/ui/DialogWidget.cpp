@@ -24,8 +24,8 @@
 
 namespace {
 
-// Dialog units of the dialog's font, never smaller than those of the original's system font
-// (8 by 16 pixels), for which the templates' texts were measured.
+// Dialog units of the dialog's font, never smaller than those of an 8 by 16 pixel system font,
+// for which the templates' texts were measured.
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font) {

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// On the original display an effect lasted as long as its copies took; here copies are nearly free. While
+// An effect is meant to last as long as its copies take on a slow display; here copies are nearly free. While
 // an effect runs, drawing onto a window is therefore charged to a cost model, and the yield between two
 // steps waits until the charged time has passed. The window is presented at most once per display frame
 // during the effect, and at its end.

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// A message as the program's response functions receive it, with the numbers and
-// parameter layouts of the original platform, so that handlers read wParam and the
-// words of lParam as the program's texts describe them.
+// A message as the program's response functions receive it, with Windows' numbers and
+// parameter layouts, so that handlers read wParam and the words of lParam as the program's
+// texts describe them.
 struct TMessage {
   unsigned Message = 0;
   unsigned WParam = 0;

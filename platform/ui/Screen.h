@@ -9,6 +9,6 @@ RECT GetDesktopRect();
 // The mouse position in screen coordinates.
 POINT GetCursorPos();
 
-// Hides the mouse cursor over the program's windows while the count is below zero, as the
-// original's display count; returns the new count.
+// Hides the mouse cursor over the program's windows while the display count is below zero (it
+// starts at 0; each hide lowers it, each show raises it); returns the new count.
 int ShowCursor(bool show);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Window styles (the original's bit values).
+// Window styles, with Windows' bit values.
 constexpr uint32_t WS_POPUP = 0x80000000;
 constexpr uint32_t WS_CHILD = 0x40000000;
 constexpr uint32_t WS_VISIBLE = 0x10000000;

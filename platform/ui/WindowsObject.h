@@ -50,7 +50,7 @@ class TWindowsObject {
 
   // The message goes behind what waits in the queue; during a show step it waits for the step.
   void PostMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
-  // Handled at once, as the original's SendMessage.
+  // Handled at once, before the call returns; the result is the handler's.
   intptr_t SendMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
   void Dispatch(TMessage& message);
 

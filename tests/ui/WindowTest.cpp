@@ -144,7 +144,7 @@ TEST_F(WindowTest, CloseAsksCanCloseThenDeletesTheObject) {
   EXPECT_TRUE(deleted);
 }
 
-TEST_F(WindowTest, InputReachesResponsesAsTheOriginalsMessages) {
+TEST_F(WindowTest, InputReachesResponsesAsWindowsMessages) {
   std::vector<TMessage> got;
   window->Respond(WM_LBUTTONDOWN, [&](TMessage& m) { got.push_back(m); });
   window->Respond(WM_KEYDOWN, [&](TMessage& m) { got.push_back(m); });
