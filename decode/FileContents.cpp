@@ -18,7 +18,7 @@ std::optional<FileContents> ReadFileContents(const std::string& name) {
       capacity = capacity ? std::min(capacity * 2, limit) : 64 * 1024;
       void* grown = std::realloc(contents.bytes.get(), capacity);
       if (!grown) return std::nullopt;
-      contents.bytes.release();
+      (void)contents.bytes.release();  // realloc has moved or kept the bytes: `grown` owns them now
       contents.bytes.reset(static_cast<uint8_t*>(grown));
     }
     contents.size += std::fread(contents.bytes.get() + contents.size, 1, capacity - contents.size, file.get());

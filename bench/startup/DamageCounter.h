@@ -1,6 +1,6 @@
 #pragma once
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
 // A second X client that counts presentations: each time drawing reaches the screen after the
 // last count, one more. Drawing that arrives while the server has not yet told us of the last is

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
 // A second X client that watches the screen: pixels of the root window as the viewer
 // sees them, and which process owns the focused window.

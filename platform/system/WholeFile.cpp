@@ -58,7 +58,7 @@ WholeFileRead ReadWholeFile(const std::filesystem::path& path, std::string& text
 std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_symlink(path, error)) {
-    const auto target = std::filesystem::canonical(path, error);
+    auto target = std::filesystem::canonical(path, error);
     if (!error) return target;
   }
   return path;

@@ -47,7 +47,7 @@ TEST(PackedDib, LargeBlocksAreZeroFilledAndMoveWithTheirOwner) {
   const uint8_t* bytes = lock.data();
 
   PackedDib owner = std::move(dib);
-  EXPECT_FALSE(dib);
+  EXPECT_FALSE(dib);  // NOLINT(bugprone-use-after-move): a moved-from picture is empty
   EXPECT_EQ(owner.lock().data(), bytes);
   EXPECT_EQ(owner.lock().data()[size - 1], 7);
 }

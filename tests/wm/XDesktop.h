@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
 // A private X server (Xvfb) of one screen size with a window manager (openbox) on it, for the
 // life of the test program, and a client of it that looks at what the user would see: the

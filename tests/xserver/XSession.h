@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
 // A private X server (Xvfb, kept alive across its clients) with openbox as its window manager,
 // and a connection of the test's own to it. Empty when Xvfb cannot be started.

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Style and static checks of the tree.
+#   tools/lint.sh format          lists the files clang-format (.clang-format) would change; fails if any
+#   tools/lint.sh tidy [BUILD]    runs clang-tidy (.clang-tidy) on every source of BUILD's compile
+#                                 database (default: build); fails on any finding
+#   tools/lint.sh [BUILD]         both
+# Needs clang-format and clang-tidy (tools/install-deps.sh installs them); `clang-format -i FILE`
+# applies the style to a file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+check_format() {
+  local changed=0
+  while IFS= read -r file; do
+    if ! clang-format --style=file "$file" | cmp -s - "$file"; then
+      echo "$file"
+      changed=1
+    fi
+  done < <(git ls-files '*.cpp' '*.h')
+  return $changed
+}
+
+check_tidy() {
+  local build=${1:-build}
+  if [ ! -f "$build/compile_commands.json" ]; then
+    echo "lint: no $build/compile_commands.json; configure the build first" >&2
+    return 2
+  fi
+  local folders='platform|settings|decode|media|display|windows|dialogs|resources|app|tests|tools|bench|fuzz'
+  local out
+  out=$(mktemp)
+  run-clang-tidy -p "$build" -j "${JOBS:-4}" -quiet "^$PWD/($folders)/" >"$out" 2>&1 || true
+  if grep -E '(warning|error): .*\[[a-z-]+(,[a-z.-]+)*\]$' "$out"; then
+    rm -f "$out"
+    return 1
+  fi
+  rm -f "$out"
+}
+
+case "${1:-}" in
+  format) check_format ;;
+  tidy) check_tidy "${2:-build}" ;;
+  *)
+    status=0
+    check_format || status=1
+    check_tidy "${1:-build}" || status=1
+    exit $status
+    ;;
+esac
