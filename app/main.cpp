@@ -20,19 +20,6 @@
 
 namespace {
 
-// With LUMAVIST_TESTING set, message boxes do not wait for a user: each is written to
-// standard error as "caption: text" and answered with its first button.
-void answerBoxesOnStandardError() {
-  SetMessageBoxAnswerer([](const MessageBoxRecord& box) {
-    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-    switch (box.flags & MB_TYPEMASK) {
-      case MB_YESNO:
-      case MB_YESNOCANCEL: return IDYES;
-      default: return IDOK;
-    }
-  });
-}
-
 // --help and --version print and end; a refused argument says why and ends with 2. Nothing
 // for an argument list that starts the application's windows.
 std::optional<int> answerWithoutWindows(const ViewerArguments& read) {
@@ -50,6 +37,7 @@ std::optional<int> answerWithoutWindows(const ViewerArguments& read) {
 
 std::string tailOf(const std::vector<std::string>& arguments) {
   std::vector<const char*> pointers;
+  pointers.reserve(arguments.size());
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   return CommandTail(int(pointers.size()), pointers.data());
 }
@@ -72,7 +60,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
   const HackTarget hack = TakeHackOptions(arguments, DaemonSaverWindow());
   const std::string commandTail = session.restoresSession() ? std::string() : tailOf(arguments);
-  if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) answerBoxesOnStandardError();
+  // Under the tests, boxes do not wait for a user.
+  if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) AnswerMessageBoxesOnStandardError();
 
   TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
   application.Hack = hack;

@@ -330,67 +330,56 @@ void TSlideWindow::toggleMode(TMessage&) {
   nameModeToSelect();
 }
 
-void TSlideWindow::previous(TMessage&) {
+void TSlideWindow::manualStep(const std::function<void()>& load, bool fromShowEntry) {
   if (KeyList.empty()) return;
   WindowDC dc = GetDC(*this);
   if (!dc) return;
-  {
-    ManualStep step(ManualMode);
-    FreePicture();
-    if (ButtonsEnabled) DisableButtons();
-    if (PictureReady) {
-      // The look-ahead has already moved past the shown entry.
-      PictureReady = false;
-      StepEntry(CurrentIndex, -1, true);
-    }
-    const std::string& path = StepEntry(CurrentIndex, -1, true);
-    PictureReady = LoadPicture(&path, false);
-    if (Dib && PictureReady) showLoadedPicture(*dc, false);
-    if (!ButtonsEnabled) EnableButtons();
-    ReleaseDC(dc);
-    RestartTimer();
-  }
+  ManualStep step(ManualMode);
+  load();
+  if (Dib && PictureReady) showLoadedPicture(*dc, fromShowEntry);
+  if (!ButtonsEnabled) EnableButtons();
+  ReleaseDC(dc);
+  RestartTimer();
+}
+
+void TSlideWindow::loadEntry(int step, bool skipNonPictures) {
+  FreePicture();
+  if (ButtonsEnabled) DisableButtons();
+  PictureReady = false;
+  const std::string& path = StepEntry(CurrentIndex, step, skipNonPictures);
+  PictureReady = LoadPicture(&path, false);
+}
+
+void TSlideWindow::previous(TMessage&) {
+  manualStep(
+      [this] {
+        // The look-ahead has already moved past the shown entry.
+        if (PictureReady) StepEntry(CurrentIndex, -1, true);
+        loadEntry(-1, true);
+      },
+      false);
 }
 
 void TSlideWindow::next(TMessage&) {
-  if (KeyList.empty()) return;
-  WindowDC dc = GetDC(*this);
-  if (!dc) return;
-  {
-    ManualStep step(ManualMode);
-    if (!PictureReady) {
-      if (ButtonsEnabled) DisableButtons();
-      FreePicture();
-      const std::string& path = StepEntry(CurrentIndex, +1, true);
-      PictureReady = LoadPicture(&path, false);
-    }
-    if (Dib && PictureReady) showLoadedPicture(*dc, false);
-    if (!ButtonsEnabled) EnableButtons();
-    ReleaseDC(dc);
-    RestartTimer();
-  }
+  manualStep(
+      [this] {
+        if (!PictureReady) loadEntry(+1, true);
+      },
+      false);
 }
 
 void TSlideWindow::showEntry(TMessage& message) {
   PictureShown = true;
-  if (KeyList.empty()) return;
-  WindowDC dc = GetDC(*this);
-  if (!dc) return;
-  CurrentIndex = int(message.WParam);
-  {
-    ManualStep step(ManualMode);
-    if (ButtonsEnabled) DisableButtons();
-    if (HIWORD(message.LParam) == 0 || !PictureReady) {
-      FreePicture();
-      PictureReady = false;
-      const std::string& path = StepEntry(CurrentIndex, 0, LOWORD(message.LParam) != 0);
-      PictureReady = LoadPicture(&path, false);
-    }
-    if (Dib && PictureReady) showLoadedPicture(*dc, true);
-    if (!ButtonsEnabled) EnableButtons();
-    ReleaseDC(dc);
-    RestartTimer();
-  }
+  const int index = int(message.WParam);
+  const bool skipNonPictures = LOWORD(message.LParam) != 0;
+  const bool useLoaded = HIWORD(message.LParam) != 0;
+  manualStep(
+      [=, this] {
+        CurrentIndex = index;
+        if (ButtonsEnabled) DisableButtons();
+        if (!useLoaded || !PictureReady) loadEntry(0, skipNonPictures);
+      },
+      true);
 }
 
 void TSlideWindow::gotoEntry(TMessage&) {
@@ -464,6 +453,7 @@ void TSlideWindow::wmSize(TMessage& message) {
 }
 
 void TSlideWindow::wmGetMinMaxInfo(TMessage& message) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the message carries the structure's address.
   auto* limits = reinterpret_cast<MINMAXINFO*>(message.LParam);
   const RECT outer = GetWindowRect();
   const RECT client = GetClientRect();

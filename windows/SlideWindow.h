@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,12 @@ class TSlideWindow : public TDisplayWindow {
 
   void stop(TMessage&);
   void toggleMode(TMessage&);
+  // What Previous, Next and a posted show-entry share, as one manual step with the window's
+  // context: `load` brings in the entry the step shows (or keeps what the look-ahead holds),
+  // then the loaded picture is shown, the buttons come back and a full interval starts.
+  void manualStep(const std::function<void()>& load, bool fromShowEntry);
+  // Frees the picture, disables the buttons and loads the entry `step` from the current one.
+  void loadEntry(int step, bool skipNonPictures);
   void previous(TMessage&);
   void next(TMessage&);
   void gotoEntry(TMessage&);

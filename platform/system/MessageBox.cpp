@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 #include "platform/ui/MessageQueue.h"
 
 namespace {
@@ -25,6 +27,17 @@ QMessageBox::Icon iconFor(unsigned flags) {
 }  // namespace
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer newAnswerer) { answerer() = std::move(newAnswerer); }
+
+void AnswerMessageBoxesOnStandardError() {
+  SetMessageBoxAnswerer([](const MessageBoxRecord& box) {
+    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+    switch (box.flags & MB_TYPEMASK) {
+      case MB_YESNO:
+      case MB_YESNOCANCEL: return IDYES;
+      default: return IDOK;
+    }
+  });
+}
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (answerer()) return answerer()({text, caption, flags});

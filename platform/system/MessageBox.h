@@ -37,3 +37,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 // function to restore real boxes.
 using MessageBoxAnswerer = std::function<int(const MessageBoxRecord&)>;
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+// Installs the answerer of an unattended run: each box becomes the line "caption: text" on
+// standard error and is answered with its first button (Yes or OK).
+void AnswerMessageBoxesOnStandardError();

@@ -42,7 +42,9 @@ Bytes colorTable(const Bytes& given, int packed) {
   return table;
 }
 
-Bytes interlacedOrder(const Bytes& pixels, int width, int height) {
+}  // namespace
+
+Bytes InterlacedOrder(const Bytes& pixels, int width, int height) {
   Bytes out;
   const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
   for (int pass = 0; pass < 4; ++pass)
@@ -50,8 +52,6 @@ Bytes interlacedOrder(const Bytes& pixels, int width, int height) {
       out.insert(out.end(), pixels.begin() + long(row) * width, pixels.begin() + long(row + 1) * width);
   return out;
 }
-
-}  // namespace
 
 Bytes LzwStream(const Bytes& pixels, int minimumSize, bool leadingClear, bool endCode) {
   const int clear = 1 << minimumSize, end = clear + 1;
@@ -115,7 +115,7 @@ Bytes BuildGif(const GifSpec& spec) {
     const Bytes table = colorTable(spec.localTable, spec.imagePacked);
     out.insert(out.end(), table.begin(), table.end());
   }
-  const Bytes ordered = (spec.imagePacked & 0x40) ? interlacedOrder(spec.pixels, spec.width, spec.height) : spec.pixels;
+  const Bytes ordered = (spec.imagePacked & 0x40) ? InterlacedOrder(spec.pixels, spec.width, spec.height) : spec.pixels;
   const Bytes stream = LzwStream(ordered, spec.minimumSize);
   out.insert(out.end(), stream.begin(), stream.end());
   out.insert(out.end(), spec.afterImage.begin(), spec.afterImage.end());

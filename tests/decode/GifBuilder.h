@@ -5,10 +5,15 @@
 
 #include "support/Bytes.h"
 
+// The GIF writing of the tests, the fuzz seeds and the demo maker.
+
 // LZW code stream of `pixels` at `minimumSize` bits, packed into data sub-blocks and
 // closed by the block terminator. A clear code starts the stream unless told otherwise;
 // the table is cleared whenever it fills.
 Bytes LzwStream(const Bytes& pixels, int minimumSize, bool leadingClear = true, bool endCode = true);
+
+// Rows of a top-first picture in the order of the four interlace passes.
+Bytes InterlacedOrder(const Bytes& pixels, int width, int height);
 
 // Packs raw codes of the given widths, least significant bit first, into sub-blocks.
 Bytes PackCodes(int minimumSize, const std::vector<std::pair<int, int>>& codesAndWidths);

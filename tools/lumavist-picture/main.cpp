@@ -36,10 +36,7 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   // Boxes become lines on standard error, so the tool runs unattended.
-  SetMessageBoxAnswerer([](const MessageBoxRecord& box) {
-    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-    return IDOK;
-  });
+  AnswerMessageBoxesOnStandardError();
   const std::string name = argv[1];
   const std::vector<std::string> arguments(argv + 2, argv + argc);
   for (const CommandEntry& c : commands)
