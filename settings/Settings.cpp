@@ -7,7 +7,7 @@
 namespace {
 
 std::string defaultText(SettingRead read) {
-  const SettingDefault& entry = *DefaultFor(read.setting, read.reader);
+  const SettingDefault& entry = SpecOf(read.setting).defaults[DefaultSlot(read.setting, read.reader)];
   return entry.computed != nullptr ? entry.computed() : std::string(entry.text);
 }
 

@@ -139,16 +139,20 @@ constexpr bool TableIsInEnumOrder() {
 }
 static_assert(TableIsInEnumOrder(), "kSettingTable rows must follow the order of enum Setting");
 
-constexpr const SettingDefault* DefaultFor(Setting setting, SettingReader reader) {
-  for (const SettingDefault& entry : SpecOf(setting).defaults)
-    if (entry.reader == reader && reader != SettingReader::None) return &entry;
-  return nullptr;
+// Where a setting's row keeps a reader's default, or the row's number of defaults when it keeps none. An
+// index, not a pointer: GCC cannot compare a pointer into the table with null at compile time once the
+// sanitizers instrument the comparison.
+constexpr std::size_t DefaultSlot(Setting setting, SettingReader reader) {
+  const auto& defaults = SpecOf(setting).defaults;
+  for (std::size_t i = 0; i < defaults.size(); ++i)
+    if (defaults[i].reader == reader && reader != SettingReader::None) return i;
+  return defaults.size();
 }
 
 // One read: a key and a reader that the table pairs, checked when the program is compiled.
 struct SettingRead {
   consteval SettingRead(Setting key, SettingReader by) : setting(key), reader(by) {
-    if (DefaultFor(key, by) == nullptr) throw "kSettingTable gives this reader no default for this key";
+    if (DefaultSlot(key, by) == SpecOf(key).defaults.size()) throw "kSettingTable gives this reader no default for this key";
   }
   Setting setting;
   SettingReader reader;

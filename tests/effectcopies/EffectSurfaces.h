@@ -42,6 +42,7 @@ class CheckedWindow final : public RasterDC {
   }
   Bitmap* surface() override { return &bitmap; }
   Bitmap* SelectObject(Bitmap&) override { return nullptr; }
+  using RasterDC::SelectObject;
 
   Bitmap bitmap;
   const RECT area;

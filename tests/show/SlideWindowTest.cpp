@@ -37,7 +37,7 @@ class SlideWindowTest : public ShowFixture {
   }
   // Answers the next modal dialog by pressing its button of that id, once it is up.
   void answerModal(int id, std::function<void(QWidget*)> before = {}) {
-    QTimer::singleShot(0, [this, id, before] {
+    QTimer::singleShot(0, [id, before] {
       QWidget* modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
       if (before) before(modal);
