@@ -1,6 +1,9 @@
 #include "decode/BitmapFile.h"
 
 #include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "decode/FileStream.h"
 #include "platform/gdi/DibStride.h"
@@ -24,67 +27,145 @@ void putU32(uint8_t* at, uint32_t value) {
   putU16(at + 2, static_cast<uint16_t>(value >> 16));
 }
 
+// What stops the read of a BMP file; each has its own box.
+enum class BmpFault { None, CannotOpen, BadFileHeader, NoMemory, NoLock, ShortBody };
+
+struct BmpRead {
+  FileStream file;
+  int32_t bfSize = 0;
+  PackedDib dib;
+};
+
+BmpFault openFile(BmpRead& read, const std::string& name) {
+  read.file = OpenFileStream(name, "rb");
+  if (!read.file) return BmpFault::CannotOpen;
+  std::setvbuf(read.file.get(), nullptr, _IONBF, 0);
+  return BmpFault::None;
+}
+
+BmpFault readFileHeader(BmpRead& read) {
+  std::array<uint8_t, FileHeaderSize> fileHeader{};
+  if (std::fread(fileHeader.data(), 1, FileHeaderSize, read.file.get()) != FileHeaderSize ||
+      (fileHeader[0] | fileHeader[1] << 8) != BitmapType)
+    return BmpFault::BadFileHeader;
+  read.bfSize = static_cast<int32_t>(readU32(&fileHeader[2]));
+  return BmpFault::None;
+}
+
+BmpFault allocateBlock(BmpRead& read) {
+  read.dib = PackedDib::Allocate(int64_t{read.bfSize} - static_cast<int64_t>(FileHeaderSize),
+                                 PackedDib::Fill::Uninitialised);
+  return read.dib ? BmpFault::None : BmpFault::NoMemory;
+}
+
+// The body goes straight from the file into the block in one read.
+BmpFault readBody(BmpRead& read) {
+  const auto block = read.dib.lock();
+  if (!block) return BmpFault::NoLock;
+  if (std::fread(block.data(), 1, block.size(), read.file.get()) != block.size()) return BmpFault::ShortBody;
+  return BmpFault::None;
+}
+
+BmpFault readSteps(BmpRead& read, const std::string& name) {
+  BmpFault fault = openFile(read, name);
+  if (fault == BmpFault::None) fault = readFileHeader(read);
+  if (fault == BmpFault::None) fault = allocateBlock(read);
+  if (fault == BmpFault::None) fault = readBody(read);
+  return fault;
+}
+
+// The picture of a read that ended with `fault`, after the box the fault shows.
+PackedDib takePicture(BmpFault fault, PackedDib dib) {
+  switch (fault) {
+    case BmpFault::None: return dib;
+    case BmpFault::CannotOpen: reportError("UNABLE TO OPEN BITMAP FILE"); break;
+    case BmpFault::BadFileHeader: reportError("ERROR READING BITMAPFILEHEADER"); break;
+    case BmpFault::NoMemory: reportError("UNABLE TO ALLOCATE MEMORY FOR PACKED DIB"); break;
+    case BmpFault::NoLock: reportError("ERROR LOCKING PACKED DIB MEMORY"); break;
+    case BmpFault::ShortBody: reportError("ERROR READING BMP FILE"); break;
+  }
+  return {};
+}
+
 }  // namespace
 
 PackedDib ReadBitmapFile(const std::string& name) {
-  const FileStream file = OpenFileStream(name, "rb");
-  if (!file) {
-    reportError("UNABLE TO OPEN BITMAP FILE");
-    return {};
-  }
-  std::setvbuf(file.get(), nullptr, _IONBF, 0);
-
-  std::array<uint8_t, FileHeaderSize> fileHeader{};
-  if (std::fread(fileHeader.data(), 1, FileHeaderSize, file.get()) != FileHeaderSize ||
-      (fileHeader[0] | fileHeader[1] << 8) != BitmapType) {
-    reportError("ERROR READING BITMAPFILEHEADER");
-    return {};
-  }
-
-  const auto bfSize = static_cast<int32_t>(readU32(&fileHeader[2]));
-  PackedDib dib = PackedDib::Allocate(int64_t{bfSize} - static_cast<int64_t>(FileHeaderSize),
-                                      PackedDib::Fill::Uninitialised);
-  if (!dib) {
-    reportError("UNABLE TO ALLOCATE MEMORY FOR PACKED DIB");
-    return {};
-  }
-  const auto block = dib.lock();
-  if (!block) {
-    reportError("ERROR LOCKING PACKED DIB MEMORY");
-    return {};
-  }
-
-  // The body goes straight from the file into the block in one read.
-  if (std::fread(block.data(), 1, block.size(), file.get()) != block.size()) {
-    reportError("ERROR READING BMP FILE");
-    return {};
-  }
-  return dib;
+  BmpRead read;
+  const BmpFault fault = readSteps(read, name);
+  return takePicture(fault, std::move(read.dib));
 }
+
+namespace {
+
+// Every row of an uncompressed picture, from `bitsOffset`; nothing when the block does not hold
+// them all, so that it is never read past its end.
+std::optional<std::span<const uint8_t>> pixelRows(std::span<const uint8_t> block, std::size_t bitsOffset,
+                                                  uint64_t stride, uint64_t rows) {
+  const uint64_t available = block.size() - bitsOffset;
+  if (rows != 0 && stride > available / rows) return std::nullopt;
+  return block.subspan(bitsOffset, stride * rows);
+}
+
+// The code stream of a run-length encoded picture: its stored size, or what the block holds
+// when that is less or the size is not stored.
+std::span<const uint8_t> codeStream(std::span<const uint8_t> block, std::size_t bitsOffset, uint32_t storedSize) {
+  const std::size_t available = block.size() - bitsOffset;
+  return block.subspan(bitsOffset, storedSize != 0 && storedSize <= available ? storedSize : available);
+}
+
+// The information header and RGBQUAD table equivalent to a core header and its RGBTRIPLE table.
+std::vector<uint8_t> infoHeaderFor(const DibGeometry& core, std::span<const uint8_t> block, std::size_t imageSize) {
+  BITMAPINFOHEADER header = InfoHeader(core.width, core.height, static_cast<uint16_t>(core.bitCount));
+  header.biSizeImage = static_cast<uint32_t>(imageSize);
+  std::vector<uint8_t> out(sizeof header + core.colorCount * sizeof(RGBQUAD));
+  WriteStruct(out.data(), header);
+  for (std::size_t i = 0; i < core.colorCount; ++i) {
+    const auto entry = ReadStruct<RGBTRIPLE>(&block[core.colorTableOffset + i * sizeof(RGBTRIPLE)]);
+    WriteStruct(&out[sizeof header + i * sizeof(RGBQUAD)], RGBQUAD{entry.rgbtBlue, entry.rgbtGreen, entry.rgbtRed, 0});
+  }
+  return out;
+}
+
+bool writeFile(const std::string& name, std::span<const uint8_t> header, std::span<const uint8_t> pixels) {
+  std::array<uint8_t, FileHeaderSize> fileHeader{};
+  putU16(&fileHeader[0], BitmapType);
+  putU32(&fileHeader[2], static_cast<uint32_t>(FileHeaderSize + header.size() + pixels.size()));
+  putU32(&fileHeader[10], static_cast<uint32_t>(FileHeaderSize + header.size()));
+
+  FileStream file = OpenFileStream(name, "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(fileHeader.data(), 1, FileHeaderSize, file.get()) == FileHeaderSize &&
+                       std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&
+                       std::fwrite(pixels.data(), 1, pixels.size(), file.get()) == pixels.size();
+  return std::fclose(file.release()) == 0 && written;
+}
+
+}  // namespace
 
 bool WriteBitmapFile(PackedDib& dib, const std::string& name) {
   const auto block = dib.lock();
   if (!block) return false;
   const auto geometry = ReadDibGeometry(block.bytes());
-  if (!geometry || geometry->core) return false;
+  if (!geometry) return false;
+
+  if (geometry->core) {
+    const auto rows = pixelRows(block.bytes(), geometry->bitsOffset, geometry->stride, uint64_t(geometry->height));
+    if (!rows) return false;
+    return writeFile(name, infoHeaderFor(*geometry, block.bytes(), rows->size()), *rows);
+  }
 
   auto header = ReadStruct<BITMAPINFOHEADER>(block.data());
-  const std::size_t headerBytes = geometry->bitsOffset;
-  const uint64_t stride = DibStride(uint32_t(header.biWidth), header.biBitCount);
-  const uint64_t imageSize = stride * uint64_t(uint32_t(header.biHeight));
-  // A block that does not hold the rows its header promises is never read past its end.
-  if (header.biWidth < 0 || header.biHeight < 0 || imageSize > block.size() - headerBytes) return false;
-  header.biSizeImage = static_cast<uint32_t>(imageSize);
+  if (header.biWidth < 0) return false;
+  std::optional<std::span<const uint8_t>> pixels;
+  if (header.biCompression == DIB_BI_RLE8 || header.biCompression == DIB_BI_RLE4) {
+    pixels = codeStream(block.bytes(), geometry->bitsOffset, header.biSizeImage);
+  } else {
+    // A negative height marks rows stored top-down; the file keeps that.
+    const uint64_t rows = header.biHeight < 0 ? 0 - uint64_t(int64_t{header.biHeight}) : uint64_t(header.biHeight);
+    pixels = pixelRows(block.bytes(), geometry->bitsOffset, DibStride(uint32_t(header.biWidth), header.biBitCount), rows);
+  }
+  if (!pixels) return false;
+  header.biSizeImage = static_cast<uint32_t>(pixels->size());
   WriteStruct(block.data(), header);
-
-  std::array<uint8_t, FileHeaderSize> fileHeader{};
-  putU16(&fileHeader[0], BitmapType);
-  putU32(&fileHeader[2], static_cast<uint32_t>(headerBytes + imageSize + FileHeaderSize));
-  putU32(&fileHeader[10], static_cast<uint32_t>(headerBytes + FileHeaderSize));
-
-  FileStream file = OpenFileStream(name, "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(fileHeader.data(), 1, FileHeaderSize, file.get()) == FileHeaderSize &&
-                       std::fwrite(block.data(), 1, headerBytes + imageSize, file.get()) == headerBytes + imageSize;
-  return std::fclose(file.release()) == 0 && written;
+  return writeFile(name, block.bytes().first(geometry->bitsOffset), *pixels);
 }

@@ -9,7 +9,10 @@
 // through reportError and give no picture.
 PackedDib ReadBitmapFile(const std::string& name);
 
-// Writes an information-header DIB as a BMP file, storing the computed biSizeImage into the
-// block's own header first. Reports nothing; gives false when nothing was written (the file
-// cannot be created, or the block is not an information-header DIB that holds its rows).
+// Writes a DIB as a BMP file that reads back as the same picture: an uncompressed picture
+// with every row its header promises, a run-length encoded one with its stored code stream,
+// a core-header one as the equivalent information header with an RGBQUAD table. An
+// information header in the block gets the written biSizeImage first. Reports nothing; gives
+// false when nothing was written (the file cannot be created, or the block does not hold its
+// header, colour table or rows).
 bool WriteBitmapFile(PackedDib& dib, const std::string& name);

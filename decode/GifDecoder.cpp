@@ -135,46 +135,78 @@ class PictureRows : public LzwLineSink {
   int pass_ = 0;
 };
 
-void showBox(const std::string& text, const char* caption, unsigned icon) {
-  MessageBox(text, caption, MB_SYSTEMMODAL | icon);
+// What stops the load of a GIF file; each has its own box. A code stream that breaks off is
+// no fault: the rows decoded so far are the picture.
+enum class GifFault { None, CannotOpen, NotAGif, NoMemory };
+
+struct GifLoad {
+  FileStream file;
+  std::optional<StreamReader> in;
+  GifImage image;
+  PackedDib dib;
+};
+
+GifFault openFile(GifLoad& load, const std::string& name) {
+  load.file = OpenFileStream(name, "rb");
+  if (!load.file) return GifFault::CannotOpen;
+  load.in.emplace(load.file.get());
+  return GifFault::None;
+}
+
+// A file that ends before its first image is as unusable as one without a signature.
+GifFault readHeader(GifLoad& load) {
+  std::optional<GifImage> image = readImageHeader(*load.in);
+  if (!image) return GifFault::NotAGif;
+  load.image = *image;
+  return GifFault::None;
+}
+
+// A block of zero bytes is never asked for (the header and colour table always come first),
+// so every block given can be locked.
+GifFault decodePicture(GifLoad& load) {
+  const GifImage& image = load.image;
+  const std::size_t stride = DibStride(uint64_t(image.width), 8);
+  const std::size_t imageSize = stride * std::size_t(image.height);
+  load.dib = PackedDib::Allocate(int64_t(HeaderBytes + imageSize));
+  if (!load.dib) return GifFault::NoMemory;
+  const auto block = load.dib.lock();
+
+  BITMAPINFOHEADER header = InfoHeader(image.width, image.height, 8);
+  header.biSizeImage = static_cast<uint32_t>(imageSize);
+  header.biClrImportant = image.colorCount;
+  WriteStruct(block.data(), header);
+  std::memcpy(block.data() + sizeof header, image.colors.data(), sizeof image.colors);
+
+  PictureRows rows(block.data() + HeaderBytes, stride, image.height, image.interlaced);
+  DecodeLzwLines(*load.in, std::size_t(image.width), rows);
+  return GifFault::None;
+}
+
+GifFault loadSteps(GifLoad& load, const std::string& name) {
+  GifFault fault = openFile(load, name);
+  if (fault == GifFault::None) fault = readHeader(load);
+  if (fault == GifFault::None) fault = decodePicture(load);
+  return fault;
+}
+
+// The picture of a load that ended with `fault`, after the box the fault shows.
+PackedDib takePicture(GifFault fault, const std::string& name, PackedDib dib) {
+  const auto show = [](const std::string& text, const char* caption) {
+    MessageBox(text, caption, MB_SYSTEMMODAL | MB_ICONHAND);
+  };
+  switch (fault) {
+    case GifFault::None: return dib;
+    case GifFault::CannotOpen: show("ERROR OPENING FILE " + name, "LUMAVIST FILE ERROR"); break;
+    case GifFault::NotAGif: show(name + " is not a valid GIF file", "LUMAVIST ERROR"); break;
+    case GifFault::NoMemory: show("NOT ENOUGH MEMORY FOR LUMAVIST", "LUMAVIST ERROR"); break;
+  }
+  return {};
 }
 
 }  // namespace
 
 PackedDib LoadGifFile(const std::string& name) {
-  const FileStream file = OpenFileStream(name, "rb");
-  if (!file) {
-    showBox("ERROR OPENING FILE " + name, "LUMAVIST FILE ERROR", MB_ICONHAND);
-    return {};
-  }
-  StreamReader in(file.get());
-  const std::optional<GifImage> image = readImageHeader(in);
-  if (!image) {
-    // A file that ends before its first image is as unusable as one without a signature.
-    showBox(name + " is not a valid GIF file", "LUMAVIST ERROR", MB_ICONHAND);
-    return {};
-  }
-
-  const std::size_t stride = DibStride(uint64_t(image->width), 8);
-  const std::size_t imageSize = stride * std::size_t(image->height);
-  PackedDib dib = PackedDib::Allocate(int64_t(HeaderBytes + imageSize));
-  if (!dib) {
-    showBox("NOT ENOUGH MEMORY FOR LUMAVIST", "LUMAVIST ERROR", MB_ICONHAND);
-    return {};
-  }
-  const auto block = dib.lock();
-  if (!block) {
-    showBox("ERROR LOCKING MEMORY", "LUMAVIST ERROR", MB_ICONHAND);
-    return {};
-  }
-
-  BITMAPINFOHEADER header = InfoHeader(image->width, image->height, 8);
-  header.biSizeImage = static_cast<uint32_t>(imageSize);
-  header.biClrImportant = image->colorCount;
-  WriteStruct(block.data(), header);
-  std::memcpy(block.data() + sizeof header, image->colors.data(), sizeof image->colors);
-
-  PictureRows rows(block.data() + HeaderBytes, stride, image->height, image->interlaced);
-  DecodeLzwLines(in, std::size_t(image->width), rows);
-  return dib;
+  GifLoad load;
+  const GifFault fault = loadSteps(load, name);
+  return takePicture(fault, name, std::move(load.dib));
 }

@@ -1,7 +1,9 @@
 #include <cstring>
+#include <filesystem>
 
 #include "DecodeFixture.h"
 #include "decode/BitmapFile.h"
+#include "support/BmpSuite.h"
 
 namespace {
 
@@ -165,4 +167,35 @@ TEST_F(BitmapFile, WriterNeverReadsPastABlockThatLacksItsRows) {
   PackedDib none;
   EXPECT_FALSE(WriteBitmapFile(none, path("out.bmp")));
   EXPECT_TRUE(readFile(path("out.bmp")).empty());
+}
+
+// Every picture of the suite that the reader reads and the raster draws is written as a file with an
+// information header whose sizes agree with the file, and which draws the same again: run-length encoded
+// pictures keep their whole code stream, core-header ones become information-header ones.
+TEST_F(BitmapFile, WriterWritesEveryDrawnPictureOfTheSuiteAsAValidFileThatDrawsTheSame) {
+  if (!std::filesystem::exists(BmpSuite)) GTEST_SKIP() << "no " << BmpSuite;
+  int written = 0;
+  for (const char* folder : {"g", "q"})
+    for (const auto& entry : std::filesystem::directory_iterator(BmpSuite / folder)) {
+      SCOPED_TRACE(entry.path().string());
+      PackedDib dib = ReadBitmapFile(entry.path().string());
+      const std::vector<uint32_t> drawn = DrawnPixels(dib);
+      if (drawn.empty()) continue;
+      ASSERT_TRUE(WriteBitmapFile(dib, path("out.bmp")));
+      ++written;
+
+      const Bytes file = readFile(path("out.bmp"));
+      ASSERT_GE(file.size(), 14u + 40u);
+      const uint32_t bfSize = ReadStruct<uint32_t>(&file[2]), bfOffBits = ReadStruct<uint32_t>(&file[10]);
+      const auto header = ReadStruct<BITMAPINFOHEADER>(&file[14]);
+      EXPECT_EQ(bfSize, file.size());
+      EXPECT_GE(header.biSize, 40u);
+      EXPECT_EQ(header.biSizeImage, file.size() - bfOffBits);
+      const PackedDib back = ReadBitmapFile(path("out.bmp"));
+      const auto backLock = back.lock();
+      ASSERT_TRUE(backLock);
+      EXPECT_EQ(bfOffBits, 14 + ReadDibGeometry(backLock.bytes())->bitsOffset);
+      EXPECT_EQ(DrawnPixels(back), drawn);
+    }
+  EXPECT_GT(written, 40) << "most of the suite is drawn";
 }

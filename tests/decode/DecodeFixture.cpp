@@ -1,7 +1,11 @@
 #include "DecodeFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "platform/gdi/RasterDC.h"
 
 std::string DecodeTest::writeFile(const std::string& name, const Bytes& bytes) const {
   const std::string file = path(name);
@@ -30,4 +34,27 @@ void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance) {
   EXPECT_NEAR(c.rgbRed, r, tolerance);
   EXPECT_NEAR(c.rgbGreen, g, tolerance);
   EXPECT_NEAR(c.rgbBlue, b, tolerance);
+}
+
+std::vector<uint32_t> DrawnPixels(const PackedDib& dib) {
+  const auto lock = dib.lock();
+  const auto geometry = lock ? ReadDibGeometry(lock.bytes()) : std::nullopt;
+  if (!geometry) return {};
+  int64_t width = geometry->width, height = geometry->height;
+  if (!geometry->core) {
+    const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
+    width = header.biWidth, height = std::abs(int64_t{header.biHeight});
+  }
+  // A forged size of many megapixels is not drawn here.
+  if (width <= 0 || height <= 0 || width * height > 1 << 24) return {};
+  Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+  for (int y = 0; y < height; ++y) std::fill(bitmap.row(y), bitmap.row(y) + width, 0xFF00FFu);
+  MemoryDC dc;
+  dc.SelectObject(bitmap);
+  if (dc.SetDIBitsToDevice(0, 0, int(width), int(height), 0, 0, 0, unsigned(height), lock.bytes(),
+                           geometry->bitsOffset, DIB_RGB_COLORS) == 0)
+    return {};
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < height; ++y) pixels.insert(pixels.end(), bitmap.row(y), bitmap.row(y) + width);
+  return pixels;
 }

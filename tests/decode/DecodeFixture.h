@@ -31,6 +31,10 @@ struct Loaded {
 };
 Loaded UnpackDib(const PackedDib& dib);
 
+// The picture as the raster draws it at its own size through SetDIBitsToDevice, onto magenta
+// (where a run-length encoded picture leaves holes), top row first; empty when nothing is drawn.
+std::vector<uint32_t> DrawnPixels(const PackedDib& dib);
+
 // Each of the colour's channels within `tolerance` of red, green and blue.
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance = 24);
 

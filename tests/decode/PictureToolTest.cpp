@@ -14,7 +14,47 @@ Bytes blockBytes(const PackedDib& dib) {
 
 }  // namespace
 
+// A BMP file around a DIB, its bits right behind the header and colour table.
+Bytes bmpAround(const Bytes& dib, std::size_t bitsOffset) {
+  Bytes file{'B', 'M'};
+  put32(file, uint32_t(14 + dib.size())), put32(file, 0), put32(file, uint32_t(14 + bitsOffset));
+  file.insert(file.end(), dib.begin(), dib.end());
+  return file;
+}
+
 using PictureTool = DecodeTest;
+
+// A run-length encoded picture whose code stream is longer than its rows would be, and a core-header
+// picture, come out as information-header files whose sizes agree and that draw the same.
+TEST_F(PictureTool, DecodeWritesRunLengthAndCoreHeaderPicturesAsValidFiles) {
+  Bytes rle;
+  const Bytes stream{0, 4, 1, 2, 3, 1, 0, 0, 4, 2, 0, 0, 0, 1};  // a literal row, a run, end of picture
+  putInfoHeader(rle, 4, 2, 8, DIB_BI_RLE8, uint32_t(stream.size()), 4);
+  for (uint32_t color : {0x000000u, 0xFF0000u, 0x00FF00u, 0x0000FFu}) put32(rle, color);
+  rle.insert(rle.end(), stream.begin(), stream.end());
+  Bytes core;
+  put32(core, 12), put16(core, 3), put16(core, 2), put16(core, 1), put16(core, 4);
+  for (int i = 0; i < 16; ++i) core.insert(core.end(), {uint8_t(i * 16), uint8_t(255 - i * 16), uint8_t(i)});
+  core.insert(core.end(), {0x01, 0x23, 0, 0, 0x45, 0x6F, 0, 0});
+
+  const struct {
+    const char* name;
+    Bytes file;
+  } cases[] = {{"rle8.bmp", bmpAround(rle, 40 + 16)}, {"core.bmp", bmpAround(core, 12 + 48)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string in = writeFile(c.name, c.file);
+    const std::vector<uint32_t> expected = DrawnPixels(ReadBitmapFile(in));
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(RunPictureTool({"decode", QString::fromStdString(in), QString::fromStdString(path("out.bmp"))}).exitCode,
+              0);
+    const Bytes out = readFile(path("out.bmp"));
+    ASSERT_GE(out.size(), 14u + 40u);
+    EXPECT_EQ(ReadStruct<uint32_t>(&out[2]), out.size());
+    EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(&out[14]).biSize, 40u);
+    EXPECT_EQ(DrawnPixels(ReadBitmapFile(path("out.bmp"))), expected);
+  }
+}
 
 TEST_F(PictureTool, DecodeWritesWhatTheReaderGaveAndReportsBoxesOnStandardError) {
   GifSpec spec;

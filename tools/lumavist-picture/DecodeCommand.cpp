@@ -30,7 +30,7 @@ int DecodeCommand(const std::vector<std::string>& arguments) {
   PackedDib dib = loadPicture(files[0]);
   if (!dib) return 1;
   if (!WriteBitmapFile(dib, files[1])) {
-    std::fprintf(stderr, "%s: not written (cannot be created, or the picture has no information header)\n",
+    std::fprintf(stderr, "%s: not written (cannot be created, or the picture does not hold its rows)\n",
                  files[1].c_str());
     return 2;
   }
