@@ -19,7 +19,7 @@ declare -A extra=(
   [jpeg]="jpeg-imagetestsuite"
 )
 readers=(bmp gif jpeg png webp heif)
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
 pids=()
 for reader in "${readers[@]}"; do
   corpus="$work/corpus/$reader"

@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "ShowFixture.h"
 #include "dialogs/LibraryDialog.h"
 #include "dialogs/MainDialog.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/HostLink.h"
 #include "resources/Dialog2.h"
 #include "resources/Dialog5.h"
@@ -43,9 +45,12 @@ class LibraryEditorTest : public ShowFixture {
     ShowFixture::TearDown();
   }
 
-  // Runs the editor on `library` (none: a new one); `act` works it once it is up.
+  // Runs the editor on `library` (none: a new one); `act` works it once it is up. An application
+  // stands behind it, as in the program, to make its preview windows.
   int run(std::optional<LibraryName> library, const std::function<void(TLibraryDialog&)>& act,
           LibraryName* result = nullptr) {
+    std::optional<TApplication> application;
+    if (!GetApplication()) application.emplace("ScreenSaver.Lumavist", "", SW_SHOWNORMAL);
     TLibraryDialog editor(nullptr, std::move(library));
     QTimer::singleShot(0, [&] { act(editor); });
     const int ended = editor.Execute();
