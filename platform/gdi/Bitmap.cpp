@@ -1,10 +1,10 @@
 #include "platform/gdi/Bitmap.h"
 
-Bitmap::Bitmap(int width, int height) {
+Bitmap::Bitmap(int width, int height, BlockReuse reuse) {
   if (width <= 0 || height <= 0) return;
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (count > SIZE_MAX / sizeof(uint32_t)) return;
-  owned_ = AllocateBytes(count * sizeof(uint32_t), ByteFill::Zero);
+  owned_ = AllocateBytes(count * sizeof(uint32_t), ByteFill::Zero, reuse);
   if (!owned_) return;
   pixels_ = reinterpret_cast<uint32_t*>(owned_.get());
   width_ = width;

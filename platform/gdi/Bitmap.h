@@ -15,7 +15,7 @@ class Bitmap : public GdiObject {
  public:
   // Owned pixels, all black. When the size is not positive or memory is short the bitmap is
   // empty (false), 0 × 0.
-  Bitmap(int width, int height);
+  Bitmap(int width, int height, BlockReuse reuse = BlockReuse::Kept);
   // A view of `pixels`: `height` rows of `width` pixels, `bytesPerLine` apart (a multiple of 4).
   Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine);
   ~Bitmap();

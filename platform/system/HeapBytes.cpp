@@ -59,15 +59,16 @@ KeptBytes& keptBytes() {
 }  // namespace
 
 void ReleaseBytes::operator()(uint8_t* bytes) const {
-  if (capacity >= KeptFrom)
+  if (keep && capacity >= KeptFrom)
     keptBytes().keep(bytes, capacity);
   else
     std::free(bytes);
 }
 
-HeapBytes AllocateBytes(std::size_t size, ByteFill fill) {
+HeapBytes AllocateBytes(std::size_t size, ByteFill fill, BlockReuse reuse) {
   if (size == 0) size = 1;
-  if (size >= KeptFrom) {
+  const bool keep = reuse == BlockReuse::Kept;
+  if (keep && size >= KeptFrom) {
     std::size_t capacity = 0;
     if (uint8_t* bytes = keptBytes().take(size, capacity)) {
       if (fill == ByteFill::Zero) std::memset(bytes, 0, size);
@@ -75,7 +76,7 @@ HeapBytes AllocateBytes(std::size_t size, ByteFill fill) {
     }
   }
   void* memory = fill == ByteFill::Zero ? std::calloc(size, 1) : std::malloc(size);
-  return HeapBytes(static_cast<uint8_t*>(memory), ReleaseBytes{size});
+  return HeapBytes(static_cast<uint8_t*>(memory), ReleaseBytes{size, keep});
 }
 
 void ReleaseKeptBytes() { keptBytes().release(); }

@@ -12,14 +12,20 @@
 // while it shows another maps and faults a picture's memory only when pictures grow.
 struct ReleaseBytes {
   std::size_t capacity = 0;
+  bool keep = true;
   void operator()(uint8_t* bytes) const;
 };
 using HeapBytes = std::unique_ptr<uint8_t, ReleaseBytes>;
 
 enum class ByteFill { Zero, Uninitialised };
 
+// Whether a large block goes through the kept blocks (pictures and their bitmaps) or straight to
+// the system and back (a window's surface: its sizes follow the window manager, and a surface
+// left behind by a resize would stay resident as a kept block that no picture fits).
+enum class BlockReuse { Kept, Returned };
+
 // `size` bytes (at least one), or empty when memory is short.
-HeapBytes AllocateBytes(std::size_t size, ByteFill fill);
+HeapBytes AllocateBytes(std::size_t size, ByteFill fill, BlockReuse reuse = BlockReuse::Kept);
 
 // Frees the kept blocks (tests, and a program that is about to need memory elsewhere).
 void ReleaseKeptBytes();

@@ -224,7 +224,7 @@ void TWindow::clientResized(int width, int height) {
 // The surface follows the client size only while nobody draws into it; what it held stays
 // in the top-left corner.
 void TWindow::applyPendingSize() {
-  auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_);
+  auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_, BlockReuse::Returned);
   pendingWidth_ = pendingHeight_ = -1;
   const RECT whole{0, 0, next->width(), next->height()};
   if (class_.background.hollow && host()->isVisible())

@@ -47,4 +47,21 @@ TEST_F(HeapBytesTest, OnlyTheTwoBlocksFreedLastAreKept) {
   EXPECT_TRUE((x.get() == kept[0] && y.get() == kept[1]) || (x.get() == kept[1] && y.get() == kept[0]));
 }
 
+TEST_F(HeapBytesTest, AReturnedBlockIsNeitherKeptNorTakenFromTheKeptOnes) {
+  HeapBytes a = AllocateBytes(Picture, ByteFill::Uninitialised);
+  HeapBytes b = AllocateBytes(Picture, ByteFill::Uninitialised);
+  const uint8_t* kept[] = {a.get(), b.get()};
+  a.reset();
+  b.reset();
+  HeapBytes surface = AllocateBytes(Picture, ByteFill::Zero, BlockReuse::Returned);
+  ASSERT_TRUE(surface);
+  EXPECT_NE(surface.get(), kept[0]);
+  EXPECT_NE(surface.get(), kept[1]);
+  surface.reset();
+  HeapBytes x = AllocateBytes(Picture, ByteFill::Uninitialised);
+  HeapBytes y = AllocateBytes(Picture, ByteFill::Uninitialised);
+  EXPECT_TRUE((x.get() == kept[0] && y.get() == kept[1]) || (x.get() == kept[1] && y.get() == kept[0]))
+      << "the picture blocks are still both kept";
+}
+
 }  // namespace
