@@ -20,6 +20,11 @@ class Bitmap : public GdiObject {
   Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine);
   ~Bitmap();
 
+  // A new size for a surface's own pixels (allocated with BlockReuse::Returned), in place: the
+  // pixels of the top-left corner both sizes share stay, the others become `background`. False,
+  // unchanged, when the bitmap is a view or empty, or memory is short.
+  bool resizeSurface(int width, int height, uint32_t background);
+
   explicit operator bool() const { return pixels_ != nullptr; }
   int width() const { return width_; }
   int height() const { return height_; }

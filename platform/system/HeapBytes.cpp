@@ -79,4 +79,13 @@ HeapBytes AllocateBytes(std::size_t size, ByteFill fill, BlockReuse reuse) {
   return HeapBytes(static_cast<uint8_t*>(memory), ReleaseBytes{size, keep});
 }
 
+bool ResizeReturnedBytes(HeapBytes& bytes, std::size_t size) {
+  if (size == 0) size = 1;
+  void* moved = std::realloc(bytes.get(), size);
+  if (!moved) return false;
+  static_cast<void>(bytes.release());
+  bytes = HeapBytes(static_cast<uint8_t*>(moved), ReleaseBytes{size, false});
+  return true;
+}
+
 void ReleaseKeptBytes() { keptBytes().release(); }

@@ -27,5 +27,10 @@ enum class BlockReuse { Kept, Returned };
 // `size` bytes (at least one), or empty when memory is short.
 HeapBytes AllocateBytes(std::size_t size, ByteFill fill, BlockReuse reuse = BlockReuse::Kept);
 
+// Gives a returned block `size` bytes (at least one), its first bytes unchanged, the rest
+// uninitialised: a large block is remapped rather than copied, so it is not held twice meanwhile.
+// False, with the block as it was, when memory is short.
+bool ResizeReturnedBytes(HeapBytes& bytes, std::size_t size);
+
 // Frees the kept blocks (tests, and a program that is about to need memory elsewhere).
 void ReleaseKeptBytes();

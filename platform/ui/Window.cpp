@@ -224,10 +224,16 @@ void TWindow::clientResized(int width, int height) {
 // The surface follows the client size only while nobody draws into it; what it held stays
 // in the top-left corner.
 void TWindow::applyPendingSize() {
+  const bool showsThrough = class_.background.hollow && host()->isVisible();
+  if (!showsThrough && surface_->resizeSurface(pendingWidth_, pendingHeight_, pixelOf(class_.background))) {
+    pendingWidth_ = pendingHeight_ = -1;
+    ownDC_.reset();
+    return;
+  }
   auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_, BlockReuse::Returned);
   pendingWidth_ = pendingHeight_ = -1;
   const RECT whole{0, 0, next->width(), next->height()};
-  if (class_.background.hollow && host()->isVisible())
+  if (showsThrough)
     showThrough(*next);
   else
     fill(*next, whole, pixelOf(class_.background));
