@@ -1,9 +1,6 @@
-#include "FuzzInput.h"
-#include "decode/BitmapFile.h"
+#include "fuzz/FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static FuzzInput input;
-  PackedDib dib = ReadBitmapFile(input.hold(data, size));
-  if (dib) WriteBitmapFile(dib, "/dev/null");
+  FuzzBmpInput(data, size);
   return 0;
 }

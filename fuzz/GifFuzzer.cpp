@@ -1,8 +1,6 @@
-#include "FuzzInput.h"
-#include "decode/GifDecoder.h"
+#include "fuzz/FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static FuzzInput input;
-  RequireRowsInBlock(LoadGifFile(input.hold(data, size)));
+  FuzzGifInput(data, size);
   return 0;
 }

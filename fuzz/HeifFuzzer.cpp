@@ -1,8 +1,6 @@
-#include "FuzzInput.h"
-#include "decode/HeifLoader.h"
+#include "fuzz/FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static FuzzInput input;
-  RequireRowsInBlock(LoadHeifFile(input.hold(data, size), false));
+  FuzzHeifInput(data, size);
   return 0;
 }

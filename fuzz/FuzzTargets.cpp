@@ -1,0 +1,79 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <optional>
+#include <utility>
+
+#include "decode/BitmapFile.h"
+#include "decode/GifDecoder.h"
+#include "decode/HeifLoader.h"
+#include "decode/JpegLoader.h"
+#include "decode/PaletteDevice.h"
+#include "decode/PngLoader.h"
+#include "decode/WebpLoader.h"
+#include "display/render/PictureFacts.h"
+#include "display/render/RenderedPicture.h"
+#include "fuzz/FuzzInput.h"
+#include "platform/gdi/RasterDC.h"
+
+namespace {
+
+FuzzInput& input() {
+  static FuzzInput instance;
+  return instance;
+}
+
+// What the program does with a decoded picture: the checked walks of its header, colour table,
+// masks and rows (run-length codes included), drawn stretched and unstretched onto a small
+// memory context, then through the renderer and the capture of a small true-colour window.
+void drawDecoded(PackedDib& dib) {
+  {
+    const auto lock = std::as_const(dib).lock();
+    const auto facts = lock ? ReadPictureFacts(lock.bytes()) : std::nullopt;
+    if (!facts) return;
+    Bitmap bitmap(24, 16);
+    MemoryDC dc;
+    dc.SelectObject(bitmap);
+    dc.SetStretchBltMode(COLORONCOLOR);
+    dc.StretchDIBits(0, 0, 24, 16, 0, 0, facts->width, facts->height, lock.bytes(), facts->bitsOffset,
+                     DIB_RGB_COLORS, SRCCOPY);
+    dc.SetDIBitsToDevice(0, 0, facts->width, facts->height, 0, 0, 0, unsigned(facts->height), lock.bytes(),
+                         facts->bitsOffset, DIB_RGB_COLORS);
+  }
+  RenderedPicture(dib, 24, 16);
+}
+
+// The readers that build their blocks themselves must give every row their headers promise.
+void drawBuilt(PackedDib dib) {
+  RequireRowsInBlock(dib);
+  drawDecoded(dib);
+}
+
+}  // namespace
+
+// The BMP reader copies its block unexamined, so rows may be missing: the walks must cope.
+void FuzzBmpInput(const uint8_t* data, std::size_t size) {
+  PackedDib dib = ReadBitmapFile(input().hold(data, size));
+  if (!dib) return;
+  drawDecoded(dib);
+  WriteBitmapFile(dib, "/dev/null");
+}
+
+void FuzzGifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadGifFile(input().hold(data, size))); }
+
+// Each input is decoded in true colour at its own size, and in palette mode reduced to be shown
+// in a small area.
+void FuzzJpegInput(const uint8_t* data, std::size_t size) {
+  const std::string& path = input().hold(data, size);
+  const JpegShownSizeOf small = [](int, int) { return JpegShownSize{24, 16}; };
+  for (const bool palette : {false, true}) {
+    PaletteDevice = palette;
+    drawBuilt(LoadJpegFile(path, false, palette ? small : JpegShownSizeOf{}));
+  }
+  PaletteDevice = false;
+}
+
+void FuzzPngInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadPngFile(input().hold(data, size), false)); }
+
+void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadWebpFile(input().hold(data, size), false)); }
+
+void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadHeifFile(input().hold(data, size), false)); }
