@@ -57,32 +57,32 @@ void TSaverApplication::IdleAction() {
   reportTableQuiet();
 }
 
-void TSaverApplication::NoIdleWorkUntil(uint32_t tick) {
+void TSaverApplication::IdleQuietReported(const IdleQuiet& quiet) {
   if (servingSlot_ < 0) {
-    TApplication::NoIdleWorkUntil(tick);
+    TApplication::IdleQuietReported(quiet);
     return;
   }
-  std::optional<uint32_t>& quiet = slotQuietUntil_[servingSlot_];
-  if (!quiet || static_cast<int32_t>(tick - *quiet) < 0) quiet = tick;
+  std::optional<IdleQuiet>& slotQuiet = slotQuietUntil_[servingSlot_];
+  slotQuiet = slotQuiet ? SoonerQuiet(*slotQuiet, quiet) : quiet;
 }
 
 void TSaverApplication::EventsHandled() { slotQuietUntil_.fill(std::nullopt); }
 
 void TSaverApplication::reportTableQuiet() {
-  std::optional<uint32_t> earliest;
+  std::optional<IdleQuiet> soonest;
   bool anyOpen = false;
   for (int slot = 0; slot < kDisplayWindowSlots; ++slot) {
     if (!DisplayWindowTable[slot]) continue;
     anyOpen = true;
-    const std::optional<uint32_t>& quiet = slotQuietUntil_[slot];
+    const std::optional<IdleQuiet>& quiet = slotQuietUntil_[slot];
     if (!quiet) return;
-    if (!earliest || static_cast<int32_t>(*quiet - *earliest) < 0) earliest = quiet;
+    soonest = soonest ? SoonerQuiet(*soonest, *quiet) : *quiet;
   }
-  if (earliest) {
-    TApplication::NoIdleWorkUntil(*earliest);
+  if (soonest) {
+    TApplication::IdleQuietReported(*soonest);
   } else if (!anyOpen && InteractiveMode) {
     // Only a handler can open a slide window, and handlers run on events.
-    TApplication::NoIdleWorkUntil(kNoIdleWork);
+    TApplication::IdleQuietReported({});
   }
 }
 

@@ -40,9 +40,6 @@ class TSaverApplication : public TApplication {
   void IdleAction() override;
 
   void windowDeleted(TWindowsObject* window) override;
-  // A slide window's report of nothing to do holds until it is served again or an event
-  // comes; the loop may wait only while every open slide window has reported.
-  void NoIdleWorkUntil(uint32_t tick) override;
   void EventsHandled() override;
 
   virtual void NewSaverWindow();
@@ -53,11 +50,17 @@ class TSaverApplication : public TApplication {
 
   static constexpr int16_t kIdleCallsBetweenServices = 200;
 
+ protected:
+  // A slide window's report of nothing to do holds until it is served again or an event
+  // comes; the loop may wait only while every open slide window has reported, and then until
+  // the soonest of their ticks.
+  void IdleQuietReported(const IdleQuiet& quiet) override;
+
  private:
   void reportTableQuiet();
 
   int servingSlot_ = -1;
-  std::array<std::optional<uint32_t>, 8> slotQuietUntil_;
+  std::array<std::optional<IdleQuiet>, 8> slotQuietUntil_;
 };
 
 // The program's own factories for the three main windows.

@@ -155,7 +155,7 @@ void TDisplayWindow::ReportNextWork(bool onlyInputHelps) {
   if (!PendingSound.empty())
     application->NoIdleWorkUntil(GetTickCount() + TApplication::kLongestIdleWait);
   else if (onlyInputHelps)
-    application->NoIdleWorkUntil(TApplication::kNoIdleWork);
+    application->NoIdleWorkBeforeAnEvent();
   else if (PictureReady)
     application->NoIdleWorkUntil(Deadline + 1);
 }

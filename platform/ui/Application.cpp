@@ -40,6 +40,12 @@ class IdleWait final : public QObject {
 
 TApplication* GetApplication() { return current(); }
 
+IdleQuiet SoonerQuiet(const IdleQuiet& a, const IdleQuiet& b) {
+  if (!a.tick) return b;
+  if (!b.tick) return a;
+  return static_cast<int32_t>(*a.tick - *b.tick) <= 0 ? a : b;
+}
+
 TApplication::TApplication(std::string name, std::string commandLine, int showCommand)
     : Name(std::move(name)), CommandLine(std::move(commandLine)), ShowCommand(showCommand) {
   current() = this;
@@ -65,7 +71,7 @@ int TApplication::Run() {
   return Status;
 }
 
-std::optional<uint32_t> TApplication::RunOnce() {
+std::optional<IdleQuiet> TApplication::RunOnce() {
   if (!wait_) wait_ = std::make_unique<IdleWait>();
   if (wait_->handleWaiting()) {
     EventsHandled();
@@ -82,14 +88,14 @@ std::optional<uint32_t> TApplication::RunOnce() {
   return TakeIdleQuiet();
 }
 
-void TApplication::Rest(std::optional<uint32_t> quiet) {
+void TApplication::Rest(std::optional<IdleQuiet> quiet) {
   if (quit_ || !quiet) return;
   if (!wait_) wait_ = std::make_unique<IdleWait>();
-  if (*quiet == kNoIdleWork) {
+  if (!quiet->tick) {
     wait_->waitFor(std::nullopt);
     return;
   }
-  const int32_t ahead = static_cast<int32_t>(*quiet - GetTickCount());
+  const int32_t ahead = static_cast<int32_t>(*quiet->tick - GetTickCount());
   if (ahead > 0) wait_->waitFor(std::min<uint32_t>(static_cast<uint32_t>(ahead), kLongestIdleWait));
 }
 
@@ -104,12 +110,8 @@ TWindowsObject* TApplication::MakeWindow(TWindowsObject* window) {
 
 int TApplication::ExecDialog(TDialog& dialog) { return dialog.Execute(); }
 
-void TApplication::NoIdleWorkUntil(uint32_t tick) {
-  if (tick == kNoIdleWork) {
-    if (!quietUntil_) quietUntil_ = tick;
-    return;
-  }
-  if (!quietUntil_ || *quietUntil_ == kNoIdleWork || static_cast<int32_t>(tick - *quietUntil_) < 0) quietUntil_ = tick;
+void TApplication::IdleQuietReported(const IdleQuiet& quiet) {
+  quietUntil_ = quietUntil_ ? SoonerQuiet(*quietUntil_, quiet) : quiet;
 }
 
 void TApplication::PostQuitMessage(int status) {

@@ -10,20 +10,31 @@ class TWindowsObject;
 class TDialog;
 class IdleWait;
 
+// When idle work that found nothing to do next may have some: at a tick of GetTickCount, or not
+// before an event arrives (no tick).
+struct IdleQuiet {
+  std::optional<uint32_t> tick;
+  bool operator==(const IdleQuiet&) const = default;
+};
+
+// The sooner of two reports: any tick comes before waiting for an event; ticks compare across
+// the tick count's wrap.
+IdleQuiet SoonerQuiet(const IdleQuiet& a, const IdleQuiet& b);
+
 // The application: makes the main window and runs the message loop. The loop handles
 // every waiting event; when none waits it calls IdleAction inside a show step (so the
 // program's handlers wait for the step to end). A modal dialog or message box runs its own
 // loop, in which IdleAction is not called.
 //
-// Idle work that finds nothing to do reports when it next may (NoIdleWorkUntil); after an
-// idle call in which that was reported, the loop blocks for events, at most until the
-// earliest reported tick and never longer than kLongestIdleWait, instead of spinning. An idle
+// Idle work that finds nothing to do reports when it next may (NoIdleWorkUntil a tick, or
+// NoIdleWorkBeforeAnEvent); after an idle call in which that was reported, the loop blocks for
+// events, at most until the soonest reported tick and never longer than kLongestIdleWait,
+// instead of spinning. A report of waiting for an event never shortens or lengthens a tick's. An idle
 // call that reports nothing is followed at once by the next. Idle calls keep their order and
 // count; only their pace drops.
 class TApplication {
  public:
   static constexpr uint32_t kLongestIdleWait = 250;  // ms
-  static constexpr uint32_t kNoIdleWork = UINT32_MAX;  // nothing to do until an event arrives
 
   TApplication(std::string name, std::string commandLine, int showCommand);
   virtual ~TApplication();
@@ -49,11 +60,12 @@ class TApplication {
   // Runs the dialog modally and gives its result; the dialog stays the caller's.
   int ExecDialog(TDialog& dialog);
 
-  virtual void NoIdleWorkUntil(uint32_t tick);
+  void NoIdleWorkUntil(uint32_t tick) { IdleQuietReported({tick}); }
+  void NoIdleWorkBeforeAnEvent() { IdleQuietReported({}); }
   // Called after the loop has handled events, which may have given idle work to do.
   virtual void EventsHandled() {}
-  // What the idle calls since the last take reported (the earliest tick), and forget it.
-  std::optional<uint32_t> TakeIdleQuiet() { return std::exchange(quietUntil_, std::nullopt); }
+  // What the idle calls since the last take reported (the soonest), and forget it.
+  std::optional<IdleQuiet> TakeIdleQuiet() { return std::exchange(quietUntil_, std::nullopt); }
   void PostQuitMessage(int status);
   bool quitting() const { return quit_; }
 
@@ -63,14 +75,18 @@ class TApplication {
   // One turn of the loop without sleeping: handles what waits, or makes one idle call when
   // nothing does, and gives what that idle call reported (nullopt: no report, or no idle
   // call). Tests drive the loop with it.
-  std::optional<uint32_t> RunOnce();
-  // Sleeps as a turn's report allows: until an event, or the reported tick, at most
-  // kLongestIdleWait (kNoIdleWork: until an event).
-  void Rest(std::optional<uint32_t> quiet);
+  std::optional<IdleQuiet> RunOnce();
+  // Sleeps as a turn's report allows: until an event, or until the reported tick but at most
+  // kLongestIdleWait.
+  void Rest(std::optional<IdleQuiet> quiet);
+
+ protected:
+  // Where both reports arrive; the application keeps the soonest until it is taken.
+  virtual void IdleQuietReported(const IdleQuiet& quiet);
 
  private:
   std::unique_ptr<IdleWait> wait_;
-  std::optional<uint32_t> quietUntil_;
+  std::optional<IdleQuiet> quietUntil_;
   bool quit_ = false;
 };
 

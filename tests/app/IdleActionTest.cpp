@@ -11,15 +11,17 @@
 namespace {
 
 // A window that tells which slot it stands in each time it is stepped, and reports that it
-// has nothing to do before `quietUntil` when that is set.
+// has nothing to do before `quiet` when that is set.
 class SlotWindow : public TWindow {
  public:
   SlotWindow(int slot, std::vector<int>& steps) : TWindow(nullptr, ""), slot_(slot), steps_(steps) {}
   void IdleStep() override {
     steps_.push_back(slot_);
-    if (quietUntil) GetApplication()->NoIdleWorkUntil(*quietUntil);
+    if (!quiet) return;
+    if (quiet->tick) GetApplication()->NoIdleWorkUntil(*quiet->tick);
+    else GetApplication()->NoIdleWorkBeforeAnEvent();
   }
-  std::optional<uint32_t> quietUntil;
+  std::optional<IdleQuiet> quiet;
 
  private:
   int slot_;
@@ -105,24 +107,47 @@ TEST_F(IdleActionTest, TheSaverStepsOnEveryCallBesideTheTableService) {
 TEST_F(IdleActionTest, TheLoopMayWaitOnlyWhenEveryOpenWindowHasNothingToDo) {
   EXPECT_FALSE(app.TakeIdleQuiet()) << "nothing called yet";
   app.IdleAction();
-  EXPECT_EQ(app.TakeIdleQuiet(), TApplication::kNoIdleWork) << "no window open: nothing until an event";
+  EXPECT_EQ(app.TakeIdleQuiet(), IdleQuiet{}) << "no window open: nothing until an event";
 
   SlotWindow* waiting = open(1);
   SlotWindow* busy = open(4);
-  waiting->quietUntil = 5000;
+  waiting->quiet = IdleQuiet{5000};
   services(1);
   EXPECT_FALSE(app.TakeIdleQuiet()) << "window 4 has not been asked yet";
   services(1);
   EXPECT_FALSE(app.TakeIdleQuiet()) << "window 4 is busy";
-  busy->quietUntil = 4000;
+  busy->quiet = IdleQuiet{4000};
   services(2);
   EXPECT_EQ(steps, (std::vector<int>{1, 4, 1, 4}));
-  EXPECT_EQ(app.TakeIdleQuiet(), 4000u) << "the earliest report holds between services";
+  EXPECT_EQ(app.TakeIdleQuiet(), IdleQuiet{4000}) << "the earliest report holds between services";
   app.IdleAction();
-  EXPECT_EQ(app.TakeIdleQuiet(), 4000u);
+  EXPECT_EQ(app.TakeIdleQuiet(), IdleQuiet{4000});
   app.EventsHandled();
   app.IdleAction();
   EXPECT_FALSE(app.TakeIdleQuiet()) << "an event may have given a window work";
+}
+
+TEST_F(IdleActionTest, TheSoonestDeadlineDecidesAndAWindowWaitingForInputChangesNothing) {
+  const IdleQuiet input{};
+  const struct {
+    std::vector<IdleQuiet> reports;  // slots 0, 1, 2 …
+    IdleQuiet wait;
+  } cases[] = {
+      {{input, IdleQuiet{4000}}, IdleQuiet{4000}},
+      {{IdleQuiet{4000}, input}, IdleQuiet{4000}},
+      {{input, IdleQuiet{9000}, input, IdleQuiet{4000}}, IdleQuiet{4000}},
+      {{input, input}, input},
+      {{IdleQuiet{0xFFFFFF00u}, input, IdleQuiet{0x100}}, IdleQuiet{0xFFFFFF00u}},  // across the wrap
+      {{IdleQuiet{0x100}, IdleQuiet{0xFFFFFF00u}}, IdleQuiet{0xFFFFFF00u}},
+      {{IdleQuiet{UINT32_MAX}, IdleQuiet{5}}, IdleQuiet{UINT32_MAX}},  // the largest tick is a tick
+  };
+  for (const auto& c : cases) {
+    for (size_t slot = 0; slot < c.reports.size(); ++slot) open(int(slot))->quiet = c.reports[slot];
+    services(int(c.reports.size()));
+    EXPECT_EQ(app.TakeIdleQuiet(), c.wait) << c.reports.size() << " windows";
+    app.EventsHandled();
+    for (size_t slot = 0; slot < c.reports.size(); ++slot) close(int(slot));
+  }
 }
 
 TEST(DisplayWindowTableTest, TheSearchStartsAfterTheCursorAndWraps) {

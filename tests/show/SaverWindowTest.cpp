@@ -190,7 +190,7 @@ TEST_F(SaverWindowTest, AnEmptyLibraryShowsTheDesktopAndWaitsForInput) {
   idle();
   app->TakeIdleQuiet();
   app->IdleAction();
-  EXPECT_EQ(app->TakeIdleQuiet(), TApplication::kNoIdleWork);
+  EXPECT_EQ(app->TakeIdleQuiet(), IdleQuiet{});
   EXPECT_TRUE(!saver.Dib);
   EXPECT_FALSE(programEnded());
 }

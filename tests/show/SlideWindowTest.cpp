@@ -104,6 +104,28 @@ TEST_F(SlideWindowTest, KeysStepTheShowAndHomeAndEndJump) {
   }
 }
 
+TEST_F(SlideWindowTest, AWindowWaitingForTheUserNeverHoldsUpAnAutomaticOne) {
+  fourEntries();
+  startProgram();
+  for (const int advance : {MainDialogControl::ManualAdvance, MainDialogControl::AutomaticAdvance,
+                            MainDialogControl::ManualAdvance}) {
+    click(mainDialog(), advance);
+    click(mainDialog(), MainDialogControl::Start);
+  }
+  ASSERT_EQ(openSlides(), 3);
+  TSlideWindow& automatic = *slide(1);
+  serve(6);
+  ASSERT_EQ(shownColour(automatic), kRed);
+  app->TakeIdleQuiet();
+  app->IdleAction();
+  EXPECT_EQ(app->TakeIdleQuiet(), IdleQuiet{automatic.Deadline + 1}) << "the loop may sleep only until its deadline";
+  now += 2001;
+  serve(3);
+  EXPECT_EQ(shownColour(automatic), kGreen);
+  EXPECT_EQ(shownColour(*slide(0)), kRed);
+  EXPECT_EQ(shownColour(*slide(2)), kRed);
+}
+
 TEST_F(SlideWindowTest, ModeButtonNamesTheModeAClickSelects) {
   fourEntries();
   TSlideWindow& show = startShow();
