@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "platform/gdi/DibStride.h"
 #include "platform/system/ReportError.h"
 
@@ -37,7 +37,7 @@ struct BmpRead {
 };
 
 BmpFault openFile(BmpRead& read, const std::string& name) {
-  read.file = OpenFileStream(name, "rb");
+  read.file = OpenEntryStream(name);
   if (!read.file) return BmpFault::CannotOpen;
   std::setvbuf(read.file.get(), nullptr, _IONBF, 0);
   return BmpFault::None;
@@ -132,7 +132,7 @@ bool writeFile(const std::string& name, std::span<const uint8_t> header, std::sp
   putU32(&fileHeader[2], static_cast<uint32_t>(FileHeaderSize + header.size() + pixels.size()));
   putU32(&fileHeader[10], static_cast<uint32_t>(FileHeaderSize + header.size()));
 
-  FileStream file = OpenFileStream(name, "wb");
+  FileStream file = CreateFileStream(name);
   if (!file) return false;
   const bool written = std::fwrite(fileHeader.data(), 1, FileHeaderSize, file.get()) == FileHeaderSize &&
                        std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "decode/PackedDib.h"
 
 std::optional<FileContents> ReadFileContents(const std::string& name) {
-  const FileStream file = OpenFileStream(name, "rb");
+  const FileStream file = OpenEntryStream(name);
   if (!file) return std::nullopt;
   constexpr auto limit = static_cast<std::size_t>(PackedDib::MaxSize);
   FileContents contents;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "decode/GifLzw.h"
 #include "decode/StreamReader.h"
 #include "platform/gdi/DibStride.h"
@@ -147,7 +147,7 @@ struct GifLoad {
 };
 
 GifFault openFile(GifLoad& load, const std::string& name) {
-  load.file = OpenFileStream(name, "rb");
+  load.file = OpenEntryStream(name);
   if (!load.file) return GifFault::CannotOpen;
   load.in.emplace(load.file.get());
   return GifFault::None;

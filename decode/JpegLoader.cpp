@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 
 #include "decode/ExifOrientation.h"
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "decode/LoadOutcome.h"
 #include "decode/OrientDib.h"
 #include "decode/PaletteDevice.h"
@@ -155,7 +155,7 @@ int JpegReduction(int width, int height, JpegShownSize shown) {
 }
 
 PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize) {
-  const FileStream file = OpenFileStream(name, "rb");
+  const FileStream file = OpenEntryStream(name);
   if (!file) {
     std::fprintf(stderr, "can't open %s\n", name.c_str());
     return {};

@@ -4,7 +4,7 @@
 
 #include <png.h>
 
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "decode/TrueColourDib.h"
 
 namespace {
@@ -67,7 +67,7 @@ LoadOutcome decode(PngLoad& load) {
 }  // namespace
 
 PackedDib LoadPngFile(const std::string& name, bool abortOnInput) {
-  const FileStream file = OpenFileStream(name, "rb");
+  const FileStream file = OpenEntryStream(name);
   if (!file) return {};
   PngLoad load;
   load.file = file.get();

@@ -15,7 +15,7 @@
 
 #include "Pictures.h"
 #include "decode/BitmapFile.h"
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
@@ -74,7 +74,7 @@ void JpegOurs(benchmark::State& state) {
 void JpegPeerBare(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
-    const FileStream file = OpenFileStream(p.jpeg, "rb");
+    const FileStream file = OpenEntryStream(p.jpeg);
     if (!file) {
       state.SkipWithError("no picture");
       break;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "decode/BitmapFile.h"
-#include "decode/FileStream.h"
+#include "platform/system/FileStream.h"
 #include "decode/PackedDib.h"
 
 namespace {
@@ -66,7 +66,7 @@ void writeJpeg(const std::string& path, int width, int height) {
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
   jpeg_create_compress(&info);
-  const FileStream file = OpenFileStream(path, "wb");
+  const FileStream file = CreateFileStream(path);
   if (!file) throw std::runtime_error("cannot write " + path);
   jpeg_stdio_dest(&info, file.get());
   info.image_width = JDIMENSION(width);

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "ShowFixture.h"
@@ -305,17 +307,26 @@ TEST_F(SlideWindowTest, MinimizingPausesTheShowAndRestoringResumesIt) {
   EXPECT_EQ(show.controlById(kMode)->GetText(), "Manual");
 }
 
-TEST_F(SlideWindowTest, AMissingFileClosesTheWindowAfterItsBox) {
+TEST_F(SlideWindowTest, AMissingFileOrOneThatIsNoRegularFileClosesTheWindowAfterItsBox) {
   const std::string gone = picture("gone.bmp", kRed);
-  library(0, "Colours", {gone});
   std::filesystem::remove(gone);
-  startShow();
-  serve();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
-  EXPECT_NE(boxes[0].text.find(gone), std::string::npos);
-  EXPECT_EQ(openSlides(), 0);
-  EXPECT_FALSE(programEnded());
+  const std::string fifo = (home.path() / "fifo.jpg").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = (home.path() / "folder.gif").string();
+  std::filesystem::create_directory(folder);
+  for (const std::string& entry : {gone, fifo, folder}) {
+    boxes.clear();
+    library(0, "Colours", {entry});
+    startShow();
+    serve();
+    ASSERT_EQ(boxes.size(), 1u) << entry;
+    EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
+    EXPECT_EQ(boxes[0].text, "File " + entry +
+                                 " does not exist.\n\n You must either make the file available or remove it from "
+                                 "the library.");
+    EXPECT_EQ(openSlides(), 0);
+    EXPECT_FALSE(programEnded());
+  }
 }
 
 TEST_F(SlideWindowTest, AnEmptyLibrarySaysSoInsteadOfClosing) {
