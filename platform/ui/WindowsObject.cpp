@@ -10,21 +10,26 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HostLink.h"
 #include "platform/ui/PostedMessage.h"
+#include "platform/ui/WindowManagerFrame.h"
 
 namespace {
 
-// A window manager frames a window only once it is on the screen. Until then a framed
-// window is taken to get the frame the last framed window got.
+// A window manager frames a window only once it is on the screen. Until then a framed window is
+// taken to get the frame the window manager says it will give, or else the frame the last framed
+// window got.
 QMargins& lastKnownFrame() {
   static QMargins frame;
   return frame;
 }
 
+// The frame Qt knows of, or else the one the window manager has set on the window.
 QMargins measuredFrame(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   const QRect client = window.geometry();
-  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                  frame.bottom() - client.bottom());
+  const QMargins measured(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                          frame.bottom() - client.bottom());
+  if (!measured.isNull() || !window.isVisible()) return measured;
+  return WindowManagerFrame(window).value_or(QMargins());
 }
 
 bool isFramed(const QWidget& window) {
@@ -33,14 +38,17 @@ bool isFramed(const QWidget& window) {
 
 QMargins frameOf(const QWidget& window) {
   if (!isFramed(window)) return {};
-  if (window.frameGeometry() != window.geometry()) return lastKnownFrame() = measuredFrame(window);
+  if (const QMargins measured = measuredFrame(window); !measured.isNull()) return lastKnownFrame() = measured;
   if (window.isVisible()) return {};
+  if (const std::optional<QMargins> expected = ExpectedWindowManagerFrame(window.windowFlags())) return *expected;
   // No window has been measured yet: one already framed on the screen tells.
   if (lastKnownFrame().isNull())
     for (const QWidget* other : QApplication::topLevelWidgets())
-      if (other != &window && isFramed(*other) && other->isVisible() && other->frameGeometry() != other->geometry()) {
-        lastKnownFrame() = measuredFrame(*other);
-        break;
+      if (other != &window && isFramed(*other) && other->isVisible()) {
+        if (const QMargins measured = measuredFrame(*other); !measured.isNull()) {
+          lastKnownFrame() = measured;
+          break;
+        }
       }
   return lastKnownFrame();
 }
@@ -142,7 +150,9 @@ void TWindowsObject::MoveWindow(int x, int y, int width, int height, bool) {
   const int frameHeight = outer.height() - host_->height();
   const int clientWidth = std::max(0, width - frameWidth);
   const int clientHeight = std::max(0, height - frameHeight);
-  host_->move(x, y);
+  // A window asked to stay where it stands is not moved: while a window manager is still placing
+  // it, its recorded place can be a step behind, and moving it there would shift it.
+  if (x != outer.left || y != outer.top) host_->move(x, y);
   const bool resized = clientWidth != host_->width() || clientHeight != host_->height();
   host_->resize(clientWidth, clientHeight);
   if (resized) clientResized(host_->width(), host_->height());
