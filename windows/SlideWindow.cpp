@@ -139,9 +139,10 @@ void TSlideWindow::SetupWindow() {
 }
 
 // A window manager frames a window only once it is on the screen; until then the frame of
-// another slide window, which has the same style, stands in for this one's.
+// another slide window, which has the same style, stands in for this one's, or else that of the
+// main window, framed by the same window manager.
 SIZE TSlideWindow::frameSize() const {
-  auto frameOf = [](const TWindow& window) {
+  auto frameOf = [](const TWindowsObject& window) {
     const RECT outer = window.GetWindowRect();
     const RECT client = window.GetClientRect();
     return SIZE{outer.width() - client.width(), outer.height() - client.height()};
@@ -150,6 +151,10 @@ SIZE TSlideWindow::frameSize() const {
   if (own.cx != 0 || own.cy != 0) return own;
   for (TWindow* other : DisplayWindowTable)
     if (other && other != this && other->IsWindow()) return frameOf(*other);
+  if (const TApplication* application = GetApplication(); application && application->MainWindow &&
+                                                          application->MainWindow != this &&
+                                                          application->MainWindow->IsWindow())
+    return frameOf(*application->MainWindow);
   return own;
 }
 
@@ -319,7 +324,7 @@ void TSlideWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
     sayLibraryIsEmpty(dc);
   else if (canRestorePictureArea())
     restorePictureArea(dc);
-  else if (PictureShown)
+  else if (PictureShown && !drawAgainPosted_)
     postShowEntry(CurrentIndex, true, true);
 }
 
@@ -369,6 +374,7 @@ void TSlideWindow::next(TMessage&) {
 }
 
 void TSlideWindow::showEntry(TMessage& message) {
+  drawAgainPosted_ = false;
   PictureShown = true;
   const int index = int(message.WParam);
   const bool skipNonPictures = LOWORD(message.LParam) != 0;
@@ -408,7 +414,7 @@ void TSlideWindow::enterFullScreen(bool byMessage) {
   FullScreen = true;
   for (TButton* button : buttons) button->ShowWindow(SW_HIDE);
   SetFullScreen(true);
-  if (byMessage) postShowEntry(CurrentIndex, true, false);
+  if (byMessage) postDrawAgain();
 }
 
 // The window manager brings back the window's place and size from before full screen.
@@ -421,9 +427,14 @@ void TSlideWindow::leaveFullScreen() {
 
 void TSlideWindow::wmSize(TMessage& message) {
   DefWndProc(message);
-  if (FullScreen) return;
-  SavedSlideSize = {Attr.W, Attr.H};
   const unsigned type = message.WParam;
+  if (FullScreen) {
+    // A window manager gives a full-screen window its size when it chooses, often after the
+    // picture has been drawn for the size before.
+    if (type != SIZE_MINIMIZED && PictureShown) drawAgainForNewSize();
+    return;
+  }
+  SavedSlideSize = {Attr.W, Attr.H};
   if (PausedByMinimize) {
     PausedByMinimize = false;
     ManualMode = false;
@@ -439,17 +450,40 @@ void TSlideWindow::wmSize(TMessage& message) {
   }
   if (type == SIZE_RESTORED) {
     const ClientSize client{int(LOWORD(message.LParam)), int(HIWORD(message.LParam))};
-    const ClientSize corrected = AspectCorrected(client);
-    // Disarmed only when the correction resizes, so that its own resize is not corrected again.
+    const ClientSize area = AspectCorrected(client);
+    const ClientSize corrected{area.width, area.height + ToolbarHeight + 1};
+    // The bar's rows come on top of the corrected shape. A client that already has that size is
+    // left as it is and the correction stays armed: a move to the same size brings no resize
+    // that would arm it again, and the user's next resize would go uncorrected.
     if (corrected != client) {
       AspectArmed = false;
       const RECT outer = GetWindowRect();
       const RECT inner = GetClientRect();
       MoveWindow(outer.left, outer.top, corrected.width + outer.width() - inner.width(),
-                 corrected.height + outer.height() - inner.height() + ToolbarHeight + 1, false);
+                 corrected.height + outer.height() - inner.height(), false);
     }
   }
-  postShowEntry(CurrentIndex, true, false);
+  drawAgainForNewSize();
+}
+
+// The shown entry, not the one the look-ahead has loaded since. A grid or a collage starts its
+// layout afresh: cells of the old scale would stand beside the new ones.
+void TSlideWindow::drawAgainForNewSize() {
+  if (Render.Pictures != 1) {
+    Render.CellCounter = 0;
+    areaDC.reset();
+    areaBitmap.reset();
+    if (WindowDC dc = GetDC(*this)) {
+      const RECT area = pictureArea();
+      PatBlt(*dc, area.left, area.top, area.width(), area.height(), BLACKNESS);
+    }
+  }
+  postDrawAgain();
+}
+
+void TSlideWindow::postDrawAgain() {
+  drawAgainPosted_ = true;
+  postShowEntry(ShownIndex > 0 ? ShownIndex : CurrentIndex, true, false);
 }
 
 void TSlideWindow::wmGetMinMaxInfo(TMessage& message) {

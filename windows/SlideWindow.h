@@ -76,6 +76,11 @@ class TSlideWindow : public TDisplayWindow {
   void sayLibraryIsEmpty(DeviceContext& dc);
   void nameModeToSelect();
   void postShowEntry(int index, bool skip, bool useLoaded);
+  void drawAgainForNewSize();
+  // Posts the show-entry message that draws the entry shown (CurrentIndex before any was) again,
+  // for a new size or full screen. Until it is handled, a paint does not post its own, which would
+  // show the look-ahead's picture instead.
+  void postDrawAgain();
   void waitForNextWork();
 
   void stop(TMessage&);
@@ -103,4 +108,5 @@ class TSlideWindow : public TDisplayWindow {
   // it, since the renderer's repaint bitmap holds only the last cell.
   std::unique_ptr<DeviceContext> areaDC;
   std::unique_ptr<Bitmap> areaBitmap;
+  bool drawAgainPosted_ = false;
 };

@@ -265,21 +265,50 @@ TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
   EXPECT_NEAR(show.host()->height(), windowed.height(), 1);
 }
 
-TEST_F(SlideWindowTest, AResizedWindowIsCorrectedToFourByThreeOnce) {
+TEST_F(SlideWindowTest, EveryResizeIsCorrectedToFourByThreeWithItsBarOnce) {
   fourEntries();
   TSlideWindow& show = startShow();
   serve();
   ASSERT_EQ(shownColour(show), kRed);
-  show.host()->resize(400, 400);
-  settle();
-  EXPECT_EQ(show.host()->width(), 400);
-  EXPECT_EQ(show.host()->height(), 326);
-  EXPECT_EQ(shownColour(show), kRed);
-
-  show.host()->resize(400, 300);  // already 4:3 with its bar: left alone
-  settle();
-  EXPECT_EQ(show.host()->height(), 300);
+  const struct {
+    QSize typed, corrected;
+  } resizes[] = {
+      {{400, 400}, {400, 326}},  // 400 / (4/3) in single precision truncates to 299; the bar's 27 rows on top
+      {{640, 506}, {640, 506}},  // already of that shape (640 / r truncates to 479): no move, and it stays armed …
+      {{400, 400}, {400, 326}},  // … for the next resize
+      {{400, 300}, {400, 327}},  // 4:3 without its bar
+      {{600, 300}, {400, 327}},  // 300 * 4/3 = 400 wide
+  };
+  for (const auto& resize : resizes) {
+    show.host()->resize(resize.typed);
+    settle();
+    EXPECT_EQ(show.host()->size(), resize.corrected) << resize.typed.width() << " x " << resize.typed.height();
+    EXPECT_TRUE(show.AspectArmed);
+    EXPECT_EQ(shownColour(show), kRed);
+  }
   EXPECT_EQ(SavedSlideSize.cy, show.GetWindowRect().height());
+}
+
+TEST_F(SlideWindowTest, ANewSizeOrFullScreenDrawsTheShownEntryNotTheLookAhead) {
+  fourEntries();
+  TSlideWindow& show = startShow(false);
+  serve(2);
+  ASSERT_EQ(shownColour(show), kRed);
+  ASSERT_TRUE(show.PictureReady);
+  ASSERT_EQ(show.CurrentIndex, 2) << "the look-ahead has green";
+  show.host()->resize(500, 402);
+  settle();
+  EXPECT_EQ(shownColour(show), kRed);
+  serve(2);
+  click(show, kFullScreen);
+  EXPECT_EQ(shownColour(show), kRed);
+  serve(2);
+  QTest::mouseClick(show.host(), Qt::LeftButton, {}, QPoint(show.host()->width() / 2, show.host()->height() / 2));
+  settle();
+  EXPECT_FALSE(show.FullScreen);
+  EXPECT_EQ(shownColour(show), kRed);
+  click(show, kNext);
+  EXPECT_EQ(shownColour(show), kGreen) << "the show goes on from where it stood";
 }
 
 TEST_F(SlideWindowTest, ASecondWindowOpensWithTheSizeOfTheLastOneResized) {
@@ -365,6 +394,27 @@ TEST_F(SlideWindowTest, AGridIsRepaintedWholeFromItsAreaCopy) {
   settle();
   EXPECT_EQ(cell(0), kRed);
   EXPECT_EQ(cell(1), kGreen);
+}
+
+TEST_F(SlideWindowTest, AResizedGridStartsItsLayoutAfresh) {
+  library(0, "Colours", {picture("red.bmp", kRed), picture("green.bmp", kGreen), picture("blue.bmp", kBlue)});
+  setting("MainSetup", "Pictures", "4");
+  setting("MainSetup", "AutoSize", "1");
+  TSlideWindow& show = startShow(false);
+  serve(2);
+  click(show, kNext);
+  click(show, kNext);
+  show.host()->resize(800, 627);
+  settle();
+  const Bitmap& surface = show.surface();
+  const int areaHeight = surface.height() - 27;
+  auto cell = [&](int column, int row) {
+    return surface.pixel(surface.width() / 4 + column * surface.width() / 2, 27 + areaHeight / 4 + row * areaHeight / 2) &
+           0xFFFFFF;
+  };
+  EXPECT_EQ(cell(0, 0), kBlue) << "the shown picture in the first cell of the new size";
+  EXPECT_EQ(cell(1, 0), kBlack);
+  EXPECT_EQ(cell(0, 1), kBlack);
 }
 
 TEST_F(SlideWindowTest, ALibraryOfSoundsShowsNothingAndStepsComeBack) {

@@ -197,13 +197,15 @@ std::vector<XDesktop::ManagedWindow> XDesktop::windows(pid_t pid) const {
   return found;
 }
 
-bool XDesktop::screenshot(const std::string& path) const {
+QImage XDesktop::grab() const {
   Display* x = connection_;
   XImage* image = XGetImage(x, DefaultRootWindow(x), 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
-  if (!image) return false;
+  if (!image) return {};
   QImage picture(width_, height_, QImage::Format_RGB32);
   for (int y = 0; y < height_; ++y)
     for (int px = 0; px < width_; ++px) picture.setPixel(px, y, uint32_t(XGetPixel(image, px, y)) | 0xFF000000u);
   XDestroyImage(image);
-  return picture.save(QString::fromStdString(path), "PNG");
+  return picture;
 }
+
+bool XDesktop::screenshot(const std::string& path) const { return grab().save(QString::fromStdString(path), "PNG"); }

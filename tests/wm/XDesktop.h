@@ -7,6 +7,7 @@
 #include <vector>
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
+class QImage;
 
 // A private X server (Xvfb) of one screen size with a window manager (openbox) on it, for the
 // life of the test program, and a client of it that looks at what the user would see: the
@@ -44,7 +45,9 @@ class XDesktop {
   };
   // The windows the window manager manages, oldest first; with `pid` only those of that process.
   std::vector<ManagedWindow> windows(pid_t pid = 0) const;
-  // Writes the whole screen to a PNG file.
+  // The whole screen as the user sees it.
+  QImage grab() const;
+  // Writes it to a PNG file.
   bool screenshot(const std::string& path) const;
 
  private:
