@@ -27,7 +27,10 @@ std::optional<SelectedEffects> ParseSelectedEffects(std::string_view text) {
   SelectedEffects effects;
   while (!text.empty() && effects.size() < EFFECT_COUNT) {
     const std::size_t comma = text.find(',');
-    if (const auto effect = parseToken(text.substr(0, comma))) effects.push_back(*effect);
+    // A number that names no effect (a hand-edited file) is left out: it would copy nothing, so
+    // the pictures that drew it would never reach the window.
+    if (const auto effect = parseToken(text.substr(0, comma)); effect && *effect >= 0 && *effect < EFFECT_COUNT)
+      effects.push_back(*effect);
     text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
   }
   if (effects.empty()) return std::nullopt;

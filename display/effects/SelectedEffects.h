@@ -14,6 +14,7 @@ using SelectedEffects = std::vector<EffectId>;
 std::optional<SelectedEffects> LoadSelectedEffects();
 
 // The list a settings text gives: comma-separated decimal numbers, each read like "%d" (blanks, a sign,
-// digits, anything after them ignored). Tokens that do not start with a number are skipped, and entries
-// past the EFFECT_COUNT-th are ignored. No list when nothing is left.
+// digits, anything after them ignored). Tokens that do not start with a number, or whose number names no
+// effect (outside 0 to EFFECT_COUNT - 1), are skipped, and entries past the EFFECT_COUNT-th are ignored.
+// No list when nothing is left.
 std::optional<SelectedEffects> ParseSelectedEffects(std::string_view text);

@@ -23,10 +23,12 @@ TEST(SelectedEffects, SettingsTexts) {
       {"0,3,12", SelectedEffects{0, 3, 12}},
       {"1,x,3", SelectedEffects{1, 3}},
       {"4,,9", SelectedEffects{4, 9}},
-      {" 8, -2,+6,11abc", SelectedEffects{8, -2, 6, 11}},
+      {" 8, -2,+6,11abc", SelectedEffects{8, 6, 11}},
       {"abc", std::nullopt},
       {",", std::nullopt},
-      {"99999999999999", SelectedEffects{2147483647}},
+      {"99999999999999", std::nullopt},
+      {"40", std::nullopt},  // no effect of that number: no list, so pictures are drawn straight on
+      {"3,37,36,-1,0", SelectedEffects{3, 36, 0}},
   };
   for (const auto& one : cases) EXPECT_EQ(ParseSelectedEffects(one.text), one.expected) << '"' << one.text << '"';
 }

@@ -128,6 +128,62 @@ TEST_F(SlideWindowTest, AWindowWaitingForTheUserNeverHoldsUpAnAutomaticOne) {
   EXPECT_EQ(shownColour(*slide(2)), kRed);
 }
 
+TEST_F(SlideWindowTest, AfterNextOrPreviousTheShowGoesOnOneFullIntervalLater) {
+  fourEntries();  // 2 s
+  TSlideWindow& show = startShow();
+  serve();
+  ASSERT_EQ(shownColour(show), kRed);
+  now += 1000;
+  serve();
+  click(show, kNext);
+  ASSERT_EQ(shownColour(show), kGreen);
+  now += 1500;  // past the deadline that red's showing set, short of one after the click
+  serve(3);
+  EXPECT_EQ(shownColour(show), kGreen);
+  now += 501;
+  serve();
+  EXPECT_EQ(shownColour(show), kBlue);
+  now += 1000;
+  serve();
+  click(show, kPrevious);
+  ASSERT_EQ(shownColour(show), kGreen);
+  now += 1999;
+  serve(3);
+  EXPECT_EQ(shownColour(show), kGreen);
+  now += 2;
+  serve();
+  EXPECT_EQ(shownColour(show), kBlue);
+}
+
+TEST_F(SlideWindowTest, ClearBlanksTheWindowOnceBeforeTheFirstPicture) {
+  fourEntries();
+  setting("MainSetup", "Clear", "1");
+  TSlideWindow& show = startShow();
+  // Beside the buttons, in the bar's rows, which only the blanking reaches.
+  const int x = show.surface().width() - 5, y = 5;
+  auto whiten = [&] {
+    if (WindowDC dc = GetDC(show)) PatBlt(*dc, 0, 0, show.surface().width(), show.ToolbarHeight, WHITENESS);
+  };
+  whiten();
+  serve();
+  ASSERT_EQ(shownColour(show), kRed);
+  EXPECT_EQ(show.surface().pixel(x, y) & 0xFFFFFF, kBlack);
+  whiten();
+  now += 2001;
+  serve();
+  ASSERT_EQ(shownColour(show), kGreen);
+  EXPECT_EQ(show.surface().pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << "blanked only once";
+}
+
+TEST_F(SlideWindowTest, EffectNumbersThatNameNoEffectAreLeftOut) {
+  fourEntries();
+  setting("Effects", "SelectedEffects", "40");
+  TSlideWindow& show = startShow();
+  serve();
+  EXPECT_EQ(shownColour(show), kRed);
+  EXPECT_FALSE(show.EffectList);
+}
+
 TEST_F(SlideWindowTest, ModeButtonNamesTheModeAClickSelects) {
   fourEntries();
   TSlideWindow& show = startShow();
