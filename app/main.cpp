@@ -72,18 +72,15 @@ int main(int argc, char** argv) {
       application.CommandLineShow = {ShowCaption(read.paths), CollectShowEntries(read.paths, read.recursive)};
   }
   // Asked to end from outside: close the main window as the user would (the screen saver then
-  // saves the CD position and leaves its wallpaper); asked again, end at once. A daemon's hack
-  // ends at once the first time.
-  bool askedBefore = false;
+  // saves the CD position and leaves its wallpaper); asked again, the program ends at once. A
+  // daemon's hack ends at once the first time.
   OnTerminationRequest([&] {
     if (auto* saver = dynamic_cast<TSaverWindow*>(application.TheSaverWindow); saver && saver->Attr.ForeignParent)
       saver->EndNow();
-    if (!askedBefore && application.MainWindow) {
-      askedBefore = true;
+    if (application.MainWindow)
       application.MainWindow->PostMessage(WM_CLOSE);
-    } else {
+    else
       application.PostQuitMessage(0);
-    }
   });
   const SingleInstance instance(SettingsDirectory());
   if (!instance.isFirst()) {

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/Termination.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -64,7 +66,8 @@ class Pacer {
         // On the frame grid; a late frame starts it again.
         nextFrame_ = nextFrame_ + DISPLAY_FRAME > now ? nextFrame_ + DISPLAY_FRAME : now + DISPLAY_FRAME;
       }
-      if (now >= due_) break;
+      // Asked to end, the program finishes the effect at once and closes.
+      if (now >= due_ || TerminationRequested()) break;
       std::this_thread::sleep_until(std::min(due_, nextFrame_));
     }
   }

@@ -14,6 +14,7 @@
 namespace {
 
 int wakeFds[2] = {-1, -1};
+volatile std::sig_atomic_t requests = 0;
 
 std::function<void()>& handler() {
   static std::function<void()> instance;
@@ -35,15 +36,26 @@ void deliverWhenNoModalLoopRuns() {
   if (handler()) handler()();
 }
 
-void onSignal(int) {
+// A second request ends the program at once, whatever it is doing: the signal's own action
+// (ending the process) is put back and the signal raised again.
+void onSignal(int signal) {
+  if (requests > 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  requests = 1;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(wakeFds[1], &byte, 1);
 }
 
 }  // namespace
 
+bool TerminationRequested() { return requests > 0; }
+
 void OnTerminationRequest(std::function<void()> newHandler) {
   handler() = std::move(newHandler);
+  requests = 0;
   if (wakeFds[0] >= 0 || !QCoreApplication::instance()) return;
   if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, QCoreApplication::instance());

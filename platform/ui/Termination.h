@@ -7,5 +7,9 @@
 // message loop, not inside the signal, so the program can close its windows as usual. Modal
 // dialogs and message boxes open at that moment are dismissed first, as by Escape, and the
 // handler runs once their loops have ended.
-// Installed once; later calls replace the handler.
+// A second request, before the program has ended, ends it at once, by the signal.
+// Installed once; later calls replace the handler and forget earlier requests.
 void OnTerminationRequest(std::function<void()> handler);
+
+// A request has come: long work that only paces itself (an effect) goes on at full speed.
+bool TerminationRequested();

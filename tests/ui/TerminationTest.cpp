@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ TEST(TerminationTest, ARequestDuringAModalBoxDismissesItThenReachesTheHandler) {
   for (int turn = 0; turn < 100 && order.size() < 2; ++turn) QCoreApplication::processEvents();
   EXPECT_EQ(order, (std::vector<std::string>{"box ended", "handler"}));
   OnTerminationRequest({});
+}
+
+TEST(TerminationTest, ASecondRequestEndsTheProgramAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        OnTerminationRequest([] {});
+        std::raise(SIGTERM);
+        if (!TerminationRequested()) std::_Exit(1);
+        std::raise(SIGTERM);
+        std::_Exit(2);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_FALSE(TerminationRequested()) << "a request in another process";
 }
 
 }  // namespace
