@@ -95,7 +95,10 @@ ProfileDocument ProfileDocument::Parse(std::string_view text) {
   while (start < text.size()) {
     auto end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
+    // The first line break says how the file ends its lines; every line is written back so.
+    if (start == 0 && end < text.size()) document.lineEnd_ = line.ends_with('\r') ? "\r\n" : "\n";
+    if (document.lineEnd_.size() == 2 && line.ends_with('\r')) line.remove_suffix(1);
     const ParsedLine parsed = parseLine(line);
     if (parsed.kind == LineKind::Header || parsed.kind == LineKind::DamagedHeader) {
       Section& section = document.sections_.emplace_back();
@@ -113,8 +116,8 @@ ProfileDocument ProfileDocument::Parse(std::string_view text) {
 std::string ProfileDocument::Text() const {
   std::string text;
   for (const Section& section : sections_) {
-    if (!section.header.empty()) text.append(section.header).push_back('\n');
-    for (const std::string& line : section.body) text.append(line).push_back('\n');
+    if (!section.header.empty()) text.append(section.header).append(lineEnd_);
+    for (const std::string& line : section.body) text.append(line).append(lineEnd_);
   }
   return text;
 }

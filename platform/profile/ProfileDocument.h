@@ -81,4 +81,5 @@ class ProfileDocument {
 
   std::vector<Section> sections_ = std::vector<Section>(1);
   bool changed_ = false;
+  std::string lineEnd_ = "\n";  // "\r\n" for a file that ends its lines so
 };

@@ -36,5 +36,7 @@ bool EditProfileDocument(const std::filesystem::path& path, const std::function<
   ProfileDocument document = outcome == WholeFileRead::Read ? ProfileDocument::Parse(text) : ProfileDocument();
   if (!edit(document)) return false;
   if (!document.Changed()) return true;
-  return ReplaceWholeFile(target, document.Text());
+  // A file the reader would refuse would lock the program out of its own settings.
+  const std::string replacement = document.Text();
+  return replacement.size() <= kMaxProfileFileSize && ReplaceWholeFile(target, replacement);
 }

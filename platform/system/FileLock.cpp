@@ -6,7 +6,8 @@
 #include <cerrno>
 
 FileLock::FileLock(const std::filesystem::path& path, Wait wait)
-    : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    // A link planted in the lock's place must not make the program create or open a file elsewhere.
+    : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
   if (!file_.valid()) return;
   const int operation = wait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
   int result;

@@ -35,7 +35,7 @@ bool FileDescriptor::close() {
 }
 
 WholeFileRead ReadWholeFile(const std::filesystem::path& path, std::string& text, std::uintmax_t maxSize) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file.valid()) return errno == ENOENT || errno == ENOTDIR ? WholeFileRead::Missing : WholeFileRead::Failed;
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > maxSize)
@@ -67,6 +67,8 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
 bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text) {
   struct stat info {};
   const bool existed = ::stat(target.c_str(), &info) == 0;
+  // A file its owner made read-only is not replaced behind their back (a rename would).
+  if (existed && (::access(target.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0)) return false;
   const mode_t mode = existed ? (info.st_mode & 07777) : 0666;
   const std::filesystem::path temporary = target.parent_path() / (target.filename().string() + ".tmp");
   // A writer killed earlier may have left its copy; under the caller's lock nobody else uses it.

@@ -33,5 +33,5 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 // Replaces the file's contents with text by renaming a complete new copy ("<file>.tmp") over it,
 // so that a reader sees the old text or the new, never a mix; an existing file keeps its mode.
 // Callers that may race with another writer of the same file hold a lock around it. False, and
-// the file as it was, when the copy cannot be written or renamed.
+// the file as it was, when the file is read-only or the copy cannot be written or renamed.
 bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text);

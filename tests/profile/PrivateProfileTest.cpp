@@ -235,6 +235,41 @@ TEST_F(PrivateProfile, AFileTooLargeToReadIsNeverReplaced) {
   EXPECT_EQ(readText(file), "[Setup]\nNextFile=3\n");
 }
 
+TEST_F(PrivateProfile, AReadOnlyFileIsNotRewritten) {
+  writeText(file, "[Setup]\nNextFile=3\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_FALSE(WritePrivateProfileString("Setup", "NextFile", "4", file));
+  EXPECT_EQ(readText(file), "[Setup]\nNextFile=3\n");
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+}
+
+TEST_F(PrivateProfile, CrlfLineEndsAreKeptOnEveryLineWrittenOrAdded) {
+  writeText(file, "[Setup]\r\nNextFile=3\r\n; note\r\n[Other]\r\nA=1\r\n");
+  ASSERT_TRUE(WritePrivateProfileString("Setup", "NextFile", "4", file));
+  ASSERT_TRUE(WritePrivateProfileString("Setup", "AutoSize", "1", file));
+  ASSERT_TRUE(WritePrivateProfileString("New", "B", "2", file));
+  EXPECT_EQ(readText(file),
+            "[Setup]\r\nNextFile=4\r\nAutoSize=1\r\n; note\r\n[Other]\r\nA=1\r\n\r\n[New]\r\nB=2\r\n");
+  EXPECT_EQ(GetPrivateProfileString("Other", "A", "", file), "1");
+}
+
+TEST_F(PrivateProfile, AWriteThatWouldMakeTheFileTooLargeToReadFails) {
+  writeText(file, "[Setup]\nNextFile=3\n");
+  EXPECT_FALSE(WritePrivateProfileString("Setup", "Huge", std::string(kMaxProfileFileSize, 'x'), file));
+  EXPECT_EQ(readText(file), "[Setup]\nNextFile=3\n");
+  EXPECT_EQ(GetPrivateProfileInt("Setup", "NextFile", 1, file), 3u);
+}
+
+TEST_F(PrivateProfile, ALinkInPlaceOfTheLockIsNotFollowed) {
+  writeText(file, "[Setup]\nNextFile=3\n");
+  const auto elsewhere = dir.path() / "elsewhere";
+  std::filesystem::create_symlink(elsewhere, file + ".lock");
+  EXPECT_FALSE(WritePrivateProfileString("Setup", "NextFile", "4", file));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "the link made a file";
+  EXPECT_EQ(readText(file), "[Setup]\nNextFile=3\n");
+}
+
 TEST_F(PrivateProfile, ALinkedFileStaysALink) {
   const auto real = dir.path() / "real.ini";
   writeText(real, "[Setup]\nNextFile=3\n");
