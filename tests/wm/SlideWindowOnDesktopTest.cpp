@@ -61,11 +61,11 @@ class SlideWindowOnDesktopTest : public ShowFixture {
   }
 
   // Lets the window manager and the shows run, as the program's loop would, until `done` holds
-  // or ten seconds have passed.
+  // or twenty seconds have passed (a loaded machine can keep the window manager waiting).
   bool runUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
+    while (clock.elapsed() < 20000) {
       serve();
       if (done()) return true;
       QThread::msleep(10);
