@@ -127,12 +127,14 @@ class SlideWindowOnDesktopTest : public ShowFixture {
 
 TEST_F(SlideWindowOnDesktopTest, AShowStartedInFullScreenCoversTheScreen) {
   show({screenShaped("red.bmp", kRed)}, false, true);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(runUntil([&] { return screenIs(kRed); }));
   screenshot("full-screen-start");
 }
 
 TEST_F(SlideWindowOnDesktopTest, FullScrnAndBackDrawTheShownPictureForEachSize) {
   show({screenShaped("red.bmp", kRed), screenShaped("green.bmp", kGreen)}, true, false);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(runUntil([&] { return slideOnScreen().id && centredIn(kRed, pictureAreaOnScreen()); }));
   ASSERT_TRUE(slide()->PictureReady) << "the look-ahead has the next picture";
   click(*slide(), kFullScreen);
@@ -149,6 +151,7 @@ TEST_F(SlideWindowOnDesktopTest, FullScrnAndBackDrawTheShownPictureForEachSize) 
 
 TEST_F(SlideWindowOnDesktopTest, TheFirstWindowStandsWhollyOnTheScreen) {
   show({screenShaped("red.bmp", kRed)}, true, true);
+  if (HasFatalFailure()) return;
   const auto standsWhollyOnScreen = [&] {
     const XDesktop::ManagedWindow window = slideOnScreen();
     const XDesktop::Rect area = pictureAreaOnScreen();
@@ -166,6 +169,7 @@ TEST_F(SlideWindowOnDesktopTest, TheFirstWindowStandsWhollyOnTheScreen) {
 
 TEST_F(SlideWindowOnDesktopTest, ResizesAreCorrectedToFourByThreeOnceEach) {
   show({screenShaped("red.bmp", kRed)}, true, false);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(runUntil([&] { return slideOnScreen().id && centredIn(kRed, pictureAreaOnScreen()); }));
   QWidget* window = slide()->host();
   const struct {
