@@ -1,3 +1,10 @@
+// GCC 12 with the sanitizers reports a member of a std::function inside libstdc++'s regex
+// compiler as maybe used uninitialized: a false positive in the library's own code, which this
+// file's includes bring in from before <regex>.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <fstream>
