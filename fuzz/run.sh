@@ -19,6 +19,16 @@ declare -A extra=(
   [gif]="gif-test-suite gif-imagetestsuite"
   [jpeg]="jpeg-imagetestsuite"
 )
+# libheif 1.15 allocates a grid tile at the size its header claims and decodes it before
+# failing, so a crafted file of a few hundred bytes can take gigabytes and many seconds inside
+# the library. The HEIF harness therefore runs its inputs in child processes that may run out
+# of memory or time without failing the run; a crash or a sanitizer report still fails it.
+declare -A mode=(
+  [heif]="-fork=1 -ignore_ooms=1 -ignore_timeouts=1 -ignore_crashes=0"
+)
+declare -A asan=(
+  [heif]="max_allocation_size_mb=8192"
+)
 readers=(bmp gif jpeg png webp heif)
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
 pids=()
@@ -28,7 +38,7 @@ for reader in "${readers[@]}"; do
   dirs=("$corpus" "$work/seeds/$reader")
   [ -d "$source/fuzz/regressions/$reader" ] && dirs+=("$source/fuzz/regressions/$reader")
   for d in ${extra[$reader]:-}; do [ -d "$testdata/$d" ] && dirs+=("$testdata/$d"); done
-  "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  ASAN_OPTIONS="${asan[$reader]:-}" "$build/fuzz/fuzz_$reader" ${mode[$reader]:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$work/crashes/$reader-" -print_final_stats=1 "${dirs[@]}" >"$work/$reader.log" 2>&1 &
   pids+=($!)
 done
@@ -37,9 +47,13 @@ status=0
 for i in "${!readers[@]}"; do
   reader=${readers[$i]}
   if wait "${pids[$i]}"; then result=clean; else result=FAILED; status=1; fi
-  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$reader.log" | grep -o '[0-9]*$' || echo '?')
-  speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/$reader.log" | grep -o '[0-9]*$' || echo '?')
-  edges=$(grep -o 'cov: [0-9]*' "$work/$reader.log" | tail -1 | grep -o '[0-9]*$' || echo '?')
+  # The last progress line: "#RUNS: cov: EDGES ... exec/s SPEED" (a forking run) or
+  # "#RUNS ... cov: EDGES ... exec/s: SPEED".
+  last=$(grep -E '^#[0-9]+' "$work/$reader.log" | tail -1)
+  runs=$(grep -oE '^#[0-9]+' <<<"$last" | tr -d '#' || echo '?')
+  edges=$(grep -oE 'cov: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo '?')
+  speed=$(grep -oE 'exec/s:? [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo '?')
   echo "fuzz_$reader: $result, $runs executions in ${seconds}s ($speed/s), $edges edges covered (log $work/$reader.log)"
+  [ $result = clean ] || tail -40 "$work/$reader.log"
 done
 exit $status
