@@ -114,10 +114,11 @@ void TShowApplication::NewCommandLineShow() {
   // lacks and writes what it shows before its Start, so its choices are read as it reads them.
   using enum SettingReader;
   TWindow** slot = &DisplayWindowTable[0];
-  auto* window = new TSlideWindow(nullptr, CommandLineShow->caption, slot,
-                                  ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog}),
-                                  ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog}), CommandLineShow->entries);
-  window->Interval = TDisplayWindow::IntervalFromSeconds(ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));
+  auto* window = new TSlideWindow(
+      nullptr, CommandLineShow->caption, slot, ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog}),
+      ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog}), CommandLineShow->entries);
+  window->Interval =
+      TDisplayWindow::IntervalFromSeconds(ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));
   const auto pictures = ReadSettingNumber({Setting::MainSetupPictures, MainDialog});
   window->Render.Pictures = pictures == 0 || pictures == 4 || pictures == 9 ? int(pictures) : 1;
   *slot = window;

@@ -27,7 +27,8 @@ FolderContents readFolder(const fs::path& folder) {
     if (path.filename().string().starts_with('.')) continue;
     std::error_code status;
     if (it->is_symlink(status) && it->is_directory(status)) continue;
-    if (it->is_directory(status)) contents.folders.push_back(path);
+    if (it->is_directory(status))
+      contents.folders.push_back(path);
     else if (it->is_regular_file(status) && PictureKindOf(path.string()) != PictureKind::Sound)
       contents.pictures.push_back(path);
   }
@@ -50,8 +51,10 @@ std::vector<std::string> CollectShowEntries(const std::vector<std::string>& path
   for (const std::string& given : paths) {
     std::error_code error;
     const fs::path path = fs::absolute(given, error).lexically_normal();
-    if (fs::is_directory(path, error)) collectFolder(path, recursive, entries);
-    else if (fs::is_regular_file(path, error) && IsLibraryEntryName(given)) entries.push_back(path.string());
+    if (fs::is_directory(path, error))
+      collectFolder(path, recursive, entries);
+    else if (fs::is_regular_file(path, error) && IsLibraryEntryName(given))
+      entries.push_back(path.string());
   }
   return entries;
 }

@@ -25,15 +25,21 @@ ViewerArguments ReadViewerArguments(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
   for (const std::string& argument : arguments) {
     if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-      if (argument == "--") optionsEnded = true;
-      else if (argument == "-r" || argument == "--recursive") read.recursive = true;
-      else if (argument == "-h" || argument == "--help") return only(ViewerArguments::Action::Help);
-      else if (argument == "--version") return only(ViewerArguments::Action::Version);
-      else return only(ViewerArguments::Action::Refuse, "unknown option " + argument);
+      if (argument == "--")
+        optionsEnded = true;
+      else if (argument == "-r" || argument == "--recursive")
+        read.recursive = true;
+      else if (argument == "-h" || argument == "--help")
+        return only(ViewerArguments::Action::Help);
+      else if (argument == "--version")
+        return only(ViewerArguments::Action::Version);
+      else
+        return only(ViewerArguments::Action::Refuse, "unknown option " + argument);
       continue;
     }
     std::error_code error;
-    if (!std::filesystem::exists(argument, error)) return only(ViewerArguments::Action::Refuse, argument + ": no such file or folder");
+    if (!std::filesystem::exists(argument, error))
+      return only(ViewerArguments::Action::Refuse, argument + ": no such file or folder");
     read.paths.push_back(argument);
   }
   if (!read.paths.empty()) read.action = ViewerArguments::Action::Show;

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/system/FileStream.h"
 #include "platform/gdi/DibStride.h"
+#include "platform/system/FileStream.h"
 #include "platform/system/ReportError.h"
 
 namespace {
@@ -53,8 +53,8 @@ BmpFault readFileHeader(BmpRead& read) {
 }
 
 BmpFault allocateBlock(BmpRead& read) {
-  read.dib = PackedDib::Allocate(int64_t{read.bfSize} - static_cast<int64_t>(FileHeaderSize),
-                                 PackedDib::Fill::Uninitialised);
+  read.dib =
+      PackedDib::Allocate(int64_t{read.bfSize} - static_cast<int64_t>(FileHeaderSize), PackedDib::Fill::Uninitialised);
   return read.dib ? BmpFault::None : BmpFault::NoMemory;
 }
 
@@ -162,7 +162,8 @@ bool WriteBitmapFile(PackedDib& dib, const std::string& name) {
   } else {
     // A negative height marks rows stored top-down; the file keeps that.
     const uint64_t rows = header.biHeight < 0 ? 0 - uint64_t(int64_t{header.biHeight}) : uint64_t(header.biHeight);
-    pixels = pixelRows(block.bytes(), geometry->bitsOffset, DibStride(uint32_t(header.biWidth), header.biBitCount), rows);
+    pixels =
+        pixelRows(block.bytes(), geometry->bitsOffset, DibStride(uint32_t(header.biWidth), header.biBitCount), rows);
   }
   if (!pixels) return false;
   header.biSizeImage = static_cast<uint32_t>(pixels->size());

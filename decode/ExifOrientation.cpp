@@ -16,13 +16,18 @@ class TiffReader {
 
   bool readByteOrder() {
     if (bytes_.size() < 8) return false;
-    if (bytes_[0] == 'I' && bytes_[1] == 'I') bigEndian_ = false;
-    else if (bytes_[0] == 'M' && bytes_[1] == 'M') bigEndian_ = true;
-    else return false;
+    if (bytes_[0] == 'I' && bytes_[1] == 'I')
+      bigEndian_ = false;
+    else if (bytes_[0] == 'M' && bytes_[1] == 'M')
+      bigEndian_ = true;
+    else
+      return false;
     return u16(2) == 42;
   }
 
-  bool fits(std::size_t offset, std::size_t size) const { return offset <= bytes_.size() && size <= bytes_.size() - offset; }
+  bool fits(std::size_t offset, std::size_t size) const {
+    return offset <= bytes_.size() && size <= bytes_.size() - offset;
+  }
 
   // Callers check `fits` first.
   uint16_t u16(std::size_t at) const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/system/FileStream.h"
 #include "decode/PackedDib.h"
+#include "platform/system/FileStream.h"
 
 std::optional<FileContents> ReadFileContents(const std::string& name) {
   const FileStream file = OpenEntryStream(name);

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/system/FileStream.h"
 #include "decode/GifLzw.h"
 #include "decode/StreamReader.h"
 #include "platform/gdi/DibStride.h"
+#include "platform/system/FileStream.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 

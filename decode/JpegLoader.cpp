@@ -7,11 +7,11 @@
 #include <jpeglib.h>
 
 #include "decode/ExifOrientation.h"
-#include "platform/system/FileStream.h"
 #include "decode/LoadOutcome.h"
 #include "decode/OrientDib.h"
 #include "decode/PaletteDevice.h"
 #include "platform/gdi/DibStride.h"
+#include "platform/system/FileStream.h"
 
 namespace {
 

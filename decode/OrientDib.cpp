@@ -65,7 +65,8 @@ LoadOutcome OrientDib(PackedDib& dib, Orientation orientation) {
   for (int y = 0; y < outHeight; ++y) {
     uint8_t* out = outBits + outStride * std::size_t(outHeight - 1 - y);
     const uint8_t* in = origin + stepY * y;
-    for (int x = 0; x < outWidth; ++x, in += stepX, out += bytesPerPixel) std::memcpy(out, in, std::size_t(bytesPerPixel));
+    for (int x = 0; x < outWidth; ++x, in += stepX, out += bytesPerPixel)
+      std::memcpy(out, in, std::size_t(bytesPerPixel));
   }
   dib = std::move(turned);
   return LoadOutcome::Picture;

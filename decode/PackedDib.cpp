@@ -36,7 +36,8 @@ PackedDib PackedDib::Allocate(int64_t size, Fill fill) {
   PackedDib dib;
   if (size < 0 || size > MaxSize) return dib;
   if (size > 0) {
-    dib.bytes_ = AllocateBytes(static_cast<std::size_t>(size), fill == Fill::Zero ? ByteFill::Zero : ByteFill::Uninitialised);
+    dib.bytes_ =
+        AllocateBytes(static_cast<std::size_t>(size), fill == Fill::Zero ? ByteFill::Zero : ByteFill::Uninitialised);
     if (!dib.bytes_) return dib;
     dib.size_ = static_cast<std::size_t>(size);
   }

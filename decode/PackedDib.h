@@ -97,9 +97,9 @@ const uint8_t* DibBits(const uint8_t* header);
 
 // What a consumer needs to walk a block without reading outside it.
 struct DibGeometry {
-  bool core;             // a BITMAPCOREHEADER
-  int width;             // low 16 bits of biWidth, or bcWidth
-  int height;            // low 16 bits of biHeight, or bcHeight
+  bool core;   // a BITMAPCOREHEADER
+  int width;   // low 16 bits of biWidth, or bcWidth
+  int height;  // low 16 bits of biHeight, or bcHeight
   int bitCount;
   uint32_t compression;  // DIB_BI_RGB for core headers
   uint16_t colorCount;
@@ -108,7 +108,7 @@ struct DibGeometry {
   // Where the pixels start, for drawing and writing: DibBits, and past the three colour
   // masks that a bit-field picture keeps behind a 40-byte header.
   std::size_t bitsOffset;
-  std::size_t stride;    // bytes per row, padded to 4
+  std::size_t stride;  // bytes per row, padded to 4
   std::size_t blockSize;
 
   // True when every row of an uncompressed picture lies in the block.

@@ -4,8 +4,8 @@
 
 #include <png.h>
 
-#include "platform/system/FileStream.h"
 #include "decode/TrueColourDib.h"
+#include "platform/system/FileStream.h"
 
 namespace {
 

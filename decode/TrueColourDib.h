@@ -24,7 +24,6 @@ struct SampleRows {
 // 24-bit DIB and its samples each within PackedDib::MaxSize.
 bool TrueColourSizeAllowed(int64_t width, int64_t height, bool alpha);
 
-
 // The picture of a reader whose decoding ended in `outcome` with `rows`, then through
 // TakeLoadedPicture: a 24-bit information-header DIB, bottom-up, blue-green-red, each pixel's
 // colour composited over black by its alpha. Yields between rows (see InputStopsLoad).

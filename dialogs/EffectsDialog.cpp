@@ -31,7 +31,8 @@ void TEffectsDialog::SetupWindow() {
 
 void TEffectsDialog::Ok(TMessage&) {
   std::string selection;
-  for (const int item : effectsList->GetSelIndexes()) selection += (selection.empty() ? "" : ",") + std::to_string(item);
+  for (const int item : effectsList->GetSelIndexes())
+    selection += (selection.empty() ? "" : ",") + std::to_string(item);
   WriteSetting(Setting::SelectedEffects, selection.empty() ? " " : selection);
 
   std::string speed = speedEdit->GetText(5);

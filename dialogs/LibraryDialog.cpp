@@ -218,9 +218,9 @@ void TLibraryDialog::preview() {
     path = selected.Paths()[row];
   }
   if (TestFileOpen(path) == FileOpenResult::Missing) {
-    MessageBox("File " + path +
-                   " does not exist.\n\n You must either make the file available or remove it from the library.",
-               "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
+    MessageBox(
+        "File " + path + " does not exist.\n\n You must either make the file available or remove it from the library.",
+        "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
     return;
   }
   if (const EntryEnding* ending = FindEntryEnding(path); ending && ending->kind == PictureKind::Sound) {
@@ -268,9 +268,9 @@ void TLibraryDialog::Ok(TMessage&) {
     return !key.empty() && WriteSetting(document, Setting::SetupAllowDuplicates, allowDuplicates ? "1" : "0");
   });
   if (!written) {
-    MessageBox("Cannot write file " + (SettingsDirectory() / kSettingsFileName).string() +
-                   ". \n\n The library was not saved.",
-               "LUMAVIST FILE ERROR", MB_ICONHAND);
+    MessageBox(
+        "Cannot write file " + (SettingsDirectory() / kSettingsFileName).string() + ". \n\n The library was not saved.",
+        "LUMAVIST FILE ERROR", MB_ICONHAND);
     return;
   }
   result = {key, name};

@@ -36,9 +36,7 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
   RespondWithSettingsDialogs(*this, MainDialogControl::Effects, MainDialogControl::CdAudio, MainDialogControl::Palette);
 }
 
-TMainDialog::~TMainDialog() {
-  closeSlideWindows();
-}
+TMainDialog::~TMainDialog() { closeSlideWindows(); }
 
 void TMainDialog::GetWindowClass(WNDCLASS& windowClass) {
   TDialogWithHelp::GetWindowClass(windowClass);

@@ -58,9 +58,10 @@ void TMainDialog::installOrRemove(TMessage&) {
       copyFile(kHelpFile, kHelpFile, dataDirectory, help.parent_path().string());
     RegisterScreenSaver(installed);
     installButton->SetText("Remove Screen Saver");
-    MessageBox("Lumavist screen saver has been installed. Exit this program and choose Lumavist in your desktop's "
-               "screen saver settings to activate.",
-               "Lumavist", MB_OK);
+    MessageBox(
+        "Lumavist screen saver has been installed. Exit this program and choose Lumavist in your desktop's "
+        "screen saver settings to activate.",
+        "Lumavist", MB_OK);
     installPending = false;
   } else {
     deleteFile(kSaverFile, dataDirectory);

@@ -66,4 +66,3 @@ void TSetupDialog::Ok(TMessage&) {
   save.Commit();
   CloseWindow(IDOK);
 }
-

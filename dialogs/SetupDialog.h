@@ -22,7 +22,6 @@ class TSetupDialog : public TDialogWithHelp {
   void Ok(TMessage& message) override;
 
  private:
-
   std::string libraryAtSetup;
   TCheckBox* fitCheck;
   TCheckBox* wallpaperCheck;

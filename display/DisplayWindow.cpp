@@ -24,7 +24,8 @@ namespace {
 void reportUnopenableFile(const std::string& path, FileOpenResult result) {
   const std::string text =
       result == FileOpenResult::Missing
-          ? "File " + path + " does not exist.\n\n You must either make the file available or remove it from the library."
+          ? "File " + path +
+                " does not exist.\n\n You must either make the file available or remove it from the library."
           : "Cannot access file " + path + ". \n\n Check that you have a disk inserted in the drive.";
   MessageBox(text, "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
 }

@@ -86,24 +86,24 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // entry must be loaded again before it is drawn.
   bool DibCoversPictureArea() const;
 
-  std::string FileToShow;          // the single file a preview window shows
-  uint32_t Deadline = 0;           // tick count after which the next picture is due
-  uint32_t Interval = 0;           // ms
+  std::string FileToShow;  // the single file a preview window shows
+  uint32_t Deadline = 0;   // tick count after which the next picture is due
+  uint32_t Interval = 0;   // ms
   RenderState Render;
-  PackedDib Dib;                   // the loaded picture
-  bool PictureReady = false;       // loaded and not yet shown
-  bool ClearOnce = false;          // blank the window once before the next picture
+  PackedDib Dib;              // the loaded picture
+  bool PictureReady = false;  // loaded and not yet shown
+  bool ClearOnce = false;     // blank the window once before the next picture
   int PictureWidth = 0;
   int PictureHeight = 0;
-  int OwnPictureWidth = 0;         // the picture's size in its file, when it was decoded reduced
-  int OwnPictureHeight = 0;        // (0 otherwise)
+  int OwnPictureWidth = 0;   // the picture's size in its file, when it was decoded reduced
+  int OwnPictureHeight = 0;  // (0 otherwise)
   std::string WallpaperPath;
-  int EffectsOrder = 0;            // 1 random, 0 sequential
-  int EffectIndex = 0;             // the next effect of a sequential choice
+  int EffectsOrder = 0;                        // 1 random, 0 sequential
+  int EffectIndex = 0;                         // the next effect of a sequential choice
   std::optional<std::vector<int>> EffectList;  // the selected effects; none: pictures are drawn straight on
   int EffectSpeed = 0;
   bool SoundEnabled = false;
-  std::string PendingSound;        // a WAV entry waiting for the sound device; empty: none
+  std::string PendingSound;  // a WAV entry waiting for the sound device; empty: none
   CdPlayer Cd;
 
  private:

@@ -34,8 +34,8 @@ void drawDecoded(PackedDib& dib) {
     MemoryDC dc;
     dc.SelectObject(bitmap);
     dc.SetStretchBltMode(COLORONCOLOR);
-    dc.StretchDIBits(0, 0, 24, 16, 0, 0, facts->width, facts->height, lock.bytes(), facts->bitsOffset,
-                     DIB_RGB_COLORS, SRCCOPY);
+    dc.StretchDIBits(0, 0, 24, 16, 0, 0, facts->width, facts->height, lock.bytes(), facts->bitsOffset, DIB_RGB_COLORS,
+                     SRCCOPY);
     dc.SetDIBitsToDevice(0, 0, facts->width, facts->height, 0, 0, 0, unsigned(facts->height), lock.bytes(),
                          facts->bitsOffset, DIB_RGB_COLORS);
   }

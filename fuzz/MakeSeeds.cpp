@@ -13,7 +13,8 @@
 namespace {
 
 void save(const std::filesystem::path& file, const Bytes& bytes) {
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 Bytes bmp(int width, int height, int bitCount, int colors, bool core) {
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path dir = argv[1];
-  for (const char* kind : {"bmp", "gif", "jpeg", "png", "webp", "heif"}) std::filesystem::create_directories(dir / kind);
+  for (const char* kind : {"bmp", "gif", "jpeg", "png", "webp", "heif"})
+    std::filesystem::create_directories(dir / kind);
 
   save(dir / "bmp/rgb24.bmp", bmp(5, 3, 24, 0, false));
   save(dir / "bmp/pal8.bmp", bmp(7, 4, 8, 16, false));

@@ -62,9 +62,10 @@ void PlayCdFrom(CdPlayer& cd, TWindowsObject& window, const std::string& from) {
   cd.CdCurrentTrack = int16_t(std::atoi(from.c_str()));
   mciSendString("open cdaudio");
   mciSendString("set cdaudio time format tmsf");
-  const std::string command = cd.CdCurrentTrack < cd.CdTrackCount
-                                  ? "play cdaudio from " + from + " to " + std::to_string(cd.CdCurrentTrack + 1) + " notify"
-                                  : "play cdaudio from " + from + " notify";
+  const std::string command =
+      cd.CdCurrentTrack < cd.CdTrackCount
+          ? "play cdaudio from " + from + " to " + std::to_string(cd.CdCurrentTrack + 1) + " notify"
+          : "play cdaudio from " + from + " notify";
   if (mciSendString(command, nullptr, 0, &window) == 0) {
     CdStarted = true;
     cd.StartedPlayback = true;

@@ -17,9 +17,9 @@ extern bool CdStarted;
 struct CdPlayer {
   int16_t CdTrackCount = 0;
   int16_t CdCurrentTrack = 0;
-  int16_t CdPlayOrder = 0;   // the PlayOrder read at set-up: 0 none, 1 in sequence, else random
+  int16_t CdPlayOrder = 0;  // the PlayOrder read at set-up: 0 none, 1 in sequence, else random
   MCIDEVICEID CdDeviceId = 0;
-  std::string CdIdentity;    // the disc's length in milliseconds as text, at most 8 characters
+  std::string CdIdentity;  // the disc's length in milliseconds as text, at most 8 characters
   // One of this window's play commands has succeeded: the window started the playback, so it
   // is the one that saves the position and stops the CD when it goes.
   bool StartedPlayback = false;

@@ -51,8 +51,10 @@ void PlayPreviewSound(std::string& name, PreviewSounds& sounds) {
     return;
   }
   if (!sounds.waveEnabled) return;
-  if (sndPlaySound(name.c_str(), SND_ASYNC)) name.clear();
-  else if (sounds.firstWave) sounds.waveEnabled = false;
+  if (sndPlaySound(name.c_str(), SND_ASYNC))
+    name.clear();
+  else if (sounds.firstWave)
+    sounds.waveEnabled = false;
   sounds.firstWave = false;
 }
 

@@ -2,6 +2,8 @@
 
 using C = SetupDialogControl;
 
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog1{
     "DIALOG_1",
     "Lumavist Setup",
@@ -45,3 +47,4 @@ const DialogTemplate Dialog1{
         {-1, ControlKind::BorShade, "", {55, 169, 114, 10}, 1},
         {C::Look3d, ControlKind::Control3d, "", {-19, 5, 10, 10}},
     }};
+// clang-format on

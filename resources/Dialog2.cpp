@@ -5,6 +5,8 @@
 // path text follow; the button column moves right with them. The dialog fills the lists in
 // their order itself (places as they come, "[..]" first, names in natural order), so none of
 // them sorts.
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog2{
     "DIALOG_2",
     "Edit Library",
@@ -43,3 +45,4 @@ const DialogTemplate Dialog2{
         {LibraryDialogControl::Shade, ControlKind::BorShade, "", {251, 121, 50, 1}, 2},
         {LibraryDialogControl::Look3d, ControlKind::Control3d, "", {-28, 21, 11, 12}},
     }};
+// clang-format on

@@ -1,5 +1,7 @@
 #include "resources/Dialog3.h"
 
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog3{
     "DIALOG_3",
     "Display Effects",
@@ -21,3 +23,4 @@ const DialogTemplate Dialog3{
         {IDHELP, ControlKind::BorButton, "", {137, 115, 32, 20}, WS_TABSTOP},
         {EffectsDialogControl::Look3d, ControlKind::Control3d, "", {-24, 9, 10, 10}},
     }};
+// clang-format on

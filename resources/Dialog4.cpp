@@ -1,5 +1,7 @@
 #include "resources/Dialog4.h"
 
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog4{
     "DIALOG_4",
     "CD Audio",
@@ -26,3 +28,4 @@ const DialogTemplate Dialog4{
         {CdAudioDialogControl::Shade, ControlKind::BorShade, "", {0, 99, 170, 1}, 2},
         {CdAudioDialogControl::Look3d, ControlKind::Control3d, "", {-24, 9, 10, 10}},
     }};
+// clang-format on

@@ -1,5 +1,7 @@
 #include "resources/Dialog5.h"
 
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog5{
     "DIALOG_5",
     "Lumavist",
@@ -53,3 +55,4 @@ const DialogTemplate Dialog5{
         {-1, ControlKind::BorShade, "", {52, 174, 114, 10}, 1},
         {MainDialogControl::Look3d, ControlKind::Control3d, "", {-19, -5, 10, 10}},
     }};
+// clang-format on

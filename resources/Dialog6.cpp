@@ -1,5 +1,7 @@
 #include "resources/Dialog6.h"
 
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog6{
     "DIALOG_6",
     "Select Next File",
@@ -13,3 +15,4 @@ const DialogTemplate Dialog6{
         {IDHELP, ControlKind::BorButton, "", {181, 138, 34, 16}, WS_TABSTOP},
         {NextFileDialogControl::Look3d, ControlKind::Control3d, "", {-19, -5, 10, 10}},
     }};
+// clang-format on

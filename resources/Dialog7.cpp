@@ -1,5 +1,7 @@
 #include "resources/Dialog7.h"
 
+// A control to a line, as the template lists them.
+// clang-format off
 const DialogTemplate Dialog7{
     "DIALOG_7",
     "Palette Options",
@@ -21,3 +23,4 @@ const DialogTemplate Dialog7{
         {IDHELP, ControlKind::BorButton, "", {99, 85, 25, 16}, WS_TABSTOP},
         {PaletteDialogControl::Look3d, ControlKind::Control3d, "", {-24, 9, 10, 10}},
     }};
+// clang-format on

@@ -16,5 +16,5 @@ enum HelpContext : uint32_t {
   HelpSetup = 34,
 };
 
-inline constexpr std::array kHelpContexts{HelpLibraryEditor, HelpEffects, HelpCdAudio,
+inline constexpr std::array kHelpContexts{HelpLibraryEditor, HelpEffects,  HelpCdAudio,
                                           HelpPalette,       HelpNextFile, HelpSetup};

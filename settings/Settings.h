@@ -65,10 +65,10 @@ enum class SettingReader {
   SlideWindow,
   SetupDialog,
   ScreenSaver,
-  NextFileStep,   // the screen saver's next-file cursor
+  NextFileStep,  // the screen saver's next-file cursor
   LibraryEditor,
   EffectsDialog,
-  EffectList,     // the one reader of the selected effects, for the dialog and both show windows
+  EffectList,  // the one reader of the selected effects, for the dialog and both show windows
   CdAudioDialog,
   CdPlayer,
   PaletteDialog,
@@ -152,7 +152,8 @@ constexpr std::size_t DefaultSlot(Setting setting, SettingReader reader) {
 // One read: a key and a reader that the table pairs, checked when the program is compiled.
 struct SettingRead {
   consteval SettingRead(Setting key, SettingReader by) : setting(key), reader(by) {
-    if (DefaultSlot(key, by) == SpecOf(key).defaults.size()) throw "kSettingTable gives this reader no default for this key";
+    if (DefaultSlot(key, by) == SpecOf(key).defaults.size())
+      throw "kSettingTable gives this reader no default for this key";
   }
   Setting setting;
   SettingReader reader;

@@ -93,7 +93,8 @@ void TSaverWindow::DefWndProc(TMessage& message) {
         // The window starts at the screen's origin, so its coordinates are the screen's.
         const int x = int(int16_t(LOWORD(message.LParam)));
         const int y = int(int16_t(HIWORD(message.LParam)));
-        const bool far = std::abs(x - StartCursor.x) >= kMouseThreshold || std::abs(y - StartCursor.y) >= kMouseThreshold;
+        const bool far =
+            std::abs(x - StartCursor.x) >= kMouseThreshold || std::abs(y - StartCursor.y) >= kMouseThreshold;
         if (far && message.WParam == 0) PostMessage(WM_CLOSE);
         break;
       }

@@ -22,8 +22,10 @@ ClientSize AspectCorrected(ClientSize client) {
   // wider, so 400 / (4/3) gives 299.99999 and truncates to 299.
   const float ratio = 4.0f / 3.0f;
   const float shape = float(double(client.width) / double(client.height));
-  if (ratio > shape) client.height = int(double(client.width) / double(ratio));
-  else if (ratio < shape) client.width = int(double(client.height) * double(ratio));
+  if (ratio > shape)
+    client.height = int(double(client.width) / double(ratio));
+  else if (ratio < shape)
+    client.width = int(double(client.height) * double(ratio));
   return client;
 }
 

@@ -32,7 +32,7 @@ struct ButtonPlace {
   int x;
   int width;
 };
-constexpr ButtonPlace kButtons[6] = {{"Stop", 0, 56},  {"Manual", 56, 72}, {"<<", 128, 40},
+constexpr ButtonPlace kButtons[6] = {{"Stop", 0, 56}, {"Manual", 56, 72}, {"<<", 128, 40},
                                      {">>", 168, 40}, {"Goto", 208, 56},  {"Full Scrn", 264, 76}};
 
 // Runs a handler's load and render as one show step: input and posted messages that arrive
@@ -151,9 +151,8 @@ SIZE TSlideWindow::frameSize() const {
   if (own.cx != 0 || own.cy != 0) return own;
   for (TWindow* other : DisplayWindowTable)
     if (other && other != this && other->IsWindow()) return frameOf(*other);
-  if (const TApplication* application = GetApplication(); application && application->MainWindow &&
-                                                          application->MainWindow != this &&
-                                                          application->MainWindow->IsWindow())
+  if (const TApplication* application = GetApplication();
+      application && application->MainWindow && application->MainWindow != this && application->MainWindow->IsWindow())
     return frameOf(*application->MainWindow);
   return own;
 }
@@ -169,7 +168,8 @@ void TSlideWindow::moveOuter(int x, int y, SIZE outer) {
 
 RECT TSlideWindow::pictureArea() const {
   const RECT client = GetClientRect();
-  return {0, FullScreen ? 0 : ToolbarHeight + 1, client.right, std::max(client.bottom, FullScreen ? 0 : ToolbarHeight + 1)};
+  return {0, FullScreen ? 0 : ToolbarHeight + 1, client.right,
+          std::max(client.bottom, FullScreen ? 0 : ToolbarHeight + 1)};
 }
 
 void TSlideWindow::drawBarLine(DeviceContext& dc) {
@@ -189,7 +189,7 @@ const std::string& TSlideWindow::StepEntry(int& index, int step, bool skipNonPic
   for (int taken = 0; taken < std::max(count, 1); ++taken) {
     index += step;
     if (index < 1 || index > count) index = index > 0 ? 1 : count;
-    path = count == 0                 ? std::string()
+    path = count == 0                ? std::string()
            : UnstoredEntries.empty() ? ReadLibraryEntry(LibrarySection, KeyList[index - 1])
                                      : UnstoredEntries[std::size_t(index - 1)];
     if (!skipNonPictures || PictureKindOf(path) != PictureKind::Sound || index == start) break;
@@ -276,9 +276,9 @@ void TSlideWindow::restorePictureArea(DeviceContext& dc) {
 void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
   const RECT area = pictureArea();
   PatBlt(dc, area.left, area.top, area.width(), area.height(), BLACKNESS);
-  const std::unique_ptr<Font> font = CreateFont(-std::clamp(area.height() / 16, 12, 32), 0, 0, 0, FW_BOLD, false,
-                                                false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "");
+  const std::unique_ptr<Font> font =
+      CreateFont(-std::clamp(area.height() / 16, 12, 32), 0, 0, 0, FW_BOLD, false, false, false, ANSI_CHARSET,
+                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "");
   Font* previousFont = dc.SelectObject(*font);
   const int previousMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF previousColor = SetTextColor(dc, RGB(192, 192, 192));
@@ -391,11 +391,12 @@ void TSlideWindow::showEntry(TMessage& message) {
 void TSlideWindow::gotoEntry(TMessage&) {
   int selection = ShownIndex - 1;
   {
-    TNextFileDialog dialog = UnstoredEntries.empty()
-                                 ? TNextFileDialog(this, "DIALOG_6", LibrarySection, &selection)
-                                 : TNextFileDialog(this, "DIALOG_6", UnstoredEntries, &selection);
-    if (TApplication* application = GetApplication()) application->ExecDialog(dialog);
-    else dialog.Execute();
+    TNextFileDialog dialog = UnstoredEntries.empty() ? TNextFileDialog(this, "DIALOG_6", LibrarySection, &selection)
+                                                     : TNextFileDialog(this, "DIALOG_6", UnstoredEntries, &selection);
+    if (TApplication* application = GetApplication())
+      application->ExecDialog(dialog);
+    else
+      dialog.Execute();
   }
   if (WindowDC dc = GetDC(*this)) {
     drawBarLine(*dc);
@@ -518,8 +519,10 @@ void TSlideWindow::wmKeyDown(TMessage& message) {
     case VK_PRIOR: previous(message); break;
     case 'F':
     case kF11:
-      if (FullScreen) leaveFullScreen();
-      else enterFullScreen(true);
+      if (FullScreen)
+        leaveFullScreen();
+      else
+        enterFullScreen(true);
       break;
     case VK_ESCAPE: leaveFullScreen(); break;
     case VK_HOME:

@@ -7,18 +7,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <memory>
 #include <string_view>
 
 #include "Pictures.h"
 #include "decode/BitmapFile.h"
-#include "platform/system/FileStream.h"
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
 #include "decode/PaletteDevice.h"
+#include "platform/system/FileStream.h"
 #include "platform/ui/GuiSession.h"
 
 namespace {
@@ -93,7 +93,8 @@ void JpegPeerBare(benchmark::State& state) {
     info.dct_method = JDCT_IFAST;
     info.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&info);
-    const std::size_t stride = (std::size_t(info.output_width) * std::size_t(info.output_components) + 3) & ~std::size_t{3};
+    const std::size_t stride =
+        (std::size_t(info.output_width) * std::size_t(info.output_components) + 3) & ~std::size_t{3};
     const std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[stride * info.output_height]);  // left uninitialised
     while (info.output_scanline < info.output_height) {
       JSAMPROW row[1] = {pixels.get() + stride * (info.output_height - 1 - info.output_scanline)};
@@ -123,7 +124,8 @@ void BmpPeerOneRead(benchmark::State& state) {
     const int fd = open(p.bmp.c_str(), O_RDONLY);
     struct stat info {};
     fstat(fd, &info);
-    std::unique_ptr<char, decltype(&std::free)> bytes(static_cast<char*>(std::malloc(std::size_t(info.st_size))), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> bytes(static_cast<char*>(std::malloc(std::size_t(info.st_size))),
+                                                      &std::free);
     if (read(fd, bytes.get(), std::size_t(info.st_size)) != info.st_size) state.SkipWithError("short read");
     close(fd);
     benchmark::DoNotOptimize(bytes.get());

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "decode/BitmapFile.h"
-#include "platform/system/FileStream.h"
 #include "decode/PackedDib.h"
+#include "platform/system/FileStream.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void writeBmp(const std::string& path, int width, int height) {
   WriteStruct(block.data(), InfoHeader(width, height, 24));
   unsigned noise = 1;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width * 3; ++x) block.data()[40 + stride * std::size_t(y) + std::size_t(x)] = tone(x / 3, y, x % 3, noise);
+    for (int x = 0; x < width * 3; ++x)
+      block.data()[40 + stride * std::size_t(y) + std::size_t(x)] = tone(x / 3, y, x % 3, noise);
   WriteBitmapFile(dib, path);
 }
 

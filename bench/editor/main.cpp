@@ -66,7 +66,8 @@ void ReadFolderForTheLists(benchmark::State& state) {
 // Qt's listing of the same files, filtered by the same endings and sorted by name ignoring case.
 void QtSortedListing(benchmark::State& state) {
   QStringList filters;
-  for (const EntryEnding& row : kEntryEndings) filters << "*" + QString::fromLatin1(row.ending.data(), row.ending.size());
+  for (const EntryEnding& row : kEntryEndings)
+    filters << "*" + QString::fromLatin1(row.ending.data(), row.ending.size());
   const QDir folder(QString::fromStdString(pictures().folder()));
   for (auto _ : state) {
     benchmark::DoNotOptimize(folder.entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase));

@@ -71,7 +71,8 @@ void BM_PlainFrameCopy(benchmark::State& run) {
 void BM_QtDrawImage24Bit(benchmark::State& run) {
   QImage picture(PictureW, PictureH, QImage::Format_RGB888);
   for (int y = 0; y < PictureH; ++y)
-    for (int x = 0; x < PictureW * 3; ++x) picture.scanLine(y)[x] = static_cast<uint8_t>((y * PictureW * 3 + x) * 2654435761u >> 24);
+    for (int x = 0; x < PictureW * 3; ++x)
+      picture.scanLine(y)[x] = static_cast<uint8_t>((y * PictureW * 3 + x) * 2654435761u >> 24);
   const int shownW = FrameH * PictureW / PictureH;
   const QRect place((FrameW - shownW) / 2, 0, shownW, FrameH);
   for (auto _ : run) {

@@ -73,9 +73,9 @@ void WriteWholeLibrary(benchmark::State& state) {
 }
 
 constexpr Setting kDialogKeys[] = {
-    Setting::MainSetupDisplayInterval, Setting::MainSetupAutoSize,       Setting::MainSetupPictures,
+    Setting::MainSetupDisplayInterval, Setting::MainSetupAutoSize,         Setting::MainSetupPictures,
     Setting::MainSetupSoundEnabled,    Setting::MainSetupDisplayFileNames, Setting::MainSetupDisplayMode,
-    Setting::MainSetupUpdateMode,      Setting::MainSetupCurrentLibrary, Setting::MainSetupNextFile,
+    Setting::MainSetupUpdateMode,      Setting::MainSetupCurrentLibrary,   Setting::MainSetupNextFile,
     Setting::MainSetupPalette,
 };
 

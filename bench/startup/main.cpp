@@ -75,7 +75,8 @@ bool writePicture(const std::string& path) {
 // the default (every effect, as when the key is missing).
 bool writeSettings(const std::string& home, const std::string& picture, bool effects, int interval = 10) {
   std::ofstream out(home + "/lumavist.ini");
-  out << "[MainSetup]\nDisplayInterval=" << interval << "\nAutoSize=0\nPictures=1\nSoundEnabled=0\nDisplayFileNames=0\n"
+  out << "[MainSetup]\nDisplayInterval=" << interval
+      << "\nAutoSize=0\nPictures=1\nSoundEnabled=0\nDisplayFileNames=0\n"
          "DisplayMode=0\nUpdateMode=1\nCurrentLibrary=L0\n"
       << (effects ? "" : "[Effects]\nSelectedEffects= \n")
       << "[Libraries]\nL0=Startup\n"

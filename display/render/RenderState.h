@@ -10,12 +10,12 @@
 // The fields of a display window that the renderer reads and writes. The window embeds one and
 // hands it to RenderPicture and CaptureWindow; the settings are copied in when the window is made.
 struct RenderState {
-  int Pictures = 1;            // 1 one picture, above 1 a grid, 0 or less a collage
-  bool AutoSize = false;       // enlarge smaller pictures to fit
-  bool ClearScreen = false;    // blank the area before each picture
-  int Palette = 0;             // non-zero: show every picture through the fixed palette
+  int Pictures = 1;          // 1 one picture, above 1 a grid, 0 or less a collage
+  bool AutoSize = false;     // enlarge smaller pictures to fit
+  bool ClearScreen = false;  // blank the area before each picture
+  int Palette = 0;           // non-zero: show every picture through the fixed palette
   bool DisplayFileNames = false;
-  std::string EntryPath;       // the current library entry, for the caption
+  std::string EntryPath;  // the current library entry, for the caption
 
   std::unique_ptr<Bitmap> RepaintBitmap;  // the area (or last cell) as last drawn through memory
   PaletteDescription PaletteBlock;        // the palette the pictures are shown with
@@ -37,6 +37,6 @@ class RenderCalls {
   // Brings the memory picture (width x height) onto the window with its corner at (x, y).
   virtual void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
                          int y) = 0;
-  virtual void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor,
-                           int offsetX, int offsetY) = 0;
+  virtual void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
+                           int offsetY) = 0;
 };

@@ -166,8 +166,8 @@ void Render::drawSingle() {
       SetStretchBltMode(hdc, COLORONCOLOR);
       stretch(hdc, x + fit.x, y + fit.y, fit.width, fit.height);
     } else {
-      SetDIBitsToDevice(hdc, x + fit.x, y + fit.y, picture.width, picture.height, 0, 0, 0, picture.height,
-                        lock.bytes(), picture.bitsOffset, DIB_RGB_COLORS);
+      SetDIBitsToDevice(hdc, x + fit.x, y + fit.y, picture.width, picture.height, 0, 0, 0, picture.height, lock.bytes(),
+                        picture.bitsOffset, DIB_RGB_COLORS);
     }
   }
   if (fit.scaled) Yield();

@@ -78,7 +78,8 @@ ColumnBits columnBits(const DibFormat& f, const std::vector<int64_t>& columns) {
     if (f.bitCount < 8) bits.shift.push_back(static_cast<uint8_t>(8 - f.bitCount - (bit & 7)));
   }
   bits.contiguous = f.bitCount >= 8;
-  for (std::size_t k = 1; k < columns.size() && bits.contiguous; ++k) bits.contiguous = columns[k] == columns[k - 1] + 1;
+  for (std::size_t k = 1; k < columns.size() && bits.contiguous; ++k)
+    bits.contiguous = columns[k] == columns[k - 1] + 1;
   while (bits.wholeWords < bits.offset.size() && bits.offset[bits.wholeWords] + 4 <= f.stride &&
          (bits.wholeWords == 0 || bits.offset[bits.wholeWords] >= bits.offset[bits.wholeWords - 1]))
     ++bits.wholeWords;

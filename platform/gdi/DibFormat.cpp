@@ -101,6 +101,4 @@ std::optional<DibFormat> ReadDibFormat(std::span<const uint8_t> block, std::size
   return f;
 }
 
-bool RowsFit(const DibFormat& format, uint64_t rows) {
-  return rows <= format.bits.size() / format.stride;
-}
+bool RowsFit(const DibFormat& format, uint64_t rows) { return rows <= format.bits.size() / format.stride; }

@@ -24,14 +24,14 @@ struct DibChannel {
 // reads lies inside the block. Colours are 0x00RRGGBB.
 struct DibFormat {
   int width = 0;
-  int height = 0;       // rows, always positive
+  int height = 0;        // rows, always positive
   bool topDown = false;  // first row in memory is the top row
   int bitCount = 0;
   uint32_t compression = DIB_BI_RGB;
   std::array<uint32_t, 256> colors{};  // indices beyond the table are black
-  DibChannel red, green, blue;          // 16 and 32 bits per pixel
-  std::size_t stride = 0;                // bytes per row, padded to 4
-  std::span<const uint8_t> bits;         // from the first pixel row to the end of the block
+  DibChannel red, green, blue;         // 16 and 32 bits per pixel
+  std::size_t stride = 0;              // bytes per row, padded to 4
+  std::span<const uint8_t> bits;       // from the first pixel row to the end of the block
 
   bool compressed() const { return compression == DIB_BI_RLE8 || compression == DIB_BI_RLE4; }
   uint32_t color(uint32_t pixel) const { return red(pixel) << 16 | green(pixel) << 8 | blue(pixel); }

@@ -66,8 +66,7 @@ bool RasterDC::BitBlt(int x, int y, int width, int height, DeviceContext& source
     const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * sizeof(uint32_t);
     // Source and target may share memory: walk the rows so that none is overwritten before
     // it is read; memmove handles the overlap within a row.
-    const bool backwards =
-        std::less<const void*>{}(from->row(fromTop) + fromLeft, to.row(area.top) + area.left);
+    const bool backwards = std::less<const void*>{}(from->row(fromTop) + fromLeft, to.row(area.top) + area.left);
     for (int i = 0; i < area.height(); ++i) {
       const int k = backwards ? area.height() - 1 - i : i;
       std::memmove(to.row(area.top + k) + area.left, from->row(fromTop + k) + fromLeft, rowBytes);

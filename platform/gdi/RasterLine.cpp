@@ -56,8 +56,10 @@ bool RasterDC::LineTo(int x, int y) {
         steps ? static_cast<int64_t>((__int128{2} * i * std::llabs(minorDelta) + steps) / (2 * steps)) : 0;
     const int64_t minor = minor0 + (minorDelta < 0 ? -share : share);
     const int64_t px = alongX ? major : minor, py = alongX ? minor : major;
-    const int64_t left = std::max<int64_t>(px - half, 0), right = std::min<int64_t>(px - half + p.width(), target.width());
-    const int64_t top = std::max<int64_t>(py - half, 0), bottom = std::min<int64_t>(py - half + p.width(), target.height());
+    const int64_t left = std::max<int64_t>(px - half, 0),
+                  right = std::min<int64_t>(px - half + p.width(), target.width());
+    const int64_t top = std::max<int64_t>(py - half, 0),
+                  bottom = std::min<int64_t>(py - half + p.width(), target.height());
     if (left >= right || top >= bottom) continue;
     for (int64_t row = top; row < bottom; ++row)
       std::fill(target.row(static_cast<int>(row)) + left, target.row(static_cast<int>(row)) + right, color);

@@ -9,9 +9,7 @@
 
 namespace {
 
-QString toQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 uint32_t pixelOf(COLORREF color) { return uint32_t{GetRValue(color)} << 16 | GetGValue(color) << 8 | GetBValue(color); }
 

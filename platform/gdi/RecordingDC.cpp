@@ -70,8 +70,8 @@ int RecordingDC::StretchDIBits(int x, int y, int width, int height, int sourceX,
                                uint32_t rop) {
   record("StretchDIBits", {x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight,
                            static_cast<int64_t>(dib.size()), static_cast<int64_t>(bitsOffset), usage, rop});
-  return inner_.StretchDIBits(x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, dib, bitsOffset,
-                              usage, rop);
+  return inner_.StretchDIBits(x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, dib, bitsOffset, usage,
+                              rop);
 }
 
 int RecordingDC::SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
@@ -79,8 +79,7 @@ int RecordingDC::SetDIBitsToDevice(int x, int y, int width, int height, int sour
                                    unsigned usage) {
   record("SetDIBitsToDevice", {x, y, width, height, sourceX, sourceY, firstScan, scanCount,
                                static_cast<int64_t>(dib.size()), static_cast<int64_t>(bitsOffset), usage});
-  return inner_.SetDIBitsToDevice(x, y, width, height, sourceX, sourceY, firstScan, scanCount, dib, bitsOffset,
-                                  usage);
+  return inner_.SetDIBitsToDevice(x, y, width, height, sourceX, sourceY, firstScan, scanCount, dib, bitsOffset, usage);
 }
 
 int RecordingDC::SetStretchBltMode(int mode) {

@@ -12,7 +12,7 @@ struct DcCall {
   std::string dc;    // the recording context's name ("window", "memory 1", …)
   std::string name;  // the call's Windows name
   std::vector<int64_t> args;
-  std::string text;  // TextOut's text; for BitBlt the source context's name
+  std::string text;                // TextOut's text; for BitBlt the source context's name
   bool readOutsideSource = false;  // a BitBlt whose source rectangle leaves the source's bitmap
 
   // "window BitBlt(0, 0, 640, 480, memory 1, 0, 0, 13369376)", for failure messages.

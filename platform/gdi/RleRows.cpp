@@ -59,9 +59,8 @@ void RleRows::decode(int64_t row, uint32_t* out) {
         break;
       }
       const uint8_t* data = format_.bits.data() + position_;
-      emit(code, target, [&](int64_t i) {
-        return four ? colors[i % 2 ? data[i / 2] & 15 : data[i / 2] >> 4] : colors[data[i]];
-      });
+      emit(code, target,
+           [&](int64_t i) { return four ? colors[i % 2 ? data[i / 2] & 15 : data[i / 2] >> 4] : colors[data[i]]; });
       position_ += bytes + (bytes & 1);
     }
   }

@@ -73,7 +73,8 @@ class CdAudio final : public MciDevice {
     if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) return nullptr;
     CdToc read;
     read.firstTrack = first;
-    for (int track = first; track < first + count; ++track) read.starts.push_back(cdio_get_track_lsn(disc_.get(), track_t(track)));
+    for (int track = first; track < first + count; ++track)
+      read.starts.push_back(cdio_get_track_lsn(disc_.get(), track_t(track)));
     read.leadout = cdio_get_track_lsn(disc_.get(), CDIO_CDROM_LEADOUT_TRACK);
     if (read.leadout <= read.starts.front()) return nullptr;
     toc_ = std::move(read);
@@ -86,10 +87,14 @@ class CdAudio final : public MciDevice {
   MCIERROR status(MciArguments& arguments, std::string& answer) {
     const CdToc* disc = toc();
     if (!disc) return MCIERR_DEVICE_NOT_READY;
-    if (arguments.TakePhrase({"number", "of", "tracks"})) answer = std::to_string(disc->trackCount());
-    else if (arguments.TakePhrase({"length"})) answer = FormatCdLength(disc->leadout - disc->starts.front(), format_);
-    else if (arguments.TakePhrase({"position"})) answer = FormatCdPosition(position(), format_, *disc);
-    else return MCIERR_UNRECOGNIZED_KEYWORD;
+    if (arguments.TakePhrase({"number", "of", "tracks"}))
+      answer = std::to_string(disc->trackCount());
+    else if (arguments.TakePhrase({"length"}))
+      answer = FormatCdLength(disc->leadout - disc->starts.front(), format_);
+    else if (arguments.TakePhrase({"position"}))
+      answer = FormatCdPosition(position(), format_, *disc);
+    else
+      return MCIERR_UNRECOGNIZED_KEYWORD;
     return 0;
   }
 
@@ -117,11 +122,11 @@ class CdAudio final : public MciDevice {
     stoppedAt_ = *from;
     const unsigned number = ++plays_;
     const int32_t end = *to;
-    stream_ = std::make_unique<CdStream>(source_.name, source_.driver, *from, end, [id = id(), number, end](bool heard) {
-      QueueForMciDevice(id, [number, end, heard](MciDevice& device) {
-        static_cast<CdAudio&>(device).ended(number, end, heard);
-      });
-    });
+    stream_ =
+        std::make_unique<CdStream>(source_.name, source_.driver, *from, end, [id = id(), number, end](bool heard) {
+          QueueForMciDevice(
+              id, [number, end, heard](MciDevice& device) { static_cast<CdAudio&>(device).ended(number, end, heard); });
+        });
     notification().Expect(notify);
     return 0;
   }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::size_t kSectorBytes = CDIO_CD_FRAMESIZE_RAW;
-constexpr int32_t kSectorsPerRead = 25;  // a third of a second
+constexpr int32_t kSectorsPerRead = 25;                                 // a third of a second
 constexpr std::size_t kBufferedBytes = std::size_t(75) * kSectorBytes;  // a second
 
 int16_t saturated(int sum) { return int16_t(std::clamp(sum, -32768, 32767)); }

@@ -56,7 +56,8 @@ bool MciArguments::TakeFlag(std::string_view flag) {
 }
 
 std::optional<std::string> MciArguments::TakeValue(std::string_view keyword) {
-  const auto found = std::ranges::find_if(words_, [keyword](const std::string& word) { return SameMciWord(word, keyword); });
+  const auto found =
+      std::ranges::find_if(words_, [keyword](const std::string& word) { return SameMciWord(word, keyword); });
   if (found == words_.end()) return std::nullopt;
   if (found + 1 == words_.end()) {
     missingValue_ = true;

@@ -40,7 +40,8 @@ class Sequencer final : public MciDevice {
   static void musicFinished() {
     const uint64_t token = playing;
     if (token == 0) return;
-    QueueForMciDevice(MCIDEVICEID(token >> 32), [token](MciDevice& open) { static_cast<Sequencer&>(open).ended(token); });
+    QueueForMciDevice(MCIDEVICEID(token >> 32),
+                      [token](MciDevice& open) { static_cast<Sequencer&>(open).ended(token); });
   }
 
  private:

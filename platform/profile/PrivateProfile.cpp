@@ -19,18 +19,17 @@ std::filesystem::path ProfilePath(std::string_view file) {
   return path.has_parent_path() ? path : SettingsDirectory() / path;
 }
 
-unsigned GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
-                              std::string_view file) {
+unsigned GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view file) {
   return load(file).GetInt(section, key, defaultValue);
 }
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, std::string_view file) {
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::string_view file) {
   return load(file).GetString(section, key, defaultValue);
 }
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, std::size_t size, std::string_view file) {
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::size_t size, std::string_view file) {
   std::string value = GetPrivateProfileString(section, key, defaultValue, file);
   value.resize(std::min(value.size(), size == 0 ? 0 : size - 1));
   return value;

@@ -21,15 +21,14 @@
 std::filesystem::path ProfilePath(std::string_view file);
 
 // The value's leading digits as a number, at most 65535; 0 when it does not start with a digit.
-unsigned GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
-                              std::string_view file);
+unsigned GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view file);
 
 // The whole value. Program data (paths, names) is always read this way.
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, std::string_view file);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::string_view file);
 // The value (or default) cut to size - 1 characters, as into a buffer of that size.
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, std::size_t size, std::string_view file);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::size_t size, std::string_view file);
 
 // The section's key names in file order; empty when the section is missing or has no keys.
 std::vector<std::string> GetPrivateProfileKeys(std::string_view section, std::string_view file);

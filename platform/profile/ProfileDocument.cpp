@@ -19,9 +19,8 @@ std::string_view trim(std::string_view text) {
 char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return foldCase(x) == foldCase(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
 std::string folded(std::string_view name) {
@@ -74,8 +73,7 @@ bool validName(std::string_view name) {
 bool validSectionName(std::string_view name) { return validName(name) && name.find(']') == name.npos; }
 
 bool validKeyName(std::string_view key) {
-  return validName(key) && key.find('=') == key.npos && key.front() != '[' && key.front() != ';' &&
-         key.front() != '#';
+  return validName(key) && key.find('=') == key.npos && key.front() != '[' && key.front() != ';' && key.front() != '#';
 }
 
 }  // namespace
@@ -212,7 +210,8 @@ bool ProfileDocument::Write(std::string_view sectionName, std::string_view key, 
   }
   // Only blank and comment lines follow the insertion point, so no indexed line moves.
   const std::size_t at = bodyEnd(section->body);
-  section->body.insert(section->body.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + std::string(value));
+  section->body.insert(section->body.begin() + static_cast<std::ptrdiff_t>(at),
+                       std::string(key) + "=" + std::string(value));
   section->keyIndex.emplace(foldedKey, at);
   changed_ = true;
   return true;

@@ -62,8 +62,8 @@ class ProfileDocument {
  private:
   struct Section {
     std::string name;
-    bool reachable = false;   // false for the lines before the first header and for damaged headers
-    std::string header;       // the header line as written; empty for the lines before the first header
+    bool reachable = false;  // false for the lines before the first header and for damaged headers
+    std::string header;      // the header line as written; empty for the lines before the first header
     std::vector<std::string> body;
     // Lower-cased key name to the body index of its first line; built by the first write.
     std::unordered_map<std::string, std::size_t> keyIndex;

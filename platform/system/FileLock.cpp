@@ -13,6 +13,8 @@ FileLock::FileLock(const std::filesystem::path& path, Wait wait)
   int result;
   do result = ::flock(file_.get(), operation);
   while (result != 0 && errno == EINTR);
-  if (result == 0) state_ = State::Held;
-  else if (errno == EWOULDBLOCK) state_ = State::Busy;
+  if (result == 0)
+    state_ = State::Held;
+  else if (errno == EWOULDBLOCK)
+    state_ = State::Busy;
 }

@@ -45,7 +45,10 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 
   QMessageBox box(iconFor(flags), QString::fromStdString(caption), QString::fromStdString(text));
   if (flags & MB_SYSTEMMODAL) box.setWindowModality(Qt::ApplicationModal);
-  struct Choice { QMessageBox::StandardButton button; int result; };
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int result;
+  };
   std::vector<Choice> choices;
   switch (flags & MB_TYPEMASK) {
     case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;

@@ -1,7 +1,7 @@
 #include "platform/system/ScreenSaverRegistry.h"
 
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -94,15 +94,20 @@ void RegisterScreenSaver(const std::filesystem::path& program) {
 
   const std::filesystem::path theme = themeFile();
   if (!EnsureDirectory(theme.parent_path())) return;
-  ReplaceWholeFile(theme, "[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Lumavist\n"
-                          "Comment=Pictures of your own libraries, one after another, with transition effects\n"
-                          "TryExec=" + program.string() + "\n"
-                          "Exec=" + execQuoted(program.string()) + " /s\n"
-                          "StartupNotify=false\n"
-                          "Terminal=false\n"
-                          "Categories=Screensaver;\n");
+  ReplaceWholeFile(theme,
+                   "[Desktop Entry]\n"
+                   "Type=Application\n"
+                   "Name=Lumavist\n"
+                   "Comment=Pictures of your own libraries, one after another, with transition effects\n"
+                   "TryExec=" +
+                       program.string() +
+                       "\n"
+                       "Exec=" +
+                       execQuoted(program.string()) +
+                       " /s\n"
+                       "StartupNotify=false\n"
+                       "Terminal=false\n"
+                       "Categories=Screensaver;\n");
 }
 
 void UnregisterScreenSaver() {

@@ -75,8 +75,8 @@ bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& te
   ::unlink(temporary.c_str());
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
   if (!file.valid()) return false;
-  const bool written = writeAll(file.get(), text) && (!existed || ::fchmod(file.get(), mode) == 0) &&
-                       ::fdatasync(file.get()) == 0;
+  const bool written =
+      writeAll(file.get(), text) && (!existed || ::fchmod(file.get(), mode) == 0) && ::fdatasync(file.get()) == 0;
   if (!file.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;

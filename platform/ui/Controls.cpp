@@ -140,9 +140,14 @@ void TControl::SetFocus() {
   if (widget_) widget_->setFocus();
 }
 
-TButton::TButton(TWindowsObject* parent, int id, std::string text, int x, int y, int width, int height,
-                 bool isDefault)
-    : TControl(parent, id), made_(true), text_(std::move(text)), x_(x), y_(y), width_(width), height_(height),
+TButton::TButton(TWindowsObject* parent, int id, std::string text, int x, int y, int width, int height, bool isDefault)
+    : TControl(parent, id),
+      made_(true),
+      text_(std::move(text)),
+      x_(x),
+      y_(y),
+      width_(width),
+      height_(height),
       isDefault_(isDefault) {
   attach();
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ui/Window.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Window.h"
 
 class DialogWidget;
 

@@ -15,19 +15,19 @@
 // group. Controls are made in the order given; frames, group boxes, shades and texts stay behind
 // the others.
 enum class ControlKind {
-  Edit,          // one-line text field
-  PushButton,    // BS_DEFPUSHBUTTON in the style makes it the default
-  CheckBox,      // automatic check box
-  RadioButton,   // automatic radio button
-  ComboBox,      // drop-down list (CBS_DROPDOWN makes it editable, CBS_SORT sorted)
-  ListBox,       // LBS_SORT, LBS_NOTIFY, LBS_MULTIPLESEL in the style
-  GroupBox,      // frame with the text as its title
-  Frame,         // grey frame (static frame)
-  LeftText,      // static text, left aligned
-  BorButton,     // push button; ids 1, 2, 998 show "OK", "Cancel", "Help" with the standard icons
-  BorShade,      // style 1: shaded frame; 2: horizontal line; 3: vertical line
-  Control3d,     // nothing on screen: the look it gave is the platform's own
-  Text,          // heading: style 8 large bold, style 4 group caption
+  Edit,         // one-line text field
+  PushButton,   // BS_DEFPUSHBUTTON in the style makes it the default
+  CheckBox,     // automatic check box
+  RadioButton,  // automatic radio button
+  ComboBox,     // drop-down list (CBS_DROPDOWN makes it editable, CBS_SORT sorted)
+  ListBox,      // LBS_SORT, LBS_NOTIFY, LBS_MULTIPLESEL in the style
+  GroupBox,     // frame with the text as its title
+  Frame,        // grey frame (static frame)
+  LeftText,     // static text, left aligned
+  BorButton,    // push button; ids 1, 2, 998 show "OK", "Cancel", "Help" with the standard icons
+  BorShade,     // style 1: shaded frame; 2: horizontal line; 3: vertical line
+  Control3d,    // nothing on screen: the look it gave is the platform's own
+  Text,         // heading: style 8 large bold, style 4 group caption
 };
 
 struct DialogRect {

@@ -173,7 +173,7 @@ class Builder {
       case ControlKind::ListBox: {
         auto* list = new QListWidget(dialog_);
         list->setSelectionMode((control.style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
-                                                                  : QAbstractItemView::SingleSelection);
+                                                                 : QAbstractItemView::SingleSelection);
         list->setProperty("sorted", bool(control.style & LBS_SORT));
         list->setProperty("notify", bool(control.style & LBS_NOTIFY));
         return list;

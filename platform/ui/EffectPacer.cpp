@@ -87,8 +87,8 @@ class Pacer {
 
  private:
   void charge(double microseconds) {
-    const auto cost =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::micro>(microseconds * costScale));
+    const auto cost = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::micro>(microseconds * costScale));
     due_ = std::max(due_, Clock::now() - CATCH_UP) + cost;
   }
 

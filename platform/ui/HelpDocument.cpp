@@ -87,7 +87,8 @@ HelpDocument ParseHelpDocument(std::string_view text) {
     const std::size_t end = findNoCase(html, "</section>", section.end);
     if (end == std::string_view::npos) break;
     std::string id = idOf(html.substr(section.begin, section.end - section.begin));
-    if (!id.empty()) document.topics.push_back({std::move(id), std::string(html.substr(section.end + 1, end - section.end - 1))});
+    if (!id.empty())
+      document.topics.push_back({std::move(id), std::string(html.substr(section.end + 1, end - section.end - 1))});
     section = findStartTag(html, "section", end);
   }
   return document;

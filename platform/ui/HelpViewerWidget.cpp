@@ -49,7 +49,8 @@ HelpViewerWidget::HelpViewerWidget()
   for (QPushButton* button : {contents, back_, forward_}) button->setAutoDefault(false);
   back_->setEnabled(false);
   forward_->setEnabled(false);
-  connect(contents, &QPushButton::clicked, this, [this] { browser_->setSource(topicUrl(document_.topics.front().id)); });
+  connect(contents, &QPushButton::clicked, this,
+          [this] { browser_->setSource(topicUrl(document_.topics.front().id)); });
   connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);

@@ -9,6 +9,7 @@ QIcon LoadIconResource(const std::string& name) {
   Q_INIT_RESOURCE(Icons);
   const QString path = QString(":/icons/%1.png").arg(QString::fromStdString(name));
   if (QFile::exists(path)) return QIcon(path);
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app->style()->standardIcon(QStyle::SP_DesktopIcon);
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return app->style()->standardIcon(QStyle::SP_DesktopIcon);
   return {};
 }

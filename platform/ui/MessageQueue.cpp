@@ -22,7 +22,8 @@ namespace {
 // The message number a held event stands for, so that peeks can ask by range;
 // WM_NULL for held events that no range asks about (wheel, touch, shortcuts).
 unsigned messageFor(const QEvent& event) {
-  if (event.type() == PostedMessageEvent::kind()) return static_cast<const PostedMessageEvent&>(event).message().Message;
+  if (event.type() == PostedMessageEvent::kind())
+    return static_cast<const PostedMessageEvent&>(event).message().Message;
   switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -34,7 +35,9 @@ unsigned messageFor(const QEvent& event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
-      const int action = event.type() == QEvent::MouseButtonPress ? 0 : event.type() == QEvent::MouseButtonRelease ? 1 : 2;
+      const int action = event.type() == QEvent::MouseButtonPress     ? 0
+                         : event.type() == QEvent::MouseButtonRelease ? 1
+                                                                      : 2;
       switch (static_cast<const QMouseEvent&>(event).button()) {
         case Qt::RightButton: return WM_RBUTTONDOWN + action;
         case Qt::MiddleButton: return WM_MBUTTONDOWN + action;
@@ -127,8 +130,8 @@ class HeldMessages final : public QObject {
     // messages posted to it. Messages to the program's other windows wait for the step, whose
     // window must not go away under it.
     if (scopes_.back() == Scope::Modal && (!posted || belongsToModalWindow(receiver))) return false;
-    held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), messageFor(*event),
-                     scopes_.size()});
+    held_.push_back(
+        {QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()), messageFor(*event), scopes_.size()});
     return true;
   }
 
@@ -199,7 +202,8 @@ bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
   const bool canThrottle = held->holding();
   // What the look holds is released when the scope ends, after the answer is taken.
   ShowStepScope step;
-  if (eventSystemDue(canThrottle ? flags : flags & ~PM_THROTTLED)) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (eventSystemDue(canThrottle ? flags : flags & ~PM_THROTTLED))
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
   return held->waiting(first, last);
 }
 

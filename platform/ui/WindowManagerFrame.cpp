@@ -27,8 +27,9 @@ std::optional<QMargins> WindowManagerFrame(const QWidget& window) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::optional<QMargins> frame;
-  if (XGetWindowProperty(display, static_cast<Window>(window.winId()), XInternAtom(display, "_NET_FRAME_EXTENTS", False),
-                         0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display, static_cast<Window>(window.winId()),
+                         XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
       data && format == 32 && count == 4) {
     const auto* extents = reinterpret_cast<const long*>(data);  // left, right, top, bottom
     frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));

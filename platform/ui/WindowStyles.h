@@ -20,4 +20,3 @@ constexpr uint32_t WS_GROUP = 0x00020000;
 constexpr uint32_t WS_TABSTOP = 0x00010000;
 constexpr uint32_t DS_MODALFRAME = 0x00000080;
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
-

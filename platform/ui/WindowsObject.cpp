@@ -32,9 +32,7 @@ QMargins measuredFrame(const QWidget& window) {
   return WindowManagerFrame(window).value_or(QMargins());
 }
 
-bool isFramed(const QWidget& window) {
-  return window.isWindow() && !(window.windowFlags() & Qt::FramelessWindowHint);
-}
+bool isFramed(const QWidget& window) { return window.isWindow() && !(window.windowFlags() & Qt::FramelessWindowHint); }
 
 QMargins frameOf(const QWidget& window) {
   if (!isFramed(window)) return {};

@@ -18,8 +18,10 @@ class SlotWindow : public TWindow {
   void IdleStep() override {
     steps_.push_back(slot_);
     if (!quiet) return;
-    if (quiet->tick) GetApplication()->NoIdleWorkUntil(*quiet->tick);
-    else GetApplication()->NoIdleWorkBeforeAnEvent();
+    if (quiet->tick)
+      GetApplication()->NoIdleWorkUntil(*quiet->tick);
+    else
+      GetApplication()->NoIdleWorkBeforeAnEvent();
   }
   std::optional<IdleQuiet> quiet;
 

@@ -9,10 +9,10 @@ TEST(RunModeTest, OnlyTheFirstTwoCharactersChooseCaseSensitively) {
     const char* tail;
     RunMode mode;
   } cases[] = {
-      {"/s", RunMode::Saver},   {"-s", RunMode::Saver},   {"/sfoo", RunMode::Saver},  {"/s /c", RunMode::Saver},
-      {"/c", RunMode::Setup},   {"-c", RunMode::Setup},   {"-c:1234", RunMode::Setup}, {"/S", RunMode::Normal},
-      {"/C", RunMode::Normal},  {" /s", RunMode::Normal}, {"", RunMode::Normal},       {"/", RunMode::Normal},
-      {"s", RunMode::Normal},   {"/p", RunMode::Normal},
+      {"/s", RunMode::Saver},  {"-s", RunMode::Saver},   {"/sfoo", RunMode::Saver},   {"/s /c", RunMode::Saver},
+      {"/c", RunMode::Setup},  {"-c", RunMode::Setup},   {"-c:1234", RunMode::Setup}, {"/S", RunMode::Normal},
+      {"/C", RunMode::Normal}, {" /s", RunMode::Normal}, {"", RunMode::Normal},       {"/", RunMode::Normal},
+      {"s", RunMode::Normal},  {"/p", RunMode::Normal},
   };
   for (const auto& c : cases) EXPECT_EQ(ModeOf(c.tail), c.mode) << '"' << c.tail << '"';
 }

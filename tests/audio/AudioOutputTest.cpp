@@ -141,7 +141,8 @@ TEST_F(CdImageTest, TheDeviceAnswersForTheImageInItsTimeFormats) {
   EXPECT_EQ(answer("status cdaudio number of tracks wait"), "2");
   EXPECT_EQ(answer("set cdaudio time format milliseconds wait"), "");
   const std::size_t sectorSamples = 2352 / 2;
-  const std::size_t sectors = (first.size() + sectorSamples - 1) / sectorSamples + (second.size() + sectorSamples - 1) / sectorSamples;
+  const std::size_t sectors =
+      (first.size() + sectorSamples - 1) / sectorSamples + (second.size() + sectorSamples - 1) / sectorSamples;
   const std::string length = std::to_string(sectors * 1000 / 75);
   EXPECT_EQ(answer("status cdaudio length wait"), length);
   EXPECT_EQ(answer("status cdaudio length wait", 3), length.substr(0, 2));
@@ -170,7 +171,8 @@ TEST_F(CdImageTest, TwoTracksPlayInOrderAndTheNotificationMovesToTheNext) {
   const Samples secondStart(second.begin(), second.begin() + 4000);
   const long firstAt = heard.waitFor([&](const Samples& samples) { return FindSamples(samples, firstStart); });
   ASSERT_GE(firstAt, 0) << "track 1 is heard";
-  const long secondAt = heard.waitFor([&](const Samples& samples) { return FindSamples(samples, secondStart, firstAt); });
+  const long secondAt =
+      heard.waitFor([&](const Samples& samples) { return FindSamples(samples, secondStart, firstAt); });
   ASSERT_GE(secondAt, 0) << "track 2 is heard after it";
   EXPECT_GE(secondAt, firstAt + long(first.size()));
   EXPECT_EQ(window->Cd.CdCurrentTrack, 2) << "the notification of track 1 started track 2";

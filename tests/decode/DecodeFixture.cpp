@@ -9,7 +9,8 @@
 
 std::string DecodeTest::writeFile(const std::string& name, const Bytes& bytes) const {
   const std::string file = path(name);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   return file;
 }
 
@@ -51,8 +52,8 @@ std::vector<uint32_t> DrawnPixels(const PackedDib& dib) {
   for (int y = 0; y < height; ++y) std::fill(bitmap.row(y), bitmap.row(y) + width, 0xFF00FFu);
   MemoryDC dc;
   dc.SelectObject(bitmap);
-  if (dc.SetDIBitsToDevice(0, 0, int(width), int(height), 0, 0, 0, unsigned(height), lock.bytes(),
-                           geometry->bitsOffset, DIB_RGB_COLORS) == 0)
+  if (dc.SetDIBitsToDevice(0, 0, int(width), int(height), 0, 0, 0, unsigned(height), lock.bytes(), geometry->bitsOffset,
+                           DIB_RGB_COLORS) == 0)
     return {};
   std::vector<uint32_t> pixels;
   for (int y = 0; y < height; ++y) pixels.insert(pixels.end(), bitmap.row(y), bitmap.row(y) + width);

@@ -90,7 +90,8 @@ TEST_F(FormatReaders, BrokenFilesGiveWhatCouldBeReadAndNeverABox) {
     const Bytes whole = format.encode(quadrants);
     EXPECT_FALSE(format.read(writeFile(std::string("empty-") + format.name, Bytes{}), false));
     EXPECT_FALSE(format.read(writeFile(std::string("text-") + format.name, Bytes(200, 'x')), false));
-    EXPECT_FALSE(format.read(writeFile(std::string("head-") + format.name, Bytes(whole.begin(), whole.begin() + 20)), false));
+    EXPECT_FALSE(
+        format.read(writeFile(std::string("head-") + format.name, Bytes(whole.begin(), whole.begin() + 20)), false));
     EXPECT_FALSE(format.read(path("missing"), false));
   }
   // A PNG that breaks off in its pixels keeps the rows it had, black below them. Noise below

@@ -21,13 +21,13 @@ Bytes PackCodes(int minimumSize, const std::vector<std::pair<int, int>>& codesAn
 struct GifSpec {
   int width = 4;
   int height = 2;
-  Bytes pixels;              // top row first, in display order
-  int screenPacked = 0x80;   // 0x80 | size bits: a global table of 2 << size entries
-  Bytes globalTable;         // red, green, blue triples; padded with grey levels
-  int imagePacked = 0;       // 0x40 interlaced, 0x80 | size bits: a local table
+  Bytes pixels;             // top row first, in display order
+  int screenPacked = 0x80;  // 0x80 | size bits: a global table of 2 << size entries
+  Bytes globalTable;        // red, green, blue triples; padded with grey levels
+  int imagePacked = 0;      // 0x40 interlaced, 0x80 | size bits: a local table
   Bytes localTable;
   int minimumSize = 2;
-  Bytes beforeImage;         // extensions and anything else between the tables and the image
+  Bytes beforeImage;  // extensions and anything else between the tables and the image
   Bytes afterImage = {0x3B};
 };
 

@@ -148,7 +148,7 @@ TEST_F(GifDecoder, BlocksBeforeTheImageAreSkippedAndOnlyTheFirstImageCounts) {
   const Picture reference = unpack(load(BuildGif(spec)));
 
   GifSpec decorated = spec;
-  decorated.beforeImage = {0x21, 0xF9, 4, 1, 0, 0, 0, 0,               // graphic control
+  decorated.beforeImage = {0x21, 0xF9, 4, 1,   0,   0,   0, 0,             // graphic control
                            0x21, 0xFE, 3, 'h', 'i', '!', 2, ',', ',', 0};  // comment holding separators
   GifSpec second = spec;
   second.pixels = Bytes(8, 1);

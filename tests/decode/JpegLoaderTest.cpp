@@ -26,7 +26,8 @@ Rgb halves(int x, int y, int height) {
 class JpegLoader : public DecodeTest {
  protected:
   std::string colourFile(int width = 641, int height = 40) {
-    return writeFile("colour.jpg", CompressJpeg(width, height, false, [=](int x, int y) { return halves(x, y, height); }));
+    return writeFile("colour.jpg",
+                     CompressJpeg(width, height, false, [=](int x, int y) { return halves(x, y, height); }));
   }
 };
 
@@ -129,7 +130,8 @@ Bytes withFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t he
 TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
   // The block for 60000 × 60000 is refused: the memory box.
-  EXPECT_FALSE(LoadJpegFile(writeFile("huge.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000)), false));
+  EXPECT_FALSE(
+      LoadJpegFile(writeFile("huge.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000)), false));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "NOT ENOUGH MEMORY TO RUN LUMAVIST");
   EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
@@ -194,14 +196,15 @@ TEST(JpegReduction, TheLargestReductionThatStillCoversTheShownSize) {
            {4000, 3000, {1440, 1080}, 2},  // full screen 1920 x 1080: 1/4 would be 1000 wide
            {4000, 3000, {500, 375}, 8},
            {4000, 3000, {501, 375}, 4},
-           {4001, 3001, {501, 376}, 8},   // the reduced size is rounded up
+           {4001, 3001, {501, 376}, 8},    // the reduced size is rounded up
            {4000, 3000, {4000, 3000}, 1},  // its own size
            {4000, 3000, {6000, 4500}, 1},  // enlarged
            {4000, 3000, {4000, 200}, 1},   // as wide as itself in one direction
            {4000, 3000, {0, 0}, 1},        // not known
            {18000, 18000, {1080, 1080}, 8},
        }) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " shown " << c.shown.width << "x" << c.shown.height);
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " shown " << c.shown.width << "x"
+                                    << c.shown.height);
     EXPECT_EQ(JpegReduction(c.width, c.height, c.shown), c.reduction);
   }
 }
@@ -226,7 +229,8 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
 
 TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
-  const std::string file = writeFile("forged.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
+  const std::string file =
+      writeFile("forged.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
   const PackedDib dib = LoadJpegFile(file, false, [](int, int) { return JpegShownSize{1080, 1080}; });
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, 2250);

@@ -23,14 +23,14 @@ struct Shown {
   RGBQUAD topLeft, topRight, bottomLeft, bottomRight;
 };
 const Shown shown[] = {
-    {1, Red, Green, Blue, White},   // upright
-    {2, Green, Red, White, Blue},   // mirrored left to right
-    {3, White, Blue, Green, Red},   // half a turn
-    {4, Blue, White, Red, Green},   // mirrored top to bottom
-    {5, Red, Blue, Green, White},   // mirrored along the top-left diagonal
-    {6, Blue, Red, White, Green},   // a quarter turn clockwise
-    {7, White, Green, Blue, Red},   // mirrored along the other diagonal
-    {8, Green, White, Red, Blue},   // a quarter turn anticlockwise
+    {1, Red, Green, Blue, White},  // upright
+    {2, Green, Red, White, Blue},  // mirrored left to right
+    {3, White, Blue, Green, Red},  // half a turn
+    {4, Blue, White, Red, Green},  // mirrored top to bottom
+    {5, Red, Blue, Green, White},  // mirrored along the top-left diagonal
+    {6, Blue, Red, White, Green},  // a quarter turn clockwise
+    {7, White, Green, Blue, Red},  // mirrored along the other diagonal
+    {8, Green, White, Red, Blue},  // a quarter turn anticlockwise
 };
 
 void expectShownAs(const PackedDib& dib, const Shown& s) {

@@ -129,11 +129,11 @@ TEST(PackedDib, PixelsOfABitFieldPictureStartPastTheMasksBehindAPlainHeader) {
 
 TEST(PictureKind, TheEndingDecidesCaseIgnored) {
   const std::pair<const char*, PictureKind> cases[] = {
-      {"/p/a.bmp", PictureKind::Bitmap},   {"/p/A.GIF", PictureKind::Gif},      {"/p/IMG_1.JpG", PictureKind::Jpeg},
-      {"/p/a.jpeg", PictureKind::Jpeg},    {"/p/a.JPE", PictureKind::Jpeg},     {"/p/a.png", PictureKind::Png},
-      {"/p/a.WebP", PictureKind::Webp},    {"/p/a.heic", PictureKind::Heif},    {"/p/a.HEIF", PictureKind::Heif},
-      {"/p/a.avif", PictureKind::Heif},    {"/p/a.wav", PictureKind::Sound},    {"/p/a.mid", PictureKind::Sound},
-      {"bmp", PictureKind::Sound},         {".gif", PictureKind::Gif},          {"/p/apng", PictureKind::Sound},
+      {"/p/a.bmp", PictureKind::Bitmap},    {"/p/A.GIF", PictureKind::Gif},     {"/p/IMG_1.JpG", PictureKind::Jpeg},
+      {"/p/a.jpeg", PictureKind::Jpeg},     {"/p/a.JPE", PictureKind::Jpeg},    {"/p/a.png", PictureKind::Png},
+      {"/p/a.WebP", PictureKind::Webp},     {"/p/a.heic", PictureKind::Heif},   {"/p/a.HEIF", PictureKind::Heif},
+      {"/p/a.avif", PictureKind::Heif},     {"/p/a.wav", PictureKind::Sound},   {"/p/a.mid", PictureKind::Sound},
+      {"bmp", PictureKind::Sound},          {".gif", PictureKind::Gif},         {"/p/apng", PictureKind::Sound},
       {"/p/a.png.wav", PictureKind::Sound}, {"/p/a.jpeg2", PictureKind::Sound},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(PictureKindOf(path), kind) << path;

@@ -142,9 +142,7 @@ struct TiffWriter {
     u16(uint16_t(bigEndian ? v >> 16 : v));
     u16(uint16_t(bigEndian ? v : v >> 16));
   }
-  void shortEntry(uint16_t tag, uint16_t value) {
-    u16(tag), u16(3), u32(1), u16(value), u16(0);
-  }
+  void shortEntry(uint16_t tag, uint16_t value) { u16(tag), u16(3), u32(1), u16(value), u16(0); }
 };
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(TestPictures, GifSuiteFirstFramesMatchTheirRenderings) {
     ASSERT_TRUE(geometry && geometry->rowsFit());
     int compared = 0, wrong = 0;
     for (int y = 0; y < std::min(geometry->height, frame.height()); ++y) {
-      const uint8_t* row = lock.data() + geometry->bitsOffset + geometry->stride * std::size_t(geometry->height - 1 - y);
+      const uint8_t* row =
+          lock.data() + geometry->bitsOffset + geometry->stride * std::size_t(geometry->height - 1 - y);
       for (int x = 0; x < std::min(geometry->width, frame.width()); ++x) {
         const QRgb expected = frame.pixel(x, y);
         if (qAlpha(expected) == 0) continue;
@@ -89,8 +90,8 @@ TEST_F(TestPictures, BmpSuiteBodiesAreCopiedByteForByte) {
 // Every file through every reader, in both colour modes: each gives a picture whose rows
 // lie in its block, or no picture.
 TEST_F(TestPictures, NoFileUpsetsAnyReader) {
-  const char* suites[] = {"bmpsuite/g", "bmpsuite/q", "bmpsuite/b", "gif-test-suite", "gif-imagetestsuite",
-                          "jpeg-imagetestsuite"};
+  const char* suites[] = {"bmpsuite/g",     "bmpsuite/q",         "bmpsuite/b",
+                          "gif-test-suite", "gif-imagetestsuite", "jpeg-imagetestsuite"};
   int files = 0;
   for (const char* suite : suites) {
     if (!fs::is_directory(testData / suite)) continue;

@@ -147,11 +147,14 @@ TEST_F(DisplayWindowTest, AnEntryThatCannotBeOpenedIsReportedAndClosesTheWindow)
     std::string text;
   };
   const Case cases[] = {
-      {file("deleted.jpg"), "File " + file("deleted.jpg") +
-                                " does not exist.\n\n You must either make the file available or remove it from the library."},
-      {file("no-such-dir/x.bmp"), "File " + file("no-such-dir/x.bmp") +
-                                      " does not exist.\n\n You must either make the file available or remove it from the library."},
-      {file("loop-a"), "Cannot access file " + file("loop-a") + ". \n\n Check that you have a disk inserted in the drive."},
+      {file("deleted.jpg"),
+       "File " + file("deleted.jpg") +
+           " does not exist.\n\n You must either make the file available or remove it from the library."},
+      {file("no-such-dir/x.bmp"),
+       "File " + file("no-such-dir/x.bmp") +
+           " does not exist.\n\n You must either make the file available or remove it from the library."},
+      {file("loop-a"),
+       "Cannot access file " + file("loop-a") + ". \n\n Check that you have a disk inserted in the drive."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

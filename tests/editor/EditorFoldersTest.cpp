@@ -21,7 +21,8 @@ TEST(EditorFolders, ListsSubdirectoriesAndTheFilesALibraryMayHoldAsAPersonSortsT
   for (const char* name : {"IMG_10.JPG", "IMG_2.jpg", "b.bmp", "C.GIF", "song.wav", "tune.MID", "notes.txt",
                            ".hidden.jpg", "my \"summer\" été.jpg", "jpg", "photo.jpg.bak", "bad\xff.jpg"})
     touch(root / name);
-  for (const char* name : {"Sub", "alpha", ".git", "Album 10", "Album 9"}) std::filesystem::create_directory(root / name);
+  for (const char* name : {"Sub", "alpha", ".git", "Album 10", "Album 9"})
+    std::filesystem::create_directory(root / name);
   std::filesystem::create_symlink(root / "b.bmp", root / "link.bmp");
   std::filesystem::create_directory_symlink(root / "Sub", root / "linked");
   std::filesystem::create_symlink(root / "gone.jpg", root / "dangling.jpg");
@@ -30,8 +31,8 @@ TEST(EditorFolders, ListsSubdirectoriesAndTheFilesALibraryMayHoldAsAPersonSortsT
   const FolderRows rows = ListFolder(root.string());
   EXPECT_EQ(rows.directories,
             (std::vector<std::string>{"[..]", "[Album 9]", "[Album 10]", "[alpha]", "[linked]", "[Sub]"}));
-  EXPECT_EQ(rows.files, (std::vector<std::string>{"b.bmp", "bad\xff.jpg", "C.GIF", "IMG_2.jpg", "IMG_10.JPG", "link.bmp",
-                                                  "my \"summer\" été.jpg", "song.wav", "tune.MID"}));
+  EXPECT_EQ(rows.files, (std::vector<std::string>{"b.bmp", "bad\xff.jpg", "C.GIF", "IMG_2.jpg", "IMG_10.JPG",
+                                                  "link.bmp", "my \"summer\" été.jpg", "song.wav", "tune.MID"}));
 }
 
 TEST(EditorFolders, TheRootHasNoWayUpAndWhatIsNoDirectoryShowsNothing) {
@@ -67,7 +68,8 @@ TEST(EditorFolders, StartsAtTheStoredDirectoryWhenItIsOne) {
   const std::string pictures = (home.path() / "Pictures").string();
   EXPECT_EQ(DefaultPictureDirectory(), pictures);
   EXPECT_EQ(StartingFolder(home.path().string() + "/"), home.path().string());
-  for (const std::string& unusable : {std::string("c:\\"), std::string(), std::string("relative"), (home.path() / "gone").string()})
+  for (const std::string& unusable :
+       {std::string("c:\\"), std::string(), std::string("relative"), (home.path() / "gone").string()})
     EXPECT_EQ(StartingFolder(unusable), pictures) << unusable;
 }
 

@@ -41,6 +41,7 @@ struct PinnedRun {
 
 // Recorded once from the effects, whose copies were checked one by one. A change to an effect's steps, strips
 // or order shows here; when it is meant, the failure prints the row to put in its place.
+// clang-format off
 constexpr PinnedRun PINNED[] = {
     {0, 640, 480, 0, {0, 1, 0x94f22958e7c385a4}},
     {0, 640, 480, 150, {0, 1, 0x94f22958e7c385a4}},
@@ -265,10 +266,9 @@ constexpr PinnedRun PINNED[] = {
     {36, 213, 160, 150, {199, 3510, 0xe1738bdd9359b156}},
     {36, 213, 160, 250, {21, 360, 0x96ce7912644f0898}},
 };
+// clang-format on
 
-constexpr struct {
-  int width, height;
-} SIZES[] = {{640, 480}, {213, 160}};
+constexpr struct { int width, height; } SIZES[] = {{640, 480}, {213, 160}};
 constexpr int SPEEDS[] = {0, 150, 250};
 
 const PinnedRun* pinned(int effect, int width, int height, int speed) {

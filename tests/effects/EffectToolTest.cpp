@@ -42,8 +42,8 @@ TEST_F(EffectTool, EveryEffectEndsOnTheRenderedPicture) {
 }
 
 TEST_F(EffectTool, FramesShowTheSurfaceMagentaWhereTheEffectHasNotBeenYet) {
-  const ToolRun run = RunPictureTool(
-      {"effect", "1", path("in.bmp"), "40x30", "--frames", path("frames"), "--every", "1600", "--out", path("end.bmp")});
+  const ToolRun run = RunPictureTool({"effect", "1", path("in.bmp"), "40x30", "--frames", path("frames"), "--every",
+                                      "1600", "--out", path("end.bmp")});
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.output.starts_with("steps=16")) << run.output;
   const QStringList frames = QDir(path("frames")).entryList({"*.bmp"}, QDir::Files, QDir::Name);

@@ -96,15 +96,22 @@ TEST(DibDrawing, ConvertsEveryPixelFormat) {
     std::vector<uint32_t> expected;  // the single row of the picture
   };
   std::vector<Case> cases = {
-      {"1 bit", infoDib(9, 1, 1, 0, {red, blue}, {0b10110000, 0b10000000, 0, 0}), {blue, red, blue, blue, red, red, red, red, blue}},
+      {"1 bit",
+       infoDib(9, 1, 1, 0, {red, blue}, {0b10110000, 0b10000000, 0, 0}),
+       {blue, red, blue, blue, red, red, red, red, blue}},
       {"4 bits", infoDib(3, 1, 4, 0, {red, blue, grey}, {0x21, 0x00, 0, 0}), {grey, blue, red}},
       {"8 bits, index past the table", infoDib(2, 1, 8, 0, {red, blue}, {1, 7, 0, 0}), {blue, 0}},
       {"16 bits 5-5-5", infoDib(2, 1, 16, 0, {}, {0x00, 0x7C, 0x1F, 0x00}), {red, blue}},
-      {"16 bits 5-6-5", infoDib(2, 1, 16, 3, {}, {0xE0, 0x07, 0x10, 0x84}, {0xF800, 0x07E0, 0x001F}), {0x00FF00, 0x848284}},
+      {"16 bits 5-6-5",
+       infoDib(2, 1, 16, 3, {}, {0xE0, 0x07, 0x10, 0x84}, {0xF800, 0x07E0, 0x001F}),
+       {0x00FF00, 0x848284}},
       {"24 bits, a row without padding at the end of the block",
-       infoDib(4, 1, 24, 0, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), {0x030201, 0x060504, 0x090807, 0x0C0B0A}},
+       infoDib(4, 1, 24, 0, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+       {0x030201, 0x060504, 0x090807, 0x0C0B0A}},
       {"32 bits", infoDib(1, 1, 32, 0, {}, {0x03, 0x02, 0x01, 0xFF}), {0x010203}},
-      {"32 bits, 10-bit fields", infoDib(1, 1, 32, 3, {}, {0xFF, 0xFF, 0x4F, 0x00}, {0x3FF00000, 0x000FFC00, 0x000003FF}), {0x01FFFF}},
+      {"32 bits, 10-bit fields",
+       infoDib(1, 1, 32, 3, {}, {0xFF, 0xFF, 0x4F, 0x00}, {0x3FF00000, 0x000FFC00, 0x000003FF}),
+       {0x01FFFF}},
   };
   for (const Case& c : cases) {
     Canvas canvas(static_cast<int>(c.expected.size()), 1);
@@ -224,10 +231,10 @@ TEST(DibDrawing, DrawsTheWellFormedSuiteLikeItsReferences) {
     for (bool oneToOne : {true, false}) {
       Canvas canvas(reference.width(), reference.height());
       const int w = reference.width(), h = reference.height();
-      const int drawn = oneToOne ? SetDIBitsToDevice(canvas.dc, 0, 0, w, h, 0, 0, 0, h, dib.block, dib.bitsOffset,
-                                                     DIB_RGB_COLORS)
-                                 : StretchDIBits(canvas.dc, 0, 0, w, h, 0, 0, w, h, dib.block, dib.bitsOffset,
-                                                 DIB_RGB_COLORS, SRCCOPY);
+      const int drawn =
+          oneToOne
+              ? SetDIBitsToDevice(canvas.dc, 0, 0, w, h, 0, 0, 0, h, dib.block, dib.bitsOffset, DIB_RGB_COLORS)
+              : StretchDIBits(canvas.dc, 0, 0, w, h, 0, 0, w, h, dib.block, dib.bitsOffset, DIB_RGB_COLORS, SRCCOPY);
       ASSERT_EQ(drawn, h) << bmp;
       EXPECT_LE(WorstChannelDifference(reference, [&](int x, int y) { return canvas.bitmap.pixel(x, y); }), tolerance)
           << bmp << (oneToOne ? " one to one" : " stretched");

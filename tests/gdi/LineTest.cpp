@@ -36,7 +36,8 @@ TEST(LineTo, ClipsFarLinesWithoutMovingThem) {
     LineTo(part.dc, x1, y1);
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 10; ++x)
-        ASSERT_EQ(part.bitmap.pixel(x, y), whole.bitmap.pixel(x + 200, y + 1100)) << x0 << "," << y0 << " pixel " << x << "," << y;
+        ASSERT_EQ(part.bitmap.pixel(x, y), whole.bitmap.pixel(x + 200, y + 1100))
+            << x0 << "," << y0 << " pixel " << x << "," << y;
     EXPECT_FALSE(part.ink().empty());
   }
   Canvas canvas(10, 10);

@@ -76,9 +76,12 @@ TEST(BitBlt, ExtremeArgumentsNeitherOverflowNorTouchOutside) {
   paintPattern(source.bitmap, 5);
   const auto before = pixels(target.bitmap);
   const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
-  for (auto [x, y, w, h, sx, sy] : std::vector<std::array<int, 6>>{
-           {big, 0, big, 4, 0, 0}, {small, small, big, big, 0, 0}, {0, 0, big, big, small, small},
-           {0, 0, 4, 4, big, big}, {-2, 0, big, 4, big, 0}, {0, 0, small, small, 0, 0}})
+  for (auto [x, y, w, h, sx, sy] : std::vector<std::array<int, 6>>{{big, 0, big, 4, 0, 0},
+                                                                   {small, small, big, big, 0, 0},
+                                                                   {0, 0, big, big, small, small},
+                                                                   {0, 0, 4, 4, big, big},
+                                                                   {-2, 0, big, 4, big, 0},
+                                                                   {0, 0, small, small, 0, 0}})
     BitBlt(target.dc, x, y, w, h, source.dc, sx, sy, SRCCOPY);
   EXPECT_EQ(pixels(target.bitmap), before);
   BitBlt(target.dc, small, 0, big, 4, source.dc, small, 0, SRCCOPY);  // lands wholly at x = 0..

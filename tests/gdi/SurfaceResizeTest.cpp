@@ -10,9 +10,7 @@ constexpr uint32_t kBackground = 0x123456;
 uint32_t origin(int x, int y) { return (uint32_t(y) << 12) | uint32_t(x); }
 
 TEST(SurfaceResizeTest, TheSharedCornerStaysAndTheRestTakesTheBackgroundWhicheverWayTheSidesChange) {
-  const struct {
-    int width, height;
-  } sizes[] = {{13, 9}, {5, 3}, {13, 3}, {5, 9}, {7, 5}};
+  const struct { int width, height; } sizes[] = {{13, 9}, {5, 3}, {13, 3}, {5, 9}, {7, 5}};
   for (const auto& size : sizes) {
     Bitmap surface(7, 5, BlockReuse::Returned);
     ASSERT_TRUE(surface);

@@ -10,8 +10,8 @@
 namespace {
 
 std::unique_ptr<Font> serif(int height, int weight) {
-  return CreateFont(height, 0, 0, 0, weight, false, false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN | DEFAULT_PITCH, "");
+  return CreateFont(height, 0, 0, 0, weight, false, false, false, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, FF_ROMAN | DEFAULT_PITCH, "");
 }
 
 }  // namespace
@@ -81,7 +81,8 @@ TEST(TextOut, ClipsAtTheBitmapsEdgesWithoutMovingTheText) {
   SetBkMode(part.dc, TRANSPARENT);
   TextOut(part.dc, -60, -15, "A caption wider than its area");
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 120; ++x) ASSERT_EQ(part.bitmap.pixel(x, y), whole.bitmap.pixel(x + 160, y + 45)) << x << "," << y;
+    for (int x = 0; x < 120; ++x)
+      ASSERT_EQ(part.bitmap.pixel(x, y), whole.bitmap.pixel(x + 160, y + 45)) << x << "," << y;
   EXPECT_FALSE(part.ink().empty());
   TextOut(part.dc, -100000, 100000, "far away");  // nothing to draw, nothing to allocate
 }

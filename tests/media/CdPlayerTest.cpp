@@ -7,8 +7,8 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Application.h"
 #include "settings/Settings.h"
-#include "support/TempDirectory.h"
 #include "support/MciLog.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -110,8 +110,10 @@ TEST_F(CdPlayerTest, TheStartResumesOnlyOnTheSameDiscAsTheModeSays) {
       {"1", "Empty", "3692000", "1", "play cdaudio from 01 to 2 notify"},
   };
   for (const Resume& resume : cases) {
-    settings({{Setting::ResumeMode, resume.resumeMode}, {Setting::LastPosition, resume.lastPosition},
-              {Setting::CDIdent, resume.identity}, {Setting::PlayOrder, resume.playOrder}});
+    settings({{Setting::ResumeMode, resume.resumeMode},
+              {Setting::LastPosition, resume.lastPosition},
+              {Setting::CDIdent, resume.identity},
+              {Setting::PlayOrder, resume.playOrder}});
     start(false);
     EXPECT_EQ(log.take().back(), std::string(resume.play) + " [to window]")
         << "mode " << resume.resumeMode << ", " << resume.lastPosition << " on " << resume.identity;
@@ -155,8 +157,8 @@ TEST_F(CdPlayerTest, OnlyTheFirstSlideWindowOfTheRunStartsTheCdAndOnlyItStopsIt)
   EXPECT_TRUE(log.take().empty()) << "the second window leaves the first one's music alone";
 
   first.SaveAndStopCd();
-  EXPECT_EQ(log.take(), (Commands{"set cdaudio time format tmsf", "status cdaudio position", "stop cdaudio",
-                                  "close cdaudio"}));
+  EXPECT_EQ(log.take(),
+            (Commands{"set cdaudio time format tmsf", "status cdaudio position", "stop cdaudio", "close cdaudio"}));
   EXPECT_EQ(ReadSettingText({Setting::LastPosition, SettingReader::CdPlayer}), "03:01:02:03");
   EXPECT_EQ(ReadSettingText({Setting::CDIdent, SettingReader::CdPlayer}), "3692000");
 

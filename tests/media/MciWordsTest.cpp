@@ -13,7 +13,8 @@ TEST(MciWords, BlanksSeparateWordsAndQuotesHoldThemTogether) {
   const Split cases[] = {
       {"play cdaudio from 05:02:10:33 to 6 notify", {"play", "cdaudio", "from", "05:02:10:33", "to", "6", "notify"}},
       {"  stop\tmidi  ", {"stop", "midi"}},
-      {"open sequencer!\"/home/me/My Music/a.mid\" alias midi", {"open", "sequencer!/home/me/My Music/a.mid", "alias", "midi"}},
+      {"open sequencer!\"/home/me/My Music/a.mid\" alias midi",
+       {"open", "sequencer!/home/me/My Music/a.mid", "alias", "midi"}},
       {"open \"sequencer!/a b.mid\" alias midi", {"open", "sequencer!/a b.mid", "alias", "midi"}},
       {"open sequencer!\"say \"\"hi\"\".mid\"", {"open", "sequencer!say \"hi\".mid"}},
       {"open sequencer!\"\"", {"open", "sequencer!"}},

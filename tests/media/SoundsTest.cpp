@@ -8,9 +8,9 @@
 #include "display/DisplayWindow.h"
 #include "media/Sounds.h"
 #include "platform/sound/SoundPlay.h"
+#include "support/MciLog.h"
 #include "support/SoundFiles.h"
 #include "support/TempDirectory.h"
-#include "support/MciLog.h"
 
 namespace {
 

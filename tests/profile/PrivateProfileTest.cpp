@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/TempDirectory.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/profile/ProfileFile.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ TEST_F(PrivateProfile, ReadsValuesAsTheCallersRelyOnThem) {
   EXPECT_EQ(GetPrivateProfileString("MainSetup", "Missing", "(Empty)", 4, file), "(Em");
   EXPECT_EQ(GetPrivateProfileString("MainSetup", "Name", "", 0, file), "");
   EXPECT_EQ(GetPrivateProfileString("MainSetup", "Missing", " ", file), "");
-  EXPECT_EQ(GetPrivateProfileKeys("mainSETUP", file),
-            (std::vector<std::string>{"DisplayInterval", "Blank", "Word", "Digits", "Huge", "Negative", "Empty",
-                                      "Name"}));
+  EXPECT_EQ(
+      GetPrivateProfileKeys("mainSETUP", file),
+      (std::vector<std::string>{"DisplayInterval", "Blank", "Word", "Digits", "Huge", "Negative", "Empty", "Name"}));
   EXPECT_TRUE(GetPrivateProfileKeys("Nowhere", file).empty());
 }
 
@@ -249,8 +249,7 @@ TEST_F(PrivateProfile, CrlfLineEndsAreKeptOnEveryLineWrittenOrAdded) {
   ASSERT_TRUE(WritePrivateProfileString("Setup", "NextFile", "4", file));
   ASSERT_TRUE(WritePrivateProfileString("Setup", "AutoSize", "1", file));
   ASSERT_TRUE(WritePrivateProfileString("New", "B", "2", file));
-  EXPECT_EQ(readText(file),
-            "[Setup]\r\nNextFile=4\r\nAutoSize=1\r\n; note\r\n[Other]\r\nA=1\r\n\r\n[New]\r\nB=2\r\n");
+  EXPECT_EQ(readText(file), "[Setup]\r\nNextFile=4\r\nAutoSize=1\r\n; note\r\n[Other]\r\nA=1\r\n\r\n[New]\r\nB=2\r\n");
   EXPECT_EQ(GetPrivateProfileString("Other", "A", "", file), "1");
 }
 

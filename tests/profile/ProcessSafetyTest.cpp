@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "support/TempDirectory.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/profile/ProfileFile.h"
+#include "support/TempDirectory.h"
 
 // These tests use real processes: a lock inside one process or a write that merely looks atomic
 // would pass any single-process test.
@@ -111,5 +111,6 @@ TEST(ProfileProcesses, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     expectWhole(file);
   }
   EXPECT_GT(GetPrivateProfileInt("Counter", "Value", 0, file), 0u) << "the writer never got to write";
-  EXPECT_TRUE(WritePrivateProfileString("Counter", "After", "1", file)) << "a killed writer must not leave the lock held";
+  EXPECT_TRUE(WritePrivateProfileString("Counter", "After", "1", file))
+      << "a killed writer must not leave the lock held";
 }

@@ -22,9 +22,9 @@ struct Capture : ::testing::Test {
   FakeCalls calls;
 
   void show(int bitCount) {
-    PackedDib dib = bitCount == 24
-                        ? MakeDib(64, 48, 24, {}, [](int x, int) { return x < 32 ? 0xff0000u : 0x00ff00u; })
-                        : MakeDib(64, 48, 8, {0x000000, 0xff0000, 0x00ff00}, [](int x, int) { return x < 32 ? 1u : 2u; });
+    PackedDib dib = bitCount == 24 ? MakeDib(64, 48, 24, {}, [](int x, int) { return x < 32 ? 0xff0000u : 0x00ff00u; })
+                                   : MakeDib(64, 48, 8, {0x000000, 0xff0000, 0x00ff00},
+                                             [](int x, int) { return x < 32 ? 1u : 2u; });
     ASSERT_TRUE(RenderPicture(state, calls, window.dc, 0, 0, dib, 64, 48));
   }
 };
@@ -51,8 +51,7 @@ TEST_F(Capture, TrueColourScreenGivesA24BitPicture) {
   EXPECT_EQ((std::vector<int>{top[15], top[16], top[17]}), (std::vector<int>{0x56, 0x34, 0x12}));
   const uint8_t* bottom = lock.data() + 40;
   EXPECT_EQ((std::vector<int>{bottom[0], bottom[1], bottom[2]}), (std::vector<int>{0, 0, 0xff}));
-  EXPECT_EQ((std::vector<int>{bottom[3 * 62], bottom[3 * 62 + 1], bottom[3 * 62 + 2]}),
-            (std::vector<int>{0, 0xff, 0}));
+  EXPECT_EQ((std::vector<int>{bottom[3 * 62], bottom[3 * 62 + 1], bottom[3 * 62 + 2]}), (std::vector<int>{0, 0xff, 0}));
 }
 
 TEST_F(Capture, PaletteScreenGivesAn8BitPictureInTheWindowsPalette) {

@@ -94,7 +94,7 @@ void FakeCalls::RunEffect(int effect, DeviceContext& memory, int width, int heig
   BitBlt(window, x, y, width, height, memory, 0, 0, SRCCOPY);
 }
 
-void FakeCalls::DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor,
-                            int offsetX, int offsetY) {
+void FakeCalls::DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
+                            int offsetY) {
   captions.push_back({nameOf(dc), width, height, weight, shadow, divisor, offsetX, offsetY});
 }

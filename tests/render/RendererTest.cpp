@@ -138,8 +138,7 @@ TEST_F(Renderer, MissingMemoryFallsBackToTheDirectPath) {
 
 TEST_F(Renderer, GridOfFourFillsOneCellPerPictureAndReleasesIt) {
   state.Pictures = 4;
-  const RECT cells[] = {Rect(0, 0, 320, 240), Rect(320, 0, 320, 240), Rect(0, 240, 320, 240),
-                        Rect(320, 240, 320, 240)};
+  const RECT cells[] = {Rect(0, 0, 320, 240), Rect(320, 0, 320, 240), Rect(0, 240, 320, 240), Rect(320, 240, 320, 240)};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     const RECT& cell = cells[i % 4];
@@ -220,8 +219,8 @@ TEST_F(Renderer, PaletteIsRebuiltFromEachIndexedPictureOfASingleWindow) {
   EXPECT_EQ(state.PaletteBlock.version(), 0x300);
   EXPECT_EQ(state.PaletteBlock.count(), 3);
   const uint8_t* entries = state.PaletteBlock.data() + 4;
-  EXPECT_EQ((std::vector<int>(entries, entries + 12)), (std::vector<int>{0, 0, 0, 0, 0x10, 0x20, 0x30, 0, 0x40, 0x50,
-                                                                         0x60, 0}));
+  EXPECT_EQ((std::vector<int>(entries, entries + 12)),
+            (std::vector<int>{0, 0, 0, 0, 0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0}));
 
   PackedDib after24 = SolidDib(64, 48, 24, Green);
   ASSERT_TRUE(render(after24));

@@ -75,7 +75,8 @@ TEST(PictureLibraries, ANewLibraryKeepsStaleEntriesOfASectionLeftUnderItsKey) {
   const TempHome home;
   ASSERT_EQ(CreateLibrary("First", {"/p/1.jpg"}), "L0");
   for (int i = 0; i < 4; ++i)
-    ASSERT_TRUE(WritePrivateProfileString("L1", "File" + std::to_string(i), "/old/" + std::to_string(i), kSettingsFileName));
+    ASSERT_TRUE(
+        WritePrivateProfileString("L1", "File" + std::to_string(i), "/old/" + std::to_string(i), kSettingsFileName));
   ASSERT_EQ(CreateLibrary("Second", {"/new/0", "/new/1"}), "L1");
   EXPECT_EQ(ReadLibraryEntries("L1"), (std::vector<std::string>{"/new/0", "/new/1", "/old/2", "/old/3"}));
 }

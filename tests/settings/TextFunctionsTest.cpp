@@ -9,9 +9,9 @@ TEST(TextFunctions, TrimOnlyBlanksAndAcceptOnlyDigits) {
     bool numeric;
   };
   const Case cases[] = {
-      {"  007 ", "007", true}, {"0", "0", true},        {"65535", "65535", true}, {"", "", false},
-      {"   ", "", false},      {"1 2", "1 2", false},   {"\t5", "\t5", false},    {"5\t", "5\t", false},
-      {"-5", "-5", false},     {" +5", "+5", false},    {"12a", "12a", false},
+      {"  007 ", "007", true}, {"0", "0", true},      {"65535", "65535", true}, {"", "", false},
+      {"   ", "", false},      {"1 2", "1 2", false}, {"\t5", "\t5", false},    {"5\t", "5\t", false},
+      {"-5", "-5", false},     {" +5", "+5", false},  {"12a", "12a", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.typed + "\"");

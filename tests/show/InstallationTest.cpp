@@ -68,8 +68,9 @@ TEST_F(InstallationTest, InstallRemoveAndInstallAgainCopyTheProgramAndRegisterIt
     boxes.clear();
     click(mainDialog(), MainDialogControl::InstallSaver);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Lumavist screen saver has been installed. Exit this program and choose Lumavist in "
-                             "your desktop's screen saver settings to activate.");
+    EXPECT_EQ(boxes[0].text,
+              "Lumavist screen saver has been installed. Exit this program and choose Lumavist in "
+              "your desktop's screen saver settings to activate.");
     EXPECT_EQ(boxes[0].caption, "Lumavist");
     EXPECT_EQ(buttonText(), "Remove Screen Saver");
     ASSERT_TRUE(std::filesystem::exists(saver));

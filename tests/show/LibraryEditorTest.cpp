@@ -95,45 +95,48 @@ class LibraryEditorTest : public ShowFixture {
 
 TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {
   LibraryName result;
-  const int ended = run(std::nullopt, [&](TLibraryDialog& editor) {
-    EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder);
-    EXPECT_EQ(rows(editor, kDirs), (std::vector<std::string>{"[..]", "[Sub]"}));
-    EXPECT_EQ(rows(editor, kFiles), (std::vector<std::string>{"b.bmp", "IMG_2.jpg", "IMG_10.jpg",
-                                                              "my \"summer\" été.gif", "tune.mid"}));
-    EXPECT_TRUE(rows(editor, kSelected).empty());
-    for (int id : {kPreview, kAddFile, kRemove, kReorder}) EXPECT_FALSE(enabled(editor, id)) << id;
+  const int ended = run(
+      std::nullopt,
+      [&](TLibraryDialog& editor) {
+        EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder);
+        EXPECT_EQ(rows(editor, kDirs), (std::vector<std::string>{"[..]", "[Sub]"}));
+        EXPECT_EQ(rows(editor, kFiles),
+                  (std::vector<std::string>{"b.bmp", "IMG_2.jpg", "IMG_10.jpg", "my \"summer\" été.gif", "tune.mid"}));
+        EXPECT_TRUE(rows(editor, kSelected).empty());
+        for (int id : {kPreview, kAddFile, kRemove, kReorder}) EXPECT_FALSE(enabled(editor, id)) << id;
 
-    clickRow(editor, kFiles, 1);
-    EXPECT_TRUE(enabled(editor, kPreview) && enabled(editor, kAddFile));
-    EXPECT_FALSE(enabled(editor, kRemove) || enabled(editor, kReorder));
-    click(editor, kAddFile);
-    click(editor, kAddFile);
-    EXPECT_EQ(rows(editor, kSelected), (std::vector<std::string>{folder + "/IMG_2.jpg"})) << "no repeat";
-    click(editor, kAddAll);
-    EXPECT_EQ(rows(editor, kSelected),
-              (std::vector<std::string>{folder + "/IMG_2.jpg", folder + "/b.bmp", folder + "/IMG_10.jpg",
-                                        folder + "/my \"summer\" été.gif", folder + "/tune.mid"}));
-    EXPECT_EQ(list(editor, kSelected)->currentRow(), 4) << "Add All shows the last one";
-    EXPECT_TRUE(enabled(editor, kRemove) && enabled(editor, kReorder) && !enabled(editor, kAddFile));
+        clickRow(editor, kFiles, 1);
+        EXPECT_TRUE(enabled(editor, kPreview) && enabled(editor, kAddFile));
+        EXPECT_FALSE(enabled(editor, kRemove) || enabled(editor, kReorder));
+        click(editor, kAddFile);
+        click(editor, kAddFile);
+        EXPECT_EQ(rows(editor, kSelected), (std::vector<std::string>{folder + "/IMG_2.jpg"})) << "no repeat";
+        click(editor, kAddAll);
+        EXPECT_EQ(rows(editor, kSelected),
+                  (std::vector<std::string>{folder + "/IMG_2.jpg", folder + "/b.bmp", folder + "/IMG_10.jpg",
+                                            folder + "/my \"summer\" été.gif", folder + "/tune.mid"}));
+        EXPECT_EQ(list(editor, kSelected)->currentRow(), 4) << "Add All shows the last one";
+        EXPECT_TRUE(enabled(editor, kRemove) && enabled(editor, kReorder) && !enabled(editor, kAddFile));
 
-    click(editor, kDuplicates);
-    click(editor, kAddAll);
-    EXPECT_EQ(rows(editor, kSelected).size(), 10u) << "with duplicates allowed, everything again";
+        click(editor, kDuplicates);
+        click(editor, kAddAll);
+        EXPECT_EQ(rows(editor, kSelected).size(), 10u) << "with duplicates allowed, everything again";
 
-    clickRow(editor, kDirs, 1, true);
-    EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder + "/Sub");
-    EXPECT_EQ(rows(editor, kDirs), (std::vector<std::string>{"[..]"}));
-    EXPECT_EQ(rows(editor, kFiles), (std::vector<std::string>{"c.gif"}));
-    clickRow(editor, kFiles, 0, true);
-    EXPECT_EQ(rows(editor, kSelected).back(), folder + "/Sub/c.gif") << "a double click adds the file";
-    clickRow(editor, kDirs, 0, true);
-    EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder);
-    control(editor, kPath)->grab();
-    EXPECT_TRUE(control(editor, kPath)->toolTip().isEmpty()) << "a path that fits shows whole";
+        clickRow(editor, kDirs, 1, true);
+        EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder + "/Sub");
+        EXPECT_EQ(rows(editor, kDirs), (std::vector<std::string>{"[..]"}));
+        EXPECT_EQ(rows(editor, kFiles), (std::vector<std::string>{"c.gif"}));
+        clickRow(editor, kFiles, 0, true);
+        EXPECT_EQ(rows(editor, kSelected).back(), folder + "/Sub/c.gif") << "a double click adds the file";
+        clickRow(editor, kDirs, 0, true);
+        EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), folder);
+        control(editor, kPath)->grab();
+        EXPECT_TRUE(control(editor, kPath)->toolTip().isEmpty()) << "a path that fits shows whole";
 
-    typeName(editor, "  Holiday  ");
-    click(editor, IDOK);
-  }, &result);
+        typeName(editor, "  Holiday  ");
+        click(editor, IDOK);
+      },
+      &result);
   EXPECT_EQ(ended, IDOK);
   EXPECT_EQ(result.key, "L0");
   EXPECT_EQ(result.name, "  Holiday  ") << "the name as typed";
@@ -220,18 +223,21 @@ TEST_F(LibraryEditorTest, ReorderPutsTheEntryWhereTheUserClicks) {
 TEST_F(LibraryEditorTest, CancelAndABlankNameWriteNothing) {
   const std::string before = settingsText();
   LibraryName result{"x", "y"};
-  EXPECT_EQ(run(std::nullopt, [&](TLibraryDialog& editor) {
-              clickRow(editor, kDirs, 1, true);
-              click(editor, kAddAll);
-              typeName(editor, "   ");
-              click(editor, IDOK);
-              ASSERT_EQ(boxes.size(), 1u);
-              EXPECT_EQ(boxes[0].text, "Library Name cannot be left blank");
-              EXPECT_EQ(boxes[0].caption, "Field error");
-              EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the editor stays open";
-              typeName(editor, "Kept?");
-              click(editor, IDCANCEL);
-            }, &result),
+  EXPECT_EQ(run(
+                std::nullopt,
+                [&](TLibraryDialog& editor) {
+                  clickRow(editor, kDirs, 1, true);
+                  click(editor, kAddAll);
+                  typeName(editor, "   ");
+                  click(editor, IDOK);
+                  ASSERT_EQ(boxes.size(), 1u);
+                  EXPECT_EQ(boxes[0].text, "Library Name cannot be left blank");
+                  EXPECT_EQ(boxes[0].caption, "Field error");
+                  EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the editor stays open";
+                  typeName(editor, "Kept?");
+                  click(editor, IDCANCEL);
+                },
+                &result),
             IDCANCEL);
   EXPECT_TRUE(result.key.empty() && result.name.empty());
   EXPECT_EQ(settingsText(), before) << "not even CurrentDirectory";
@@ -240,17 +246,20 @@ TEST_F(LibraryEditorTest, CancelAndABlankNameWriteNothing) {
 TEST_F(LibraryEditorTest, ASettingsFileThatCannotBeWrittenKeepsTheEditorOpen) {
   const std::string unwritable = (home.path() / "lumavist.ini" / "below a file").string();
   LibraryName result;
-  run(std::nullopt, [&](TLibraryDialog& editor) {
-    const ScopedEnv elsewhere("LUMAVIST_HOME", unwritable.c_str());
-    click(editor, kAddAll);
-    typeName(editor, "Lost?");
-    click(editor, IDOK);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot write file " + unwritable + "/lumavist.ini. \n\n The library was not saved.");
-    EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
-    EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "nothing typed or picked is lost";
-    click(editor, IDCANCEL);
-  }, &result);
+  run(
+      std::nullopt,
+      [&](TLibraryDialog& editor) {
+        const ScopedEnv elsewhere("LUMAVIST_HOME", unwritable.c_str());
+        click(editor, kAddAll);
+        typeName(editor, "Lost?");
+        click(editor, IDOK);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Cannot write file " + unwritable + "/lumavist.ini. \n\n The library was not saved.");
+        EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
+        EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "nothing typed or picked is lost";
+        click(editor, IDCANCEL);
+      },
+      &result);
   EXPECT_TRUE(result.name.empty());
 }
 
@@ -320,8 +329,9 @@ TEST_F(LibraryEditorTest, PreviewsOpenUpToTenAndCloseWithTheEditor) {
     clickRow(editor, kSelected, 0);
     click(editor, kPreview);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "File " + gone +
-                                 " does not exist.\n\n You must either make the file available or remove it from the library.");
+    EXPECT_EQ(
+        boxes[0].text,
+        "File " + gone + " does not exist.\n\n You must either make the file available or remove it from the library.");
     EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
     EXPECT_EQ(openPreviews(), 0);
 

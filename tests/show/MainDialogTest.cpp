@@ -62,8 +62,8 @@ TEST_F(MainDialogTest, ExitWritesTheTypedIntervalTrimmedAndEveryChoice) {
   const struct {
     const char* key;
     const char* value;
-  } written[] = {{"DisplayInterval", "007"}, {"Pictures", "9"},    {"DisplayMode", "0"},      {"UpdateMode", "0"},
-                 {"DisplayFileNames", "1"},  {"AutoSize", "0"},    {"SoundEnabled", "0"},     {"CurrentLibrary", "(none)"}};
+  } written[] = {{"DisplayInterval", "007"}, {"Pictures", "9"}, {"DisplayMode", "0"},  {"UpdateMode", "0"},
+                 {"DisplayFileNames", "1"},  {"AutoSize", "0"}, {"SoundEnabled", "0"}, {"CurrentLibrary", "(none)"}};
   for (const auto& w : written) EXPECT_EQ(settingInFile("MainSetup", w.key), w.value) << w.key;
 
   startProgram();

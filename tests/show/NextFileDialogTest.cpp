@@ -35,26 +35,29 @@ class NextFileDialogTest : public ShowFixture {
 TEST_F(NextFileDialogTest, ListsThePathsInOrderWithThePresetLineSelected) {
   QStringList rows;
   int current = -2;
-  EXPECT_EQ(run(2, [&](QListWidget* list) {
-              for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-              current = list->currentRow();
-              press(list, IDOK);
-            }),
+  EXPECT_EQ(run(2,
+                [&](QListWidget* list) {
+                  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+                  current = list->currentRow();
+                  press(list, IDOK);
+                }),
             2);
   EXPECT_EQ(rows, QStringList({"/p/one.bmp", "/p/two.gif", "/p/three.jpg", "/p/four.wav", "/p/five.bmp"}));
   EXPECT_EQ(current, 2);
 }
 
 TEST_F(NextFileDialogTest, DoubleClickChoosesCancelKeepsThePresetOkWithoutALineGivesNone) {
-  EXPECT_EQ(run(2, [](QListWidget* list) {
-              list->setCurrentRow(4);
-              emit list->itemDoubleClicked(list->item(4));
-            }),
+  EXPECT_EQ(run(2,
+                [](QListWidget* list) {
+                  list->setCurrentRow(4);
+                  emit list->itemDoubleClicked(list->item(4));
+                }),
             4);
-  EXPECT_EQ(run(2, [](QListWidget* list) {
-              list->setCurrentRow(0);
-              press(list, IDCANCEL);
-            }),
+  EXPECT_EQ(run(2,
+                [](QListWidget* list) {
+                  list->setCurrentRow(0);
+                  press(list, IDCANCEL);
+                }),
             2);
   EXPECT_EQ(run(-1, [](QListWidget* list) { press(list, IDOK); }), -1);
 }

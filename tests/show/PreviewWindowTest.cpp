@@ -138,8 +138,9 @@ TEST_F(PreviewWindowTest, AFileThatIsNoPictureClosesTheWindowAtOnce) {
   settle();
   EXPECT_EQ(slot, nullptr);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text,
-            "File " + gone + " does not exist.\n\n You must either make the file available or remove it from the library.");
+  EXPECT_EQ(
+      boxes[0].text,
+      "File " + gone + " does not exist.\n\n You must either make the file available or remove it from the library.");
   EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
 }
 

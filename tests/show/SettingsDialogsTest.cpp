@@ -87,7 +87,8 @@ TEST_F(SettingsDialogsTest, EffectsWithNothingStoredListsEveryEffectSelectedAndO
   std::vector<std::string> names;
   openFromMainDialog(MainDialogControl::Effects, [&] {
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Display Effects");
-    for (int row = 0; row < effectList()->count(); ++row) names.push_back(effectList()->item(row)->text().toStdString());
+    for (int row = 0; row < effectList()->count(); ++row)
+      names.push_back(effectList()->item(row)->text().toStdString());
     EXPECT_EQ(selectedEffects().size(), size_t(EFFECT_COUNT));
     EXPECT_EQ(orderCombo()->currentText().toStdString(), "Random");
     EXPECT_EQ(orderCombo()->count(), 2);
@@ -171,8 +172,8 @@ TEST_F(SettingsDialogsTest, TheSpeedIsStoredTrimmedAndAnythingButDigitsKeepsTheD
     const char* typed;
     const char* stored;  // null: refused
   } cases[] = {
-      {" 200 ", "200"}, {"0", "0"}, {"00000", "00000"}, {"123456", "12345"},  // the field takes five characters
-      {"2a0", nullptr}, {"", nullptr},     {"   ", nullptr},     {"-5", nullptr},
+      {" 200 ", "200"}, {"0", "0"},    {"00000", "00000"}, {"123456", "12345"},  // the field takes five characters
+      {"2a0", nullptr}, {"", nullptr}, {"   ", nullptr},   {"-5", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("typed '") + c.typed + "'");
@@ -233,14 +234,14 @@ TEST_F(SettingsDialogsTest, CancelWritesNothing) {
     press(PaletteDialogControl::FixedPalette);
     press(PaletteDialogControl::ClearScreen);
   });  // closed with the window's close button
-  for (const auto& [section, key] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"Effects", "SelectedEffects"},
-           {"Effects", "EffectSpeed"},
-           {"Effects", "EffectsOrder"},
-           {"CD Audio", "PlayOrder"},
-           {"CD Audio", "ResumeMode"},
-           {"MainSetup", "Palette"},
-           {"MainSetup", "ClearScreen"}})
+  for (const auto& [section, key] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"Effects", "SelectedEffects"},
+                                                                  {"Effects", "EffectSpeed"},
+                                                                  {"Effects", "EffectsOrder"},
+                                                                  {"CD Audio", "PlayOrder"},
+                                                                  {"CD Audio", "ResumeMode"},
+                                                                  {"MainSetup", "Palette"},
+                                                                  {"MainSetup", "ClearScreen"}})
     EXPECT_EQ(settingInFile(section, key), "(none)") << key;
 }
 
@@ -270,8 +271,7 @@ TEST_F(SettingsDialogsTest, CdAudioChecksTheButtonOfEachStoredValueAndOkWritesTh
     }
     openFromMainDialog(MainDialogControl::CdAudio, [&] {
       EXPECT_EQ(dialog->windowTitle().toStdString(), "CD Audio");
-      for (int id : {C::NoCdAudio, C::InSequence, C::RandomOrder})
-        EXPECT_EQ(checked(id), id == c.playButton) << id;
+      for (int id : {C::NoCdAudio, C::InSequence, C::RandomOrder}) EXPECT_EQ(checked(id), id == c.playButton) << id;
       for (int id : {C::FromScratch, C::FromPoint, C::FromTrackStart})
         EXPECT_EQ(checked(id), id == c.resumeButton) << id;
       if (c.pressPlay) press(c.pressPlay);

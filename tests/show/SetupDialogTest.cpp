@@ -42,8 +42,12 @@ class SetupDialogTest : public ShowFixture {
 
 TEST_F(SetupDialogTest, ShowsTheScreenSaversSettings) {
   twoLibraries();
-  for (const auto& [key, value] : {std::pair{"AutoSize", "1"}, {"SetWallpaper", "1"}, {"SoundEnabled", "0"},
-                                   {"DisplayFileNames", "1"}, {"Pictures", "9"}, {"DisplayInterval", "25"},
+  for (const auto& [key, value] : {std::pair{"AutoSize", "1"},
+                                   {"SetWallpaper", "1"},
+                                   {"SoundEnabled", "0"},
+                                   {"DisplayFileNames", "1"},
+                                   {"Pictures", "9"},
+                                   {"DisplayInterval", "25"},
                                    {"CurrentLibrary", "L1"}})
     setting("Setup", key, value);
   TSetupDialog& dialog = startSetup();

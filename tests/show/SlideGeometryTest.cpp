@@ -6,8 +6,8 @@ TEST(SlideGeometry, FirstPictureAreaFollowsTheScreenWidth) {
   const struct {
     int screen;
     ClientSize area;
-  } cases[] = {{640, {515, 387}}, {800, {640, 480}}, {1024, {800, 600}}, {1280, {1024, 768}}, {1920, {1024, 768}},
-               {1023, {1024, 768}}};
+  } cases[] = {{640, {515, 387}},   {800, {640, 480}},   {1024, {800, 600}},
+               {1280, {1024, 768}}, {1920, {1024, 768}}, {1023, {1024, 768}}};
   for (const auto& c : cases) EXPECT_EQ(PictureAreaForScreenWidth(c.screen), c.area) << c.screen;
 }
 
@@ -17,10 +17,7 @@ TEST(SlideGeometry, ResizedClientsAreCorrectedToFourByThree) {
   } cases[] = {
       {{400, 400}, {400, 299}},  // 400 / (4/3 in single precision) truncates below 300
       {{400, 300}, {400, 300}},  // the ratio rounds to exactly 4/3: left alone
-      {{600, 300}, {400, 300}},
-      {{800, 600}, {800, 600}},
-      {{1000, 200}, {266, 200}},
-      {{100, 1000}, {100, 74}},
+      {{600, 300}, {400, 300}}, {{800, 600}, {800, 600}}, {{1000, 200}, {266, 200}}, {{100, 1000}, {100, 74}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(AspectCorrected(c.typed), c.corrected) << c.typed.width << "x" << c.typed.height;
@@ -32,12 +29,11 @@ TEST(SlideGeometry, FullScreenClicksFallIntoTheirZones) {
     int x, y;
     FullScreenClick zone;
   } cases[] = {
-      {0, 400, FullScreenClick::Previous},   {9, 400, FullScreenClick::Previous},
-      {10, 400, FullScreenClick::Restore},   {1014, 400, FullScreenClick::Restore},
-      {1015, 400, FullScreenClick::Next},    {1023, 400, FullScreenClick::Next},
-      {500, 27, FullScreenClick::Goto},      {500, 36, FullScreenClick::Goto},
-      {500, 37, FullScreenClick::Restore},   {5, 30, FullScreenClick::Previous},  // the left edge wins over the top
-      {500, 20, FullScreenClick::Restore},   // above the picture area: the difference wraps
+      {0, 400, FullScreenClick::Previous},   {9, 400, FullScreenClick::Previous}, {10, 400, FullScreenClick::Restore},
+      {1014, 400, FullScreenClick::Restore}, {1015, 400, FullScreenClick::Next},  {1023, 400, FullScreenClick::Next},
+      {500, 27, FullScreenClick::Goto},      {500, 36, FullScreenClick::Goto},    {500, 37, FullScreenClick::Restore},
+      {5, 30, FullScreenClick::Previous},   // the left edge wins over the top
+      {500, 20, FullScreenClick::Restore},  // above the picture area: the difference wraps
       {1030, 400, FullScreenClick::Restore},
   };
   for (const auto& c : cases) EXPECT_EQ(FullScreenClickAt(c.x, c.y, width, top), c.zone) << c.x << "," << c.y;

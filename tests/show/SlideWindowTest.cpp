@@ -26,8 +26,8 @@ class SlideWindowTest : public ShowFixture {
  protected:
   // Red, green, a sound, blue: the library most tests step through.
   void fourEntries() {
-    library(0, "Colours", {picture("red.bmp", kRed), picture("green.bmp", kGreen), sound("chime.wav"),
-                           picture("blue.bmp", kBlue)});
+    library(0, "Colours",
+            {picture("red.bmp", kRed), picture("green.bmp", kGreen), sound("chime.wav"), picture("blue.bmp", kBlue)});
     setting("MainSetup", "DisplayInterval", "2");
   }
   TSlideWindow& startShow(bool automatic = true) {
@@ -77,8 +77,8 @@ TEST_F(SlideWindowTest, NextAndPreviousWrapAtTheEndsAndPassOverTheSound) {
   const struct {
     int button;
     uint32_t colour;
-  } steps[] = {{kNext, kGreen}, {kNext, kBlue}, {kNext, kRed}, {kPrevious, kBlue}, {kPrevious, kGreen},
-               {kPrevious, kRed}, {kPrevious, kBlue}};
+  } steps[] = {{kNext, kGreen},     {kNext, kBlue},    {kNext, kRed},     {kPrevious, kBlue},
+               {kPrevious, kGreen}, {kPrevious, kRed}, {kPrevious, kBlue}};
   for (const auto& step : steps) {
     serve(2);  // the look-ahead runs between the clicks
     click(show, step.button);
@@ -95,9 +95,8 @@ TEST_F(SlideWindowTest, KeysStepTheShowAndHomeAndEndJump) {
   const struct {
     Qt::Key key;
     uint32_t colour;
-  } keys[] = {{Qt::Key_Right, kGreen}, {Qt::Key_Space, kBlue},      {Qt::Key_PageDown, kRed},
-              {Qt::Key_Left, kBlue},   {Qt::Key_Backspace, kGreen}, {Qt::Key_End, kBlue},
-              {Qt::Key_Home, kRed},    {Qt::Key_PageUp, kBlue}};
+  } keys[] = {{Qt::Key_Right, kGreen},     {Qt::Key_Space, kBlue}, {Qt::Key_PageDown, kRed}, {Qt::Key_Left, kBlue},
+              {Qt::Key_Backspace, kGreen}, {Qt::Key_End, kBlue},   {Qt::Key_Home, kRed},     {Qt::Key_PageUp, kBlue}};
   for (const auto& k : keys) {
     serve();
     QTest::keyClick(show.host(), k.key);
@@ -109,8 +108,8 @@ TEST_F(SlideWindowTest, KeysStepTheShowAndHomeAndEndJump) {
 TEST_F(SlideWindowTest, AWindowWaitingForTheUserNeverHoldsUpAnAutomaticOne) {
   fourEntries();
   startProgram();
-  for (const int advance : {MainDialogControl::ManualAdvance, MainDialogControl::AutomaticAdvance,
-                            MainDialogControl::ManualAdvance}) {
+  for (const int advance :
+       {MainDialogControl::ManualAdvance, MainDialogControl::AutomaticAdvance, MainDialogControl::ManualAdvance}) {
     click(mainDialog(), advance);
     click(mainDialog(), MainDialogControl::Start);
   }
@@ -465,7 +464,8 @@ TEST_F(SlideWindowTest, AResizedGridStartsItsLayoutAfresh) {
   const Bitmap& surface = show.surface();
   const int areaHeight = surface.height() - 27;
   auto cell = [&](int column, int row) {
-    return surface.pixel(surface.width() / 4 + column * surface.width() / 2, 27 + areaHeight / 4 + row * areaHeight / 2) &
+    return surface.pixel(surface.width() / 4 + column * surface.width() / 2,
+                         27 + areaHeight / 4 + row * areaHeight / 2) &
            0xFFFFFF;
   };
   EXPECT_EQ(cell(0, 0), kBlue) << "the shown picture in the first cell of the new size";

@@ -124,7 +124,7 @@ void WriteOgg(const std::filesystem::path& path, const Samples& samples) {
   while (ogg_stream_flush(&stream, &page)) writePage();
 
   const std::size_t frames = samples.size() / 2;
-  for (std::size_t done = 0;; ) {
+  for (std::size_t done = 0;;) {
     const std::size_t count = std::min<std::size_t>(1024, frames - done);
     if (count > 0) {
       float** buffer = vorbis_analysis_buffer(&dsp, int(count));
@@ -204,7 +204,8 @@ const Samples& DiskAudioOutput::refresh() {
   in.seekg(std::streamoff(offset_));
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::size_t whole = bytes.size() & ~std::size_t(3);
-  for (std::size_t i = 0; i < whole; i += 2) samples_.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
+  for (std::size_t i = 0; i < whole; i += 2)
+    samples_.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
   offset_ += whole;
   return samples_;
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "support/TempDirectory.h"
 #include "platform/system/Directories.h"
+#include "support/TempDirectory.h"
 
 TEST(Directories, FollowTheBaseDirectoryVariablesWithHomeFallbacks) {
   ScopedEnv noOverride("LUMAVIST_HOME", nullptr);
@@ -45,7 +45,8 @@ TEST(Directories, EnsureDirectoryCreatesMissingParents) {
 TEST(Directories, TheSystemDirectoriesFollowTheDataSearchPath) {
   {
     ScopedEnv dirs("XDG_DATA_DIRS", nullptr);
-    EXPECT_EQ(SystemDirectories(), (std::vector<std::filesystem::path>{"/usr/local/share/lumavist", "/usr/share/lumavist"}));
+    EXPECT_EQ(SystemDirectories(),
+              (std::vector<std::filesystem::path>{"/usr/local/share/lumavist", "/usr/share/lumavist"}));
   }
   ScopedEnv dirs("XDG_DATA_DIRS", "/opt/a::relative:/opt/b/");
   EXPECT_EQ(SystemDirectories(), (std::vector<std::filesystem::path>{"/opt/a/lumavist", "/opt/b/lumavist"}));

@@ -10,35 +10,34 @@
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
-#include "support/UnboundControls.h"
 #include "support/ListClicks.h"
+#include "support/UnboundControls.h"
 
 namespace {
 
 // One of each kind of control, in the format the program's dialogs use.
-const DialogTemplate kSample{
-    "SAMPLE",
-    "Sample",
-    {0, 0, 200, 160},
-    WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    {
-        {-1, ControlKind::Text, "Sample v1.0", {0, 4, 200, 16}, 8},
-        {101, ControlKind::Edit, "", {10, 24, 40, 12}},
-        {102, ControlKind::CheckBox, "Check", {60, 24, 50, 10}},
-        {-1, ControlKind::GroupBox, "Size", {6, 38, 90, 36}},
-        {110, ControlKind::RadioButton, "Small", {10, 48, 40, 10}},
-        {111, ControlKind::RadioButton, "Large", {50, 48, 40, 10}},
-        {112, ControlKind::RadioButton, "Window", {10, 60, 40, 10}, WS_GROUP},
-        {113, ControlKind::RadioButton, "Full", {50, 60, 40, 10}},
-        {105, ControlKind::ComboBox, "", {110, 38, 80, 60}, CBS_DROPDOWNLIST},
-        {103, ControlKind::ListBox, "", {10, 78, 80, 40}, LBS_MULTIPLESEL | LBS_NOTIFY},
-        {104, ControlKind::ListBox, "", {110, 78, 80, 40}, LBS_SORT | LBS_NOTIFY},
-        {-1, ControlKind::BorShade, "", {0, 122, 200, 2}, 2},
-        {IDOK, ControlKind::BorButton, "", {20, 130, 40, 20}, BS_DEFPUSHBUTTON},
-        {IDCANCEL, ControlKind::BorButton, "", {80, 130, 40, 20}},
-        {IDHELP, ControlKind::BorButton, "", {140, 130, 40, 20}},
-        {150, ControlKind::Control3d, "", {-19, -5, 10, 10}},
-    }};
+const DialogTemplate kSample{"SAMPLE",
+                             "Sample",
+                             {0, 0, 200, 160},
+                             WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                             {
+                                 {-1, ControlKind::Text, "Sample v1.0", {0, 4, 200, 16}, 8},
+                                 {101, ControlKind::Edit, "", {10, 24, 40, 12}},
+                                 {102, ControlKind::CheckBox, "Check", {60, 24, 50, 10}},
+                                 {-1, ControlKind::GroupBox, "Size", {6, 38, 90, 36}},
+                                 {110, ControlKind::RadioButton, "Small", {10, 48, 40, 10}},
+                                 {111, ControlKind::RadioButton, "Large", {50, 48, 40, 10}},
+                                 {112, ControlKind::RadioButton, "Window", {10, 60, 40, 10}, WS_GROUP},
+                                 {113, ControlKind::RadioButton, "Full", {50, 60, 40, 10}},
+                                 {105, ControlKind::ComboBox, "", {110, 38, 80, 60}, CBS_DROPDOWNLIST},
+                                 {103, ControlKind::ListBox, "", {10, 78, 80, 40}, LBS_MULTIPLESEL | LBS_NOTIFY},
+                                 {104, ControlKind::ListBox, "", {110, 78, 80, 40}, LBS_SORT | LBS_NOTIFY},
+                                 {-1, ControlKind::BorShade, "", {0, 122, 200, 2}, 2},
+                                 {IDOK, ControlKind::BorButton, "", {20, 130, 40, 20}, BS_DEFPUSHBUTTON},
+                                 {IDCANCEL, ControlKind::BorButton, "", {80, 130, 40, 20}},
+                                 {IDHELP, ControlKind::BorButton, "", {140, 130, 40, 20}},
+                                 {150, ControlKind::Control3d, "", {-19, -5, 10, 10}},
+                             }};
 
 class SampleDialog : public TDialog {
  public:
@@ -146,8 +145,7 @@ TEST_F(DialogTest, UserActionsNotifyByControlIdAndTheProgramsOwnChangesDoNot) {
   clickRow(*dialog->multi, 2);
   dialog->multi->SetSel(1, true);
   dialog->multi->SetSel(1, false);
-  const std::vector<SampleDialog::Notice> expected{
-      {IDHELP, BN_CLICKED}, {103, LBN_SELCHANGE}, {103, LBN_SELCHANGE}};
+  const std::vector<SampleDialog::Notice> expected{{IDHELP, BN_CLICKED}, {103, LBN_SELCHANGE}, {103, LBN_SELCHANGE}};
   EXPECT_EQ(dialog->notices, expected);
   EXPECT_EQ(dialog->multi->GetSelIndexes(), (std::vector<int>{0, 2}));
   clickRow(*dialog->multi, 0);

@@ -31,7 +31,9 @@ class RecordingWidget : public QWidget {
   }
 };
 
-void post(QObject* receiver, unsigned message) { QCoreApplication::postEvent(receiver, new PostedMessageEvent({message})); }
+void post(QObject* receiver, unsigned message) {
+  QCoreApplication::postEvent(receiver, new PostedMessageEvent({message}));
+}
 
 // Input queued behind what is already waiting, as the window system delivers it to a window.
 void queueKey(QWidget& window, char key) {
@@ -41,8 +43,9 @@ void queueKey(QWidget& window, char key) {
 
 void queueClick(QWidget& window, Qt::MouseButton button) {
   const QPointF at(10, 10);
-  QCoreApplication::postEvent(window.windowHandle(), new QMouseEvent(QEvent::MouseButtonPress, at, window.mapToGlobal(at),
-                                                                     button, button, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      window.windowHandle(),
+      new QMouseEvent(QEvent::MouseButtonPress, at, window.mapToGlobal(at), button, button, Qt::NoModifier));
 }
 
 class MessageQueueTest : public ::testing::Test {

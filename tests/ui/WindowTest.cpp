@@ -55,9 +55,7 @@ class ProbeWindow : public TWindow {
   bool* deleted_;
 };
 
-uint32_t presented(TWindow& window, int x, int y) {
-  return window.host()->grab().toImage().pixel(x, y) & 0xFFFFFF;
-}
+uint32_t presented(TWindow& window, int x, int y) { return window.host()->grab().toImage().pixel(x, y) & 0xFFFFFF; }
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -61,8 +61,7 @@ TEST_F(CommandTailTest, ThePlatformsOptionsAndASessionRestoreOpenTheMainDialog) 
       {{"-s"}, "ScreenSaver.Lumavist"},
       {{"-c"}, "Lumavist Setup"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
+  for (const auto& c : cases) EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
 }
 
 TEST_F(CommandTailTest, PathsOpenOneSlideWindowOnThemAndTheModesKeepTheirTails) {
@@ -79,8 +78,7 @@ TEST_F(CommandTailTest, PathsOpenOneSlideWindowOnThemAndTheModesKeepTheirTails) 
       {{"/S"}, "Lumavist"},
       {{"-s", holiday}, "ScreenSaver.Lumavist"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
+  for (const auto& c : cases) EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
 }
 
 }  // namespace

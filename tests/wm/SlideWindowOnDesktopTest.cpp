@@ -11,9 +11,9 @@
 
 #include "../show/ShowFixture.h"
 #include "XDesktop.h"
+#include "dialogs/MainDialog.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/MessageQueue.h"
-#include "dialogs/MainDialog.h"
 #include "resources/Dialog5.h"
 #include "windows/SlideWindow.h"
 
@@ -97,8 +97,8 @@ class SlideWindowOnDesktopTest : public ShowFixture {
   bool screenIs(uint32_t rgb) {
     const XDesktop::Rect screen = wholeScreen();
     const XDesktop::Rect shown = boundsOf(desktop().grab(), rgb, screen);
-    return shown.x == 0 && shown.y == 0 && shown.width == screen.width && shown.height == screen.height &&
-           slide() && slide()->FullScreen;
+    return shown.x == 0 && shown.y == 0 && shown.width == screen.width && shown.height == screen.height && slide() &&
+           slide()->FullScreen;
   }
 
   // The picture area of the slide window as it stands on the screen.
@@ -161,9 +161,9 @@ TEST_F(SlideWindowOnDesktopTest, TheFirstWindowStandsWhollyOnTheScreen) {
   };
   const bool stands = runUntil(standsWhollyOnScreen);
   const XDesktop::ManagedWindow window = slideOnScreen();
-  EXPECT_TRUE(stands) << "client " << window.client.width << " x " << window.client.height << " at "
-                      << window.client.x << ", " << window.client.y << ", frame " << window.frame.left << " "
-                      << window.frame.top << " " << window.frame.right << " " << window.frame.bottom;
+  EXPECT_TRUE(stands) << "client " << window.client.width << " x " << window.client.height << " at " << window.client.x
+                      << ", " << window.client.y << ", frame " << window.frame.left << " " << window.frame.top << " "
+                      << window.frame.right << " " << window.frame.bottom;
   screenshot("first-window");
 }
 
@@ -186,7 +186,8 @@ TEST_F(SlideWindowOnDesktopTest, ResizesAreCorrectedToFourByThreeOnceEach) {
       const XDesktop::ManagedWindow onScreen = slideOnScreen();
       return onScreen.client.width == resize.width && onScreen.client.height == resize.correctedHeight &&
              centredIn(kRed, pictureAreaOnScreen());
-    })) << resize.width << " x " << resize.height << " became " << slideOnScreen().client.width << " x "
+    })) << resize.width
+        << " x " << resize.height << " became " << slideOnScreen().client.width << " x "
         << slideOnScreen().client.height;
   }
 }

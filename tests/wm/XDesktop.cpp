@@ -91,8 +91,8 @@ std::vector<unsigned long> longsProperty(Display* display, Window window, const 
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
-                         &format, &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType, &format,
+                         &count, &after, &data) == Success &&
       data && format == 32)
     values.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
   if (data) XFree(data);
@@ -130,10 +130,10 @@ std::optional<std::string> XDesktop::start(int width, int height) {
   desktop->height_ = height;
   int ready[2];
   if (::pipe(ready) != 0) return std::nullopt;
-  desktop->server_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0",
-                            std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                            "-noreset"},
-                           ready[1]);
+  desktop->server_ =
+      spawn({"Xvfb", "-displayfd", "3", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+             "-nolisten", "tcp", "-noreset"},
+            ready[1]);
   ::close(ready[1]);
   const std::optional<std::string> display = desktop->server_ > 0 ? readDisplayNumber(ready[0]) : std::nullopt;
   ::close(ready[0]);

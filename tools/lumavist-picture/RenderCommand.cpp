@@ -8,7 +8,8 @@
 int RenderCommand(const std::vector<std::string>& arguments) {
   int width = 0;
   int height = 0;
-  if (arguments.size() < 2 || arguments.size() > 3 || (arguments.size() == 3 && !parseSize(arguments[2], width, height))) {
+  if (arguments.size() < 2 || arguments.size() > 3 ||
+      (arguments.size() == 3 && !parseSize(arguments[2], width, height))) {
     std::fprintf(stderr, "usage: lumavist-picture render FILE OUT.bmp [WIDTHxHEIGHT]\n");
     return 1;
   }

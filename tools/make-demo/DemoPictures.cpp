@@ -64,7 +64,8 @@ void hills(QPainter& painter, int width, int height, double base, double amplitu
            QColor colour) {
   QPainterPath path(QPointF(0, height));
   for (int x = 0; x <= width; x += 4) {
-    const double y = height * base - amplitude * (std::sin(x / wave + phase) + 0.4 * std::sin(x / (wave * 0.37) + 2 * phase));
+    const double y =
+        height * base - amplitude * (std::sin(x / wave + phase) + 0.4 * std::sin(x / (wave * 0.37) + 2 * phase));
     path.lineTo(x, y);
   }
   path.lineTo(width, height);
@@ -127,7 +128,8 @@ QImage harbourSunset() {
   }
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(25, 15, 30));
-  p.drawPolygon(QPolygonF({QPointF(200, h * 0.6), QPointF(420, h * 0.6), QPointF(390, h * 0.64), QPointF(230, h * 0.64)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(200, h * 0.6), QPointF(420, h * 0.6), QPointF(390, h * 0.64), QPointF(230, h * 0.64)}));
   p.fillRect(QRectF(300, h * 0.3, 6, h * 0.3), QColor(25, 15, 30));
   p.drawPolygon(QPolygonF({QPointF(306, h * 0.32), QPointF(400, h * 0.58), QPointF(306, h * 0.58)}));
   return image;
@@ -199,8 +201,8 @@ QImage mosaic() {
   QImage image = canvas(w, h);
   Dice dice(3);
   QPainter p(&image);
-  const QColor colours[] = {QColor(200, 40, 40), QColor(240, 200, 40), QColor(40, 160, 80), QColor(40, 80, 200),
-                            QColor(240, 240, 240), QColor(30, 30, 30)};
+  const QColor colours[] = {QColor(200, 40, 40), QColor(240, 200, 40),  QColor(40, 160, 80),
+                            QColor(40, 80, 200), QColor(240, 240, 240), QColor(30, 30, 30)};
   for (int y = 0; y < h; y += 20)
     for (int x = 0; x < w; x += 20) p.fillRect(x + 1, y + 1, 18, 18, colours[int(dice.next() * 6)]);
   return image;
@@ -238,9 +240,7 @@ IndexedPicture indexed(int width, int height, QVector<QRgb> palette, const std::
 }
 
 IndexedPicture rings() {
-  return indexed(480, 360, rainbow(64), [](int x, int y) {
-    return int(std::hypot(x - 240, y - 180) / 1.5) % 64;
-  });
+  return indexed(480, 360, rainbow(64), [](int x, int y) { return int(std::hypot(x - 240, y - 180) / 1.5) % 64; });
 }
 
 IndexedPicture spiral() {

@@ -24,8 +24,8 @@ bool WriteGif(const IndexedPicture& picture, bool interlaced, const QString& pat
   putWord(out, picture.width);
   putWord(out, picture.height);
   out.append(char(0x80 | 0x70 | (tableBits - 1)));  // global table, 8-bit colour resolution
-  out.append(char(0));                             // background colour
-  out.append(char(0));                             // no aspect ratio
+  out.append(char(0));                              // background colour
+  out.append(char(0));                              // no aspect ratio
   for (int i = 0; i < tableSize; ++i) {
     const QRgb colour = i < picture.palette.size() ? picture.palette[i] : qRgb(0, 0, 0);
     out.append(char(qRed(colour)));
