@@ -12,10 +12,12 @@ void FailOnUnboundControls() {
 }
 
 // Every test program runs with one QApplication on the offscreen platform, so
-// window and dialog tests can create real widgets without a display. Effects run unpaced. A
+// window and dialog tests can create real widgets without a display, and with SDL's silent audio
+// driver, so that no test plays through the machine's speakers. Effects run unpaced. A
 // control object bound to an id its dialog's template lacks fails the test that made the dialog.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("SDL_AUDIODRIVER", "dummy");
   QApplication app(argc, argv);
   SetEffectPacing(false);
   FailOnUnboundControls();
