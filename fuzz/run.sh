@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the reader harnesses side by side for SECONDS each, starting from generated
 # seeds and, when present, the public test pictures. Fails when any harness finds a crash,
-# a hang or a sanitizer report; the offending input is left in WORK/crashes.
+# a hang or a sanitizer report; the offending input is left in WORK/crashes. Once the fault is
+# mended, keep that input in fuzz/regressions/READER/: the fuzz run starts from it and the tests
+# (tests/fuzz) replay it.
 # usage: fuzz/run.sh BUILD-FUZZ-DIR SECONDS [WORK]
 set -euo pipefail
 build=$1

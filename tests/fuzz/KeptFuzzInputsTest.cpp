@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "fuzz/FuzzTargets.h"
+
+namespace {
+
+constexpr struct {
+  const char* reader;
+  void (*run)(const uint8_t*, std::size_t);
+} HARNESSES[] = {{"bmp", FuzzBmpInput}, {"gif", FuzzGifInput},   {"jpeg", FuzzJpegInput},
+                 {"png", FuzzPngInput}, {"webp", FuzzWebpInput}, {"heif", FuzzHeifInput}};
+
+// Every input with which a fuzzer found a fault is kept in fuzz/regressions/READER/ and goes
+// through its harness again here. Most such faults are reads out of bounds, which only the
+// sanitized build sees; elsewhere the replay fails on a crash or on a harness's own check.
+TEST(KeptFuzzInputs, RunCleanThroughTheirHarnesses) {
+  const std::filesystem::path kept(LUMAVIST_FUZZ_REGRESSIONS);
+  int replayed = 0;
+  for (const auto& harness : HARNESSES) {
+    if (!std::filesystem::is_directory(kept / harness.reader)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(kept / harness.reader)) {
+      SCOPED_TRACE(entry.path().string());
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+      harness.run(bytes.data(), bytes.size());
+      ++replayed;
+    }
+  }
+  if (replayed == 0) GTEST_SKIP() << "no fuzzer has found a fault yet: " << kept << " holds no input";
+}
+
+}  // namespace
