@@ -102,9 +102,9 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
     const bool quarterTurn = load.orientation >= 5;
     const JpegShownSize shown = quarterTurn ? (*load.shownSize)(height, width) : (*load.shownSize)(width, height);
-    info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned>(
-        JpegReduction(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
+    info.scale_num = static_cast<unsigned>(
+        JpegScaleEighths(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
+    info.scale_denom = 8;
   }
   jpeg_start_decompress(&info);
 
@@ -145,13 +145,13 @@ LoadOutcome decode(JpegLoad& load) {
 
 }  // namespace
 
-int JpegReduction(int width, int height, JpegShownSize shown) {
-  if (shown.width <= 0 || shown.height <= 0 || (shown.width >= width && shown.height >= height)) return 1;
-  // The library's reduced output is the own size divided and rounded up.
-  const auto reduced = [](int size, int by) { return (int64_t{size} + by - 1) / by; };
-  for (const int by : {8, 4, 2})
-    if (reduced(width, by) >= shown.width && reduced(height, by) >= shown.height) return by;
-  return 1;
+int JpegScaleEighths(int width, int height, JpegShownSize shown) {
+  if (shown.width <= 0 || shown.height <= 0 || (shown.width >= width && shown.height >= height)) return 8;
+  // The library's scaled output is the own size times eighths/8, rounded up.
+  const auto scaled = [](int size, int eighths) { return (int64_t{size} * eighths + 7) / 8; };
+  for (int eighths = 1; eighths < 8; ++eighths)
+    if (scaled(width, eighths) >= shown.width && scaled(height, eighths) >= shown.height) return eighths;
+  return 8;
 }
 
 PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize) {

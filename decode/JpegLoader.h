@@ -12,9 +12,10 @@
 // the JPEG library give no picture and no box.
 //
 // `shownSize` tells, from the picture's own size, the size it will be shown at. When that is
-// smaller, the picture is decoded at the largest of the library's reductions (1/2, 1/4, 1/8)
+// smaller, the picture is decoded at the smallest of the library's scales (1/8, 2/8 ... 7/8)
 // that still covers it in both directions, so a shown picture is never stretched up from a
-// reduced decode; without it, or at its own size or larger, the decode is 1/1.
+// reduced decode and the look-ahead holds no more than the screen needs; without it, or at
+// its own size or larger, the decode is 1/1.
 struct JpegShownSize {
   int width = 0;
   int height = 0;
@@ -22,5 +23,5 @@ struct JpegShownSize {
 using JpegShownSizeOf = std::function<JpegShownSize(int width, int height)>;
 PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize = {});
 
-// The reduction (1, 2, 4 or 8) at which a picture of its own size is decoded to be shown at `shown`.
-int JpegReduction(int width, int height, JpegShownSize shown);
+// The scale, in eighths (1 to 8), at which a picture of its own size is decoded to be shown at `shown`.
+int JpegScaleEighths(int width, int height, JpegShownSize shown);

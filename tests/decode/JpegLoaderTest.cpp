@@ -186,26 +186,30 @@ TEST_F(JpegLoader, AKeyArrivingDuringTheLoadStopsItBetweenThrottledChecks) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST(JpegReduction, TheLargestReductionThatStillCoversTheShownSize) {
+TEST(JpegScaleEighths, TheSmallestScaleThatStillCoversTheShownSize) {
   struct Case {
     int width, height;
     JpegShownSize shown;
-    int reduction;
+    int eighths;
   };
   for (const Case& c : std::vector<Case>{
-           {4000, 3000, {1440, 1080}, 2},  // full screen 1920 x 1080: 1/4 would be 1000 wide
-           {4000, 3000, {500, 375}, 8},
-           {4000, 3000, {501, 375}, 4},
-           {4001, 3001, {501, 376}, 8},    // the reduced size is rounded up
-           {4000, 3000, {4000, 3000}, 1},  // its own size
-           {4000, 3000, {6000, 4500}, 1},  // enlarged
-           {4000, 3000, {4000, 200}, 1},   // as wide as itself in one direction
-           {4000, 3000, {0, 0}, 1},        // not known
-           {18000, 18000, {1080, 1080}, 8},
+           {4000, 3000, {1440, 1080}, 3},  // full screen 1920 x 1080: 1500 x 1125, where 2/8 is 1000 wide
+           {4000, 3000, {1500, 1125}, 3},  // exactly covered
+           {4000, 3000, {1501, 1125}, 4},
+           {4000, 3000, {500, 375}, 1},
+           {4000, 3000, {501, 375}, 2},
+           {4001, 3001, {501, 376}, 1},    // the scaled size is rounded up
+           {3000, 4000, {810, 1080}, 3},   // upright: the height decides
+           {4000, 3000, {3501, 2000}, 8},  // 7/8 would be 3500 wide
+           {4000, 3000, {4000, 3000}, 8},  // its own size
+           {4000, 3000, {6000, 4500}, 8},  // enlarged
+           {4000, 3000, {4000, 200}, 8},   // as wide as itself in one direction
+           {4000, 3000, {0, 0}, 8},        // not known
+           {18000, 18000, {1080, 1080}, 1},
        }) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " shown " << c.shown.width << "x"
                                     << c.shown.height);
-    EXPECT_EQ(JpegReduction(c.width, c.height, c.shown), c.reduction);
+    EXPECT_EQ(JpegScaleEighths(c.width, c.height, c.shown), c.eighths);
   }
 }
 
@@ -225,6 +229,12 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
   // Column 40 averages source columns 320 to 327, where the ramp restarts at 0.
   expectNear(l.colorAt(40, 0), 230, 4, 4);
   expectNear(l.colorAt(40, 4), 4, 4, 230);
+  // A scale between the halvings: 641 x 3/8 and 40 x 3/8, rounded up.
+  const Loaded threeEighths = UnpackDib(LoadJpegFile(file, false, [](int, int) { return JpegShownSize{200, 12}; }));
+  EXPECT_EQ(threeEighths.header.biWidth, 241);
+  EXPECT_EQ(threeEighths.header.biHeight, 15);
+  expectNear(threeEighths.colorAt(0, 0), 230, 4, 4);
+  expectNear(threeEighths.colorAt(0, 14), 4, 4, 230);
 }
 
 TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
