@@ -1,11 +1,9 @@
-#include <cdio/cdio.h>
-#include <cdio/logging.h>
-
 #include <cstdlib>
 #include <memory>
 
 #include "platform/mci/CdStream.h"
 #include "platform/mci/CdTime.h"
+#include "platform/mci/CdioLibrary.h"
 #include "platform/mci/MciDevices.h"
 #include "platform/sound/AudioDevice.h"
 
@@ -26,7 +24,7 @@ struct CdSource {
 std::optional<CdSource> findCdSource() {
   if (const char* named = std::getenv("LUMAVIST_CDROM"); named && *named)
     return CdSource{named, endsWithCue(named) ? DRIVER_BINCUE : DRIVER_DEVICE};
-  char* drive = cdio_get_default_device(nullptr);
+  char* drive = Cdio().cdio_get_default_device(nullptr);
   if (!drive) return std::nullopt;
   CdSource source{drive, DRIVER_DEVICE};
   std::free(drive);
@@ -34,7 +32,7 @@ std::optional<CdSource> findCdSource() {
 }
 
 struct CdioCloser {
-  void operator()(CdIo_t* disc) const { cdio_destroy(disc); }
+  void operator()(CdIo_t* disc) const { Cdio().cdio_destroy(disc); }
 };
 using CdioHandle = std::unique_ptr<CdIo_t, CdioCloser>;
 
@@ -63,19 +61,20 @@ class CdAudio final : public MciDevice {
   // The disc's table of contents, read again when the drive reports a new disc; none when
   // there is no disc or it cannot be read.
   const CdToc* toc() {
-    if (toc_ && cdio_get_media_changed(disc_.get()) != 1) return &*toc_;
+    const CdioLibrary& cdio = Cdio();
+    if (toc_ && cdio.cdio_get_media_changed(disc_.get()) != 1) return &*toc_;
     toc_.reset();
     if (stream_) stop();
-    disc_.reset(cdio_open(source_.name.c_str(), source_.driver));
+    disc_.reset(cdio.cdio_open(source_.name.c_str(), source_.driver));
     if (!disc_) return nullptr;
-    const track_t first = cdio_get_first_track_num(disc_.get());
-    const track_t count = cdio_get_num_tracks(disc_.get());
+    const track_t first = cdio.cdio_get_first_track_num(disc_.get());
+    const track_t count = cdio.cdio_get_num_tracks(disc_.get());
     if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) return nullptr;
     CdToc read;
     read.firstTrack = first;
     for (int track = first; track < first + count; ++track)
-      read.starts.push_back(cdio_get_track_lsn(disc_.get(), track_t(track)));
-    read.leadout = cdio_get_track_lsn(disc_.get(), CDIO_CDROM_LEADOUT_TRACK);
+      read.starts.push_back(cdio.cdio_get_track_lsn(disc_.get(), track_t(track)));
+    read.leadout = cdio.cdio_get_track_lsn(disc_.get(), CDIO_CDROM_LEADOUT_TRACK);
     if (read.leadout <= read.starts.front()) return nullptr;
     toc_ = std::move(read);
     stoppedAt_ = toc_->starts.front();
@@ -156,9 +155,11 @@ class CdAudio final : public MciDevice {
 }  // namespace
 
 std::unique_ptr<MciDevice> OpenCdAudio(MCIDEVICEID id, MCIERROR& error) {
-  cdio_log_set_handler(&discardCdioMessage);
-  std::optional<CdSource> source = findCdSource();
-  CdioHandle disc(source ? cdio_open(source->name.c_str(), source->driver) : nullptr);
+  // No libcdio is the same as no drive.
+  const CdioLibrary* cdio = LoadCdioLibrary();
+  if (cdio) cdio->cdio_log_set_handler(&discardCdioMessage);
+  std::optional<CdSource> source = cdio ? findCdSource() : std::nullopt;
+  CdioHandle disc(source ? cdio->cdio_open(source->name.c_str(), source->driver) : nullptr);
   if (!disc) {
     error = MCIERR_HARDWARE;
     return nullptr;

@@ -1,11 +1,12 @@
 #include "platform/mci/CdStream.h"
 
-#include <SDL_mixer.h>
 #include <cdio/cdio.h>
 
 #include <algorithm>
 
+#include "platform/mci/CdioLibrary.h"
 #include "platform/sound/AudioDevice.h"
+#include "platform/sound/MixerLibrary.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int16_t saturated(int sum) { return int16_t(std::clamp(sum, -32768, 32767)); }
 
 CdStream::CdStream(std::string source, int driver, int32_t from, int32_t to, std::function<void(bool)> ended)
     : source_(std::move(source)), driver_(driver), from_(from), to_(to), ended_(std::move(ended)) {
-  Mix_SetPostMix(&CdStream::mix, this);
+  Mixer().Mix_SetPostMix(&CdStream::mix, this);
   worker_ = std::thread(&CdStream::run, this);
 }
 
@@ -30,7 +31,7 @@ CdStream::~CdStream() {
   }
   changed_.notify_all();
   // Mix_SetPostMix waits for a mix in progress, so none runs on this stream afterwards.
-  Mix_SetPostMix(nullptr, nullptr);
+  Mixer().Mix_SetPostMix(nullptr, nullptr);
   worker_.join();
 }
 
@@ -40,7 +41,8 @@ int32_t CdStream::position() const {
 }
 
 void CdStream::run() {
-  CdIo_t* disc = cdio_open(source_.c_str(), driver_id_t(driver_));
+  const CdioLibrary& cdio = Cdio();
+  CdIo_t* disc = cdio.cdio_open(source_.c_str(), driver_id_t(driver_));
   bool readable = disc != nullptr;
   std::vector<uint8_t> sectors(kSectorsPerRead * kSectorBytes);
   for (int32_t next = from_; readable && next < to_;) {
@@ -50,7 +52,7 @@ void CdStream::run() {
       if (stopping_) break;
     }
     const int32_t count = std::min(kSectorsPerRead, to_ - next);
-    readable = cdio_read_audio_sectors(disc, sectors.data(), next, uint32_t(count)) == DRIVER_OP_SUCCESS;
+    readable = cdio.cdio_read_audio_sectors(disc, sectors.data(), next, uint32_t(count)) == DRIVER_OP_SUCCESS;
     if (!readable) break;
     next += count;
     std::lock_guard lock(mutex_);
@@ -58,7 +60,7 @@ void CdStream::run() {
     readOffset_ = 0;
     buffer_.insert(buffer_.end(), sectors.begin(), sectors.begin() + std::ptrdiff_t(count * kSectorBytes));
   }
-  if (disc) cdio_destroy(disc);
+  if (disc) cdio.cdio_destroy(disc);
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return stopping_ || readOffset_ == buffer_.size(); });
   if (stopping_) return;

@@ -1,10 +1,9 @@
-#include <SDL_mixer.h>
-
 #include <atomic>
 #include <filesystem>
 
 #include "platform/mci/MciDevices.h"
 #include "platform/sound/AudioDevice.h"
+#include "platform/sound/MixerLibrary.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ class Sequencer final : public MciDevice {
   Sequencer(MCIDEVICEID id, Mix_Music* music) : MciDevice(id), music_(music) {}
   ~Sequencer() override {
     halt();
-    Mix_FreeMusic(music_);
+    Mixer().Mix_FreeMusic(music_);
   }
 
   MCIERROR Command(const std::string& verb, MciArguments& arguments, std::string&,
@@ -48,7 +47,7 @@ class Sequencer final : public MciDevice {
   MCIERROR play(const std::optional<QueuedPostTarget>& notify) {
     halt();
     playing = playToken(id(), ++number_);
-    if (Mix_PlayMusic(music_, 1) != 0) {
+    if (Mixer().Mix_PlayMusic(music_, 1) != 0) {
       playing = 0;
       return MCIERR_HARDWARE;
     }
@@ -60,7 +59,7 @@ class Sequencer final : public MciDevice {
   void halt() {
     if (playing == playToken(id(), number_)) {
       playing = 0;
-      Mix_HaltMusic();
+      Mixer().Mix_HaltMusic();
     }
     notification().Send(MCI_NOTIFY_ABORTED);
   }
@@ -87,11 +86,11 @@ std::unique_ptr<MciDevice> OpenSequencer(MCIDEVICEID id, const std::string& file
     error = MCIERR_HARDWARE;
     return nullptr;
   }
-  Mix_Music* music = audio_device::IsPlayableFile(file.c_str()) ? Mix_LoadMUS(file.c_str()) : nullptr;
+  Mix_Music* music = audio_device::IsPlayableFile(file.c_str()) ? Mixer().Mix_LoadMUS(file.c_str()) : nullptr;
   if (!music) {
     error = MCIERR_INVALID_FILE;
     return nullptr;
   }
-  Mix_HookMusicFinished(&Sequencer::musicFinished);
+  Mixer().Mix_HookMusicFinished(&Sequencer::musicFinished);
   return std::make_unique<Sequencer>(id, music);
 }

@@ -1,9 +1,8 @@
 #include "platform/sound/AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <filesystem>
+
+#include "platform/sound/MixerLibrary.h"
 
 namespace audio_device {
 namespace {
@@ -16,17 +15,19 @@ class Device {
   bool open() {
     if (tried_) return open_;
     tried_ = true;
+    mixer_ = LoadMixerLibrary();
+    if (!mixer_) return false;
     // The program handles SIGINT and SIGTERM itself.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    mixer_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (mixer_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     initialised_ = true;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16LSB, kChannels, 2048, nullptr, 0) != 0) return false;
-    Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_OPUS);
-    Mix_AllocateChannels(1);
-    if (!Mix_GetSoundFonts())
+    if (mixer_->Mix_OpenAudioDevice(kRate, AUDIO_S16LSB, kChannels, 2048, nullptr, 0) != 0) return false;
+    mixer_->Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_OPUS);
+    mixer_->Mix_AllocateChannels(1);
+    if (!mixer_->Mix_GetSoundFonts())
       for (const char* font : kSoundFonts)
         if (std::error_code error; std::filesystem::exists(font, error)) {
-          Mix_SetSoundFonts(font);
+          mixer_->Mix_SetSoundFonts(font);
           break;
         }
     open_ = true;
@@ -37,15 +38,16 @@ class Device {
 
   ~Device() {
     if (open_) {
-      Mix_HaltChannel(-1);
-      Mix_HaltMusic();
-      Mix_CloseAudio();
-      Mix_Quit();
+      mixer_->Mix_HaltChannel(-1);
+      mixer_->Mix_HaltMusic();
+      mixer_->Mix_CloseAudio();
+      mixer_->Mix_Quit();
     }
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (initialised_) mixer_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
  private:
+  const MixerLibrary* mixer_ = nullptr;
   bool tried_ = false;
   bool initialised_ = false;
   bool open_ = false;

@@ -1,13 +1,12 @@
 #include "platform/sound/SoundPlay.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
 #include "platform/sound/AudioDevice.h"
+#include "platform/sound/MixerLibrary.h"
 
 namespace {
 
@@ -32,13 +31,14 @@ class WaveChannel {
   WaveChannel() { audio_device::KeepUntilExit(); }
   ~WaveChannel() {
     stop();
-    if (defaultSound_) Mix_FreeChunk(defaultSound_);
+    if (defaultSound_) Mixer().Mix_FreeChunk(defaultSound_);
   }
 
   bool play(const char* path, bool noStop) {
     if (!audio_device::Open()) return false;
-    if (noStop && Mix_Playing(kWaveChannel)) return false;
-    Mix_Chunk* chunk = audio_device::IsPlayableFile(path) ? Mix_LoadWAV(path) : nullptr;
+    const MixerLibrary& mixer = Mixer();
+    if (noStop && mixer.Mix_Playing(kWaveChannel)) return false;
+    Mix_Chunk* chunk = audio_device::IsPlayableFile(path) ? mixer.Mix_LoadWAV(path) : nullptr;
     stop();
     if (chunk) {
       current_ = chunk;
@@ -46,13 +46,13 @@ class WaveChannel {
       chunk = defaultSound();
       if (!chunk) return false;
     }
-    return Mix_PlayChannel(kWaveChannel, chunk, 0) == kWaveChannel;
+    return mixer.Mix_PlayChannel(kWaveChannel, chunk, 0) == kWaveChannel;
   }
 
   void stop() {
     if (!audio_device::IsOpen()) return;
-    Mix_HaltChannel(kWaveChannel);
-    if (current_) Mix_FreeChunk(current_);
+    Mixer().Mix_HaltChannel(kWaveChannel);
+    if (current_) Mixer().Mix_FreeChunk(current_);
     current_ = nullptr;
   }
 
@@ -60,8 +60,8 @@ class WaveChannel {
   Mix_Chunk* defaultSound() {
     if (!defaultSound_) {
       defaultSamples_ = defaultSoundSamples();
-      defaultSound_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(defaultSamples_.data()),
-                                        Uint32(defaultSamples_.size() * sizeof(int16_t)));
+      defaultSound_ = Mixer().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(defaultSamples_.data()),
+                                                Uint32(defaultSamples_.size() * sizeof(int16_t)));
     }
     return defaultSound_;
   }

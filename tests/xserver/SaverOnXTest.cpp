@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "XSession.h"
 #include "platform/profile/PrivateProfile.h"
@@ -100,6 +102,19 @@ TEST_F(SaverOnXTest, AsADaemonsHackItDrawsInTheGivenWindowAndEndsOnSigtermWithin
   EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
   EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(saver.exitCode(), 0);
+}
+
+// The sound and CD libraries, with the audio stack they pull in, are loaded only when a show
+// first plays a sound or the CD; a show of pictures alone never maps them.
+TEST_F(SaverOnXTest, AShowOfPicturesAloneMapsNoSoundOrCdLibrary) {
+  startSaver();
+  ASSERT_TRUE(waitUntil([&] { return showsHalves(x.root(), 640, 480); }, 20s)) << "the picture never showed";
+  std::ifstream maps("/proc/" + std::to_string(saver.processId()) + "/maps");
+  std::stringstream mapped;
+  mapped << maps.rdbuf();
+  ASSERT_NE(mapped.str().find("libQt6Gui"), std::string::npos) << "the program's mappings were not read";
+  for (const char* library : {"libSDL2", "libcdio", "libfluidsynth"})
+    EXPECT_EQ(mapped.str().find(library), std::string::npos) << library << " is mapped";
 }
 
 }  // namespace
