@@ -1,5 +1,6 @@
 #include "display/DisplayWindow.h"
 
+#include <cmath>
 #include <ctime>
 #include <utility>
 
@@ -89,7 +90,13 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
 
 PictureExtent TDisplayWindow::shownSize(int width, int height) const {
   const RECT area = PictureArea();
-  return ShownPictureSize(Render.Pictures, Render.AutoSize, width, height, area.width(), area.height());
+  const PictureExtent shown =
+      ShownPictureSize(Render.Pictures, Render.AutoSize, width, height, area.width(), area.height());
+  // The picture is drawn at the window's pixels: on a screen of two pixels per unit, twice its
+  // size in units.
+  const double scale = surface().scale();
+  const auto pixels = [scale](int units) { return static_cast<int>(std::ceil(units * scale)); };
+  return {pixels(shown.width), pixels(shown.height)};
 }
 
 bool TDisplayWindow::DibCoversPictureArea() const {

@@ -107,7 +107,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   CdPlayer Cd;
 
  private:
-  // The largest size a picture of this own size takes in the picture area, in the window's layout.
+  // The largest size a picture of this own size takes in the picture area, in the window's layout,
+  // in the pixels of the window's surface.
   PictureExtent shownSize(int width, int height) const;
 
   // MM_MCINOTIFY: the CD has reached the end of what it was playing.

@@ -244,7 +244,7 @@ void TSlideWindow::rememberPictureArea(DeviceContext& dc) {
     return;
   }
   const RECT area = pictureArea();
-  if (!areaBitmap || areaBitmap->width() != area.width() || areaBitmap->height() != area.height()) {
+  if (!areaBitmap || areaBitmap->logicalWidth() != area.width() || areaBitmap->logicalHeight() != area.height()) {
     areaDC = CreateCompatibleDC(dc);
     areaBitmap = areaDC ? CreateCompatibleBitmap(dc, area.width(), area.height()) : nullptr;
     if (!areaBitmap || !SelectObject(*areaDC, *areaBitmap)) {

@@ -7,6 +7,7 @@ PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int
   auto memory = CreateCompatibleDC(hdc);
   auto bitmap = CreateCompatibleBitmap(hdc, w, h);
   if (!memory || !bitmap) return {};
+  const int pixelsWide = bitmap->width(), pixelsHigh = bitmap->height();
   Bitmap* previousBitmap = SelectObject(*memory, *bitmap);
 
   std::unique_ptr<Palette> palette;
@@ -23,17 +24,17 @@ PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int
   BitBlt(*memory, 0, 0, w, h, hdc, 0, 0, SRCCOPY);
   if (previousBitmap) SelectObject(*memory, *previousBitmap);
 
-  const int64_t quads = (int64_t{w} + 3) / 4;
+  const int64_t quads = (int64_t{pixelsWide} + 3) / 4;
   const int64_t rowBytes = PaletteDevice ? quads * 4 : quads * 12;
   const int colorCount = PaletteDevice ? 256 : 0;
-  PackedDib capture =
-      PackedDib::Allocate(rowBytes * h + int64_t{sizeof(BITMAPINFOHEADER)} + int64_t{sizeof(RGBQUAD)} * colorCount);
+  PackedDib capture = PackedDib::Allocate(rowBytes * pixelsHigh + int64_t{sizeof(BITMAPINFOHEADER)} +
+                                          int64_t{sizeof(RGBQUAD)} * colorCount);
   auto lock = capture.lock();
   if (lock) {
-    BITMAPINFOHEADER header = InfoHeader(w, h, PaletteDevice ? 8 : 24);
+    BITMAPINFOHEADER header = InfoHeader(pixelsWide, pixelsHigh, PaletteDevice ? 8 : 24);
     header.biClrUsed = static_cast<uint32_t>(colorCount);
     WriteStruct(lock.data(), header);
-    GetDIBits(*memory, *bitmap, 0, static_cast<unsigned>(h), lock.bytes(),
+    GetDIBits(*memory, *bitmap, 0, static_cast<unsigned>(pixelsHigh), lock.bytes(),
               static_cast<std::size_t>(DibBits(lock.data()) - lock.data()), DIB_RGB_COLORS);
     if (!PaletteDevice) {
       auto written = ReadStruct<BITMAPINFOHEADER>(lock.data());

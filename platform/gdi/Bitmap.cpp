@@ -3,17 +3,42 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+constexpr double kLargestScale = 16, kSmallestScale = 1 / kLargestScale;
+
+}  // namespace
+
 Bitmap::Bitmap(int width, int height, BlockReuse reuse) {
+  if (allocate(width, height, reuse)) {
+    logicalWidth_ = width;
+    logicalHeight_ = height;
+  }
+}
+
+Bitmap::Bitmap(int width, int height, double scale, BlockReuse reuse) {
+  scale_ = scale > 0 ? std::clamp(scale, kSmallestScale, kLargestScale) : 1;  // also when not a number
   if (width <= 0 || height <= 0) return;
+  const int64_t pixelsWide = pixelEdge(width), pixelsHigh = pixelEdge(height);
+  if (pixelsWide > INT32_MAX || pixelsHigh > INT32_MAX) return;
+  if (allocate(static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh), reuse)) {
+    logicalWidth_ = width;
+    logicalHeight_ = height;
+  }
+}
+
+bool Bitmap::allocate(int width, int height, BlockReuse reuse) {
+  if (width <= 0 || height <= 0) return false;
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (count > SIZE_MAX / sizeof(uint32_t)) return;
+  if (count > SIZE_MAX / sizeof(uint32_t)) return false;
   owned_ = AllocateBytes(count * sizeof(uint32_t), ByteFill::Zero, reuse);
-  if (!owned_) return;
+  if (!owned_) return false;
   pixels_ = reinterpret_cast<uint32_t*>(owned_.get());
   width_ = width;
   height_ = height;
   bytesPerLine_ = static_cast<std::ptrdiff_t>(width) * static_cast<std::ptrdiff_t>(sizeof(uint32_t));
   blank_ = true;
+  return true;
 }
 
 Bitmap::Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine) {
@@ -21,15 +46,33 @@ Bitmap::Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerL
       bytesPerLine % 4 != 0)
     return;
   pixels_ = pixels;
-  width_ = width;
-  height_ = height;
+  width_ = logicalWidth_ = width;
+  height_ = logicalHeight_ = height;
   bytesPerLine_ = bytesPerLine;
+}
+
+RECT Bitmap::pixelsOf(const RECT& units) const {
+  const auto within = [](int64_t edge, int limit) { return static_cast<int>(std::clamp<int64_t>(edge, 0, limit)); };
+  const RECT pixels{within(pixelEdge(units.left), width_), within(pixelEdge(units.top), height_),
+                    within(pixelEdge(units.right), width_), within(pixelEdge(units.bottom), height_)};
+  return pixels.empty() ? RECT{} : pixels;
+}
+
+RECT Bitmap::unitsCovering(const RECT& pixels) const {
+  if (pixels.empty()) return {};
+  if (scale_ == 1) return pixels;
+  const auto down = [this](int pixel) { return static_cast<int>(std::floor(pixel / scale_)); };
+  const auto up = [this](int pixel) { return static_cast<int>(std::ceil(pixel / scale_)); };
+  return {down(pixels.left), down(pixels.top), up(pixels.right), up(pixels.bottom)};
 }
 
 Bitmap::~Bitmap() = default;
 
-bool Bitmap::resizeSurface(int width, int height, uint32_t background) {
-  if (!owned_ || owned_.get_deleter().keep || width <= 0 || height <= 0) return false;
+bool Bitmap::resizeSurface(int logicalWidth, int logicalHeight, uint32_t background) {
+  if (!owned_ || owned_.get_deleter().keep || logicalWidth <= 0 || logicalHeight <= 0) return false;
+  const int64_t pixelsWide = pixelEdge(logicalWidth), pixelsHigh = pixelEdge(logicalHeight);
+  if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > INT32_MAX || pixelsHigh > INT32_MAX) return false;
+  const int width = static_cast<int>(pixelsWide), height = static_cast<int>(pixelsHigh);
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (count > SIZE_MAX / sizeof(uint32_t)) return false;
   const std::ptrdiff_t newBytesPerLine =
@@ -52,6 +95,8 @@ bool Bitmap::resizeSurface(int width, int height, uint32_t background) {
     pixels_ = reinterpret_cast<uint32_t*>(owned_.get());
   width_ = width;
   height_ = height;
+  logicalWidth_ = logicalWidth;
+  logicalHeight_ = logicalHeight;
   bytesPerLine_ = newBytesPerLine;
   for (int y = 0; y < height; ++y) {
     uint32_t* line = row(y);

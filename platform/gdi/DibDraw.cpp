@@ -23,15 +23,15 @@ struct AxisMap {
 
 // Target positions [start, start + length) take source positions [sourceStart, sourceStart +
 // sourceLength), mirrored when `mirror`; kept are the positions inside the target, [0, limit),
-// whose source lies in [sourceLow, sourceHigh). Lengths are positive and at most 2^31, so the
-// products below stay inside 64 bits.
+// whose source lies in [sourceLow, sourceHigh). Lengths are positive: at most 2^31 in the
+// source and 2^36 in the target (units of up to 16 pixels), so the product takes 128 bits.
 AxisMap mapAxis(int64_t start, int64_t length, int64_t sourceStart, int64_t sourceLength, bool mirror, int limit,
                 int64_t sourceLow, int64_t sourceHigh) {
   AxisMap map;
   const int64_t from = std::max<int64_t>(0, -start), to = std::min<int64_t>(length, limit - start);
   for (int64_t i = from; i < to; ++i) {
     const int64_t u = mirror ? length - 1 - i : i;
-    const int64_t s = sourceStart + ((2 * u + 1) * sourceLength) / (2 * length);
+    const int64_t s = sourceStart + static_cast<int64_t>((__int128{2} * u + 1) * sourceLength / (2 * length));
     if (s < sourceLow || s >= sourceHigh) continue;
     if (map.source.empty()) map.first = static_cast<int>(start + i);
     map.source.push_back(s);
@@ -48,6 +48,12 @@ struct Span {
 Span normalize(int origin, int extent) {
   if (extent < 0) return {int64_t{origin} + extent, -int64_t{extent}, true};
   return {origin, extent, false};
+}
+
+// A span of the target's units as its pixels.
+Span pixelsOf(const Bitmap& target, const Span& units) {
+  const int64_t start = target.pixelEdge(units.start);
+  return {start, target.pixelEdge(units.start + units.length) - start, units.mirrored};
 }
 
 uint16_t load16(const uint8_t* at) {
@@ -175,9 +181,13 @@ int64_t memoryRow(const DibFormat& f, const Band& band, int64_t top) {
 }
 
 // Draws source rectangle `source` (picture coordinates from the top left) onto `target`'s
-// rectangle (x, y) of the destination spans; gives the part of the target drawn.
-RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destX, Span destY, Span sourceX,
+// rectangle of the destination spans, in units; gives the pixels of the target drawn. Each
+// target pixel takes its own source pixel, so a picture shrunk onto a surface of two pixels
+// per unit keeps the detail of twice the size in units.
+RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnitsX, Span destUnitsY, Span sourceX,
              Span sourceTop) {
+  const Span destX = pixelsOf(target, destUnitsX), destY = pixelsOf(target, destUnitsY);
+  if (destX.length <= 0 || destY.length <= 0) return {};
   // Picture rows the band holds, as rows from the top.
   const int64_t bandTop = f.topDown ? band.first : f.height - band.first - band.count;
   const int64_t rowLow = std::max<int64_t>(0, bandTop), rowHigh = std::min<int64_t>(f.height, bandTop + band.count);

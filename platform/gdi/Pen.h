@@ -13,7 +13,7 @@ constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
 
-// A pen for lines: solid in one colour, `width` pixels wide (0 and 1 are one pixel), or null.
+// A pen for lines: solid in one colour, `width` units wide (0 and 1 are one unit), or null.
 class Pen : public GdiObject {
  public:
   Pen(int style, int width, COLORREF color) : style_(style), width_(width < 1 ? 1 : width), color_(color) {}

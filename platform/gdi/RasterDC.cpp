@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -18,10 +19,55 @@ RECT intersect(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t
   return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
 }
 
-// The part of (x, y, width, height) inside a bitmap.
+// The pixels of the units (x, y, width, height) inside a bitmap.
 RECT clipTo(const Bitmap& bitmap, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0) return {};
-  return intersect(x, y, int64_t{x} + width, int64_t{y} + height, 0, 0, bitmap.width(), bitmap.height());
+  return intersect(bitmap.pixelEdge(x), bitmap.pixelEdge(y), bitmap.pixelEdge(int64_t{x} + width),
+                   bitmap.pixelEdge(int64_t{y} + height), 0, 0, bitmap.width(), bitmap.height());
+}
+
+// For each of the pixels [first, first + count) of a target axis that spans [start, start +
+// length) pixels, the nearest of the source axis's pixels [sourceStart, sourceStart +
+// sourceLength), or -1 where that lies outside [0, sourceLimit).
+std::vector<int> nearestPixels(int first, int count, int64_t start, int64_t length, int64_t sourceStart,
+                               int64_t sourceLength, int sourceLimit) {
+  std::vector<int> nearest(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const int64_t s = sourceStart + ((2 * (first + i - start) + 1) * sourceLength) / (2 * length);
+    nearest[static_cast<std::size_t>(i)] = s >= 0 && s < sourceLimit ? static_cast<int>(s) : -1;
+  }
+  return nearest;
+}
+
+// A copy between bitmaps of different scales (a bitmap kept from before its window moved to a
+// screen of another pixel ratio): each target pixel takes the nearest source pixel. Gives the
+// part of the target written.
+RECT copyRescaled(Bitmap& to, const Bitmap& from, int x, int y, int width, int height, int sourceX, int sourceY) {
+  const RECT area = clipTo(to, x, y, width, height);
+  if (area.empty()) return {};
+  const int64_t left = to.pixelEdge(x), top = to.pixelEdge(y);
+  const int64_t sourceLeft = from.pixelEdge(sourceX), sourceTop = from.pixelEdge(sourceY);
+  const std::vector<int> columns =
+      nearestPixels(area.left, area.width(), left, to.pixelEdge(int64_t{x} + width) - left, sourceLeft,
+                    from.pixelEdge(int64_t{sourceX} + width) - sourceLeft, from.width());
+  const std::vector<int> rows =
+      nearestPixels(area.top, area.height(), top, to.pixelEdge(int64_t{y} + height) - top, sourceTop,
+                    from.pixelEdge(int64_t{sourceY} + height) - sourceTop, from.height());
+  // The mapping is monotonic, so the pixels with a source form one run on each axis.
+  const auto inside = [](int source) { return source >= 0; };
+  const auto firstColumn = std::find_if(columns.begin(), columns.end(), inside);
+  const auto firstRow = std::find_if(rows.begin(), rows.end(), inside);
+  if (firstColumn == columns.end() || firstRow == rows.end()) return {};
+  const int columnFrom = static_cast<int>(firstColumn - columns.begin());
+  const int columnTo = static_cast<int>(std::find_if_not(firstColumn, columns.end(), inside) - columns.begin());
+  const int rowFrom = static_cast<int>(firstRow - rows.begin());
+  const int rowTo = static_cast<int>(std::find_if_not(firstRow, rows.end(), inside) - rows.begin());
+  for (int j = rowFrom; j < rowTo; ++j) {
+    const uint32_t* in = from.row(rows[static_cast<std::size_t>(j)]);
+    uint32_t* out = to.row(area.top + j) + area.left;
+    for (int i = columnFrom; i < columnTo; ++i) out[i] = in[columns[static_cast<std::size_t>(i)]];
+  }
+  return {area.left + columnFrom, area.top + rowFrom, area.left + columnTo, area.top + rowTo};
 }
 
 void fill(Bitmap& bitmap, const RECT& area, uint32_t rgb) {
@@ -53,10 +99,14 @@ bool RasterDC::BitBlt(int x, int y, int width, int height, DeviceContext& source
   const Bitmap* from = source.surface();
   if (!from) return false;
   Bitmap& to = *surface();
+  if (from->scale() != to.scale()) {
+    drawn(copyRescaled(to, *from, x, y, width, height, sourceX, sourceY));
+    return true;
+  }
 
   // Clip to the target, then to the source placed where it lands on the target.
-  const int64_t shiftX = int64_t{x} - sourceX;
-  const int64_t shiftY = int64_t{y} - sourceY;
+  const int64_t shiftX = to.pixelEdge(x) - from->pixelEdge(sourceX);
+  const int64_t shiftY = to.pixelEdge(y) - from->pixelEdge(sourceY);
   const RECT inTarget = clipTo(to, x, y, width, height);
   const RECT area = intersect(inTarget.left, inTarget.top, inTarget.right, inTarget.bottom, shiftX, shiftY,
                               shiftX + from->width(), shiftY + from->height());
@@ -76,10 +126,10 @@ bool RasterDC::BitBlt(int x, int y, int width, int height, DeviceContext& source
   return true;
 }
 
-std::unique_ptr<DeviceContext> RasterDC::CreateCompatibleDC() { return std::make_unique<MemoryDC>(); }
+std::unique_ptr<DeviceContext> RasterDC::CreateCompatibleDC() { return std::make_unique<MemoryDC>(surface()->scale()); }
 
 std::unique_ptr<Bitmap> RasterDC::CreateCompatibleBitmap(int width, int height) {
-  auto bitmap = std::make_unique<Bitmap>(width, height);
+  auto bitmap = std::make_unique<Bitmap>(width, height, surface()->scale(), BlockReuse::Kept);
   if (!*bitmap) return nullptr;
   return bitmap;
 }

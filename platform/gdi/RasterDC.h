@@ -37,7 +37,7 @@ class RasterDC : public DeviceContext {
   bool LineTo(int x, int y) override;
 
  protected:
-  // Every drawing call ends here with the part of the surface it changed (possibly empty).
+  // Every drawing call ends here with the pixels of the surface it changed (possibly none).
   virtual void drawn(const RECT& area) = 0;
 
  private:
@@ -56,9 +56,11 @@ class RasterDC : public DeviceContext {
   COLORREF textColor_ = RGB(0, 0, 0);
 };
 
-// A memory device context: draws into whatever bitmap is selected, at first an empty one.
+// A memory device context: draws into whatever bitmap is selected, at first an empty one of
+// `scale` pixels per unit, which the bitmaps it makes compatible get too.
 class MemoryDC final : public RasterDC {
  public:
+  explicit MemoryDC(double scale = 1) : stock_(0, 0, scale, BlockReuse::Kept) {}
   Bitmap* surface() override;
   Bitmap* SelectObject(Bitmap& bitmap) override;
   using RasterDC::SelectObject;
@@ -67,6 +69,6 @@ class MemoryDC final : public RasterDC {
   void drawn(const RECT&) override {}
 
  private:
-  Bitmap stock_{0, 0};
+  Bitmap stock_;
   Selection<Bitmap> selected_;
 };

@@ -37,7 +37,7 @@ bool RasterDC::LineTo(int x, int y) {
   const int64_t steps = alongX ? std::llabs(dx) : std::llabs(dy);
   const int64_t major0 = alongX ? fromX : fromY, minor0 = alongX ? fromY : fromX;
   const int64_t majorSign = (alongX ? dx : dy) < 0 ? -1 : 1, minorDelta = alongX ? dy : dx;
-  const int64_t majorLimit = alongX ? target.width() : target.height();
+  const int64_t majorLimit = alongX ? target.logicalWidth() : target.logicalHeight();
   int64_t first = 0, last = steps - 1;
   const int64_t low = -p.width() - major0, high = majorLimit + p.width() - major0;  // major offsets in reach
   if (majorSign > 0) {
@@ -56,10 +56,11 @@ bool RasterDC::LineTo(int x, int y) {
         steps ? static_cast<int64_t>((__int128{2} * i * std::llabs(minorDelta) + steps) / (2 * steps)) : 0;
     const int64_t minor = minor0 + (minorDelta < 0 ? -share : share);
     const int64_t px = alongX ? major : minor, py = alongX ? minor : major;
-    const int64_t left = std::max<int64_t>(px - half, 0),
-                  right = std::min<int64_t>(px - half + p.width(), target.width());
-    const int64_t top = std::max<int64_t>(py - half, 0),
-                  bottom = std::min<int64_t>(py - half + p.width(), target.height());
+    // The pen's square of units, on the bitmap's pixels.
+    const int64_t left = std::max<int64_t>(target.pixelEdge(px - half), 0),
+                  right = std::min<int64_t>(target.pixelEdge(px - half + p.width()), target.width());
+    const int64_t top = std::max<int64_t>(target.pixelEdge(py - half), 0),
+                  bottom = std::min<int64_t>(target.pixelEdge(py - half + p.width()), target.height());
     if (left >= right || top >= bottom) continue;
     for (int64_t row = top; row < bottom; ++row)
       std::fill(target.row(static_cast<int>(row)) + left, target.row(static_cast<int>(row)) + right, color);

@@ -13,7 +13,12 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 uint32_t pixelOf(COLORREF color) { return uint32_t{GetRValue(color)} << 16 | GetGValue(color) << 8 | GetBValue(color); }
 
-QRect clipped(const QRect& area, const Bitmap& bitmap) { return area & QRect(0, 0, bitmap.width(), bitmap.height()); }
+// The pixels of a rectangle of units, inside the bitmap.
+QRect pixelsInside(const QRect& units, const Bitmap& bitmap) {
+  const RECT pixels =
+      bitmap.pixelsOf({units.left(), units.top(), units.left() + units.width(), units.top() + units.height()});
+  return QRect(pixels.left, pixels.top, pixels.width(), pixels.height());
+}
 
 RECT toRect(const QRect& r) {
   if (r.isEmpty()) return {};
@@ -55,23 +60,26 @@ bool RasterDC::TextOut(int x, int y, std::string_view text) {
 
   QRect changed;
   if (backgroundMode_ == OPAQUE) {
-    changed = clipped(cell, target);
+    changed = pixelsInside(cell, target);
     const uint32_t background = pixelOf(backgroundColor_);
     for (int row = changed.top(); row <= changed.bottom(); ++row)
       std::fill(target.row(row) + changed.left(), target.row(row) + changed.right() + 1, background);
   }
 
   // Glyphs are drawn white on a transparent mask of the visible part of their ink, which may
-  // reach beyond the cell (overhangs, accents); the mask's opaque pixels take the text colour.
+  // reach beyond the cell (overhangs, accents), at the bitmap's pixels; the mask's opaque
+  // pixels take the text colour.
   const int margin = f.cellHeight() / 2 + 1;
-  const QRect ink = clipped(cell.adjusted(-margin, -margin, margin, margin), target);
+  const QRect ink = pixelsInside(cell.adjusted(-margin, -margin, margin, margin), target);
   if (!ink.isEmpty()) {
     QImage mask(ink.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     QPainter painter(&mask);
+    painter.translate(-ink.left(), -ink.top());
+    painter.scale(target.scale(), target.scale());
     painter.setFont(f.qfont());
     painter.setPen(Qt::white);
-    painter.drawText(x - ink.left(), y + f.ascent() - ink.top(), string);
+    painter.drawText(x, y + f.ascent(), string);
     painter.end();
     const uint32_t color = pixelOf(textColor_);
     for (int row = 0; row < mask.height(); ++row) {

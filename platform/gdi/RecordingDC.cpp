@@ -36,8 +36,8 @@ bool RecordingDC::BitBlt(int x, int y, int width, int height, DeviceContext& sou
   DcCall& call = record("BitBlt", {x, y, width, height, sourceX, sourceY, rop}, recorded ? recorded->name() : "");
   const Bitmap* from = source.surface();
   if (rop == SRCCOPY && width > 0 && height > 0 && from)
-    call.readOutsideSource = sourceX < 0 || sourceY < 0 || int64_t{sourceX} + width > from->width() ||
-                             int64_t{sourceY} + height > from->height();
+    call.readOutsideSource = sourceX < 0 || sourceY < 0 || int64_t{sourceX} + width > from->logicalWidth() ||
+                             int64_t{sourceY} + height > from->logicalHeight();
   return inner_.BitBlt(x, y, width, height, source, sourceX, sourceY, rop);
 }
 
@@ -61,7 +61,7 @@ std::unique_ptr<Bitmap> RecordingDC::CreateCompatibleBitmap(int width, int heigh
 }
 
 Bitmap* RecordingDC::SelectObject(Bitmap& bitmap) {
-  record("SelectObject", {bitmap.width(), bitmap.height()});
+  record("SelectObject", {bitmap.logicalWidth(), bitmap.logicalHeight()});
   return inner_.SelectObject(bitmap);
 }
 

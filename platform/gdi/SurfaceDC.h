@@ -5,8 +5,9 @@
 #include "platform/gdi/RasterDC.h"
 
 // The device context of a window: draws into the window's retained surface. Each drawing call
-// reports the part of the surface it changed, clipped and possibly empty, to the window's hook:
-// this is the one place where a window learns what to present and what copies to pace.
+// reports the part of the surface it changed, clipped and possibly empty, in units, to the
+// window's hook: this is the one place where a window learns what to present and what copies
+// to pace.
 class SurfaceDC final : public RasterDC {
  public:
   using DrawnHook = std::function<void(const RECT& area)>;
@@ -19,7 +20,7 @@ class SurfaceDC final : public RasterDC {
 
  protected:
   void drawn(const RECT& area) override {
-    if (hook_) hook_(area);
+    if (hook_) hook_(surface_.unitsCovering(area));
   }
 
  private:

@@ -33,7 +33,9 @@ std::optional<SIZE> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow
   QObject::connect(&widget, &QObject::destroyed, [foreign] { delete foreign; });
   widget.winId();
   widget.windowHandle()->setParent(foreign);
-  return size;
+  // X measures in the screen's pixels, Qt's geometry in units of the device pixel ratio.
+  const qreal ratio = widget.devicePixelRatioF();
+  return SIZE{qRound(size->cx / ratio), qRound(size->cy / ratio)};
 }
 
 uintptr_t GetDesktopWindow() {

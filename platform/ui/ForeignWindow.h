@@ -12,7 +12,7 @@ class QWidget;
 const char* DaemonSaverWindow();
 
 // Puts a top-level widget inside a native window of another program (a screen-saver daemon
-// hands its saver one) and gives that window's size, which only the X server knows; nullopt
+// hands its saver one) and gives that window's size in units, which only the X server knows; nullopt
 // when the platform is not X11 or there is no such window.
 std::optional<SIZE> EmbedInForeignWindow(QWidget& widget, uintptr_t nativeWindow);
 

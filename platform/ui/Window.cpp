@@ -34,13 +34,16 @@ RECT unite(const RECT& a, const RECT& b) {
 }
 
 RECT clipTo(const RECT& area, const Bitmap& bitmap) {
-  const RECT clipped{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, bitmap.width()),
-                     std::min(area.bottom, bitmap.height())};
+  const RECT clipped{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, bitmap.logicalWidth()),
+                     std::min(area.bottom, bitmap.logicalHeight())};
   return clipped.empty() ? RECT{} : clipped;
 }
 
+// Fills the pixels of a rectangle of units.
 void fill(Bitmap& bitmap, const RECT& area, uint32_t pixel) {
-  for (int y = area.top; y < area.bottom; ++y) std::fill(bitmap.row(y) + area.left, bitmap.row(y) + area.right, pixel);
+  const RECT pixels = bitmap.pixelsOf(area);
+  for (int y = pixels.top; y < pixels.bottom; ++y)
+    std::fill(bitmap.row(y) + pixels.left, bitmap.row(y) + pixels.right, pixel);
 }
 
 Qt::WindowFlags flagsFor(const TWindowAttr& attr) {
@@ -206,9 +209,11 @@ void TWindow::drawn(const RECT& area) {
 }
 
 void TWindow::hostResized() {
-  const int width = pendingWidth_ >= 0 ? pendingWidth_ : surface_->width();
-  const int height = pendingWidth_ >= 0 ? pendingHeight_ : surface_->height();
-  if (host()->width() != width || host()->height() != height) clientResized(host()->width(), host()->height());
+  const int width = pendingWidth_ >= 0 ? pendingWidth_ : surface_->logicalWidth();
+  const int height = pendingWidth_ >= 0 ? pendingHeight_ : surface_->logicalHeight();
+  const bool rescaled = pendingWidth_ < 0 && host()->devicePixelRatioF() != surface_->scale();
+  if (host()->width() != width || host()->height() != height || rescaled)
+    clientResized(host()->width(), host()->height());
 }
 
 void TWindow::hostStateChanged() { postSize(); }
@@ -222,25 +227,30 @@ void TWindow::clientResized(int width, int height) {
 }
 
 // The surface follows the client size only while nobody draws into it; what it held stays
-// in the top-left corner.
+// in the top-left corner. It holds the screen's own pixels: as many per unit as the screen's
+// device pixel ratio.
 void TWindow::applyPendingSize() {
   const bool showsThrough = class_.background.hollow && host()->isVisible();
-  if (!showsThrough && surface_->resizeSurface(pendingWidth_, pendingHeight_, pixelOf(class_.background))) {
+  const double scale = host()->devicePixelRatioF();
+  if (!showsThrough && surface_->scale() == scale &&
+      surface_->resizeSurface(pendingWidth_, pendingHeight_, pixelOf(class_.background))) {
     pendingWidth_ = pendingHeight_ = -1;
     ownDC_.reset();
     return;
   }
-  auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_, BlockReuse::Returned);
+  auto next = std::make_unique<Bitmap>(pendingWidth_, pendingHeight_, scale, BlockReuse::Returned);
   pendingWidth_ = pendingHeight_ = -1;
-  const RECT whole{0, 0, next->width(), next->height()};
+  const RECT whole{0, 0, next->logicalWidth(), next->logicalHeight()};
   if (showsThrough)
     showThrough(*next);
   else
     fill(*next, whole, pixelOf(class_.background));
-  const int width = std::min(next->width(), surface_->width());
-  const int rowBytes = width * static_cast<int>(sizeof(uint32_t));
-  for (int y = 0; y < std::min(next->height(), surface_->height()) && width > 0; ++y)
-    std::memcpy(next->row(y), surface_->row(y), rowBytes);
+  if (next->scale() == surface_->scale()) {
+    const int width = std::min(next->width(), surface_->width());
+    const int rowBytes = width * static_cast<int>(sizeof(uint32_t));
+    for (int y = 0; y < std::min(next->height(), surface_->height()) && width > 0; ++y)
+      std::memcpy(next->row(y), surface_->row(y), rowBytes);
+  }
   ownDC_.reset();
   surface_ = std::move(next);
 }
@@ -251,9 +261,11 @@ void TWindow::showThrough(Bitmap& surface) const {
   QScreen* screen = host()->screen();
   if (!surface || !screen) return;
   const QPoint origin = host()->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
-  const QImage under = screen->grabWindow(0, origin.x(), origin.y(), surface.width(), surface.height())
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
+  QImage under = screen->grabWindow(0, origin.x(), origin.y(), surface.logicalWidth(), surface.logicalHeight())
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32);
+  if (const double ratio = surface.scale() / under.devicePixelRatio(); ratio != 1)
+    under = under.scaled(qRound(under.width() * ratio), qRound(under.height() * ratio));
   const int width = std::min(under.width(), surface.width());
   for (int y = 0; y < std::min(under.height(), surface.height()); ++y)
     std::memcpy(surface.row(y), under.constScanLine(y), static_cast<std::size_t>(width) * sizeof(uint32_t));

@@ -31,8 +31,12 @@ std::optional<QMargins> WindowManagerFrame(const QWidget& window) {
                          XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type, &format,
                          &count, &after, &data) == Success &&
       data && format == 32 && count == 4) {
-    const auto* extents = reinterpret_cast<const long*>(data);  // left, right, top, bottom
-    frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+    // Left, right, top, bottom, in the screen's pixels; Qt's geometry is in units of the
+    // device pixel ratio.
+    const auto* extents = reinterpret_cast<const long*>(data);
+    const qreal ratio = window.devicePixelRatioF();
+    const auto units = [ratio](long pixels) { return qRound(qreal(pixels) / ratio); };
+    frame = QMargins(units(extents[0]), units(extents[2]), units(extents[1]), units(extents[3]));
   }
   if (data) XFree(data);
   return frame;

@@ -87,6 +87,9 @@ void WindowWidget::send(unsigned message, unsigned wParam, intptr_t lParam) {
 
 bool WindowWidget::event(QEvent* event) {
   if (deliverPosted(event)) return true;
+  // On another screen the window may have another device pixel ratio, and its surface with it.
+  if (event->type() == QEvent::ScreenChangeInternal)
+    if (TWindow* moved = window()) moved->hostResized();
   if (owner && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
     owner->PostMessage(WM_ACTIVATE, event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE, 0);
   return QWidget::event(event);
@@ -100,12 +103,15 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   const Bitmap& surface = shown->surface();
-  const QRect area(0, 0, surface.width(), surface.height());
+  const QRect area(0, 0, surface.logicalWidth(), surface.logicalHeight());
   if (surface) {
-    const QImage image(reinterpret_cast<const uchar*>(surface.row(0)), surface.width(), surface.height(),
-                       surface.bytesPerLine(), QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(surface.row(0)), surface.width(), surface.height(),
+                 surface.bytesPerLine(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(surface.scale());
     const QRect part = event->rect() & area;
-    painter.drawImage(part.topLeft(), image, part);
+    const RECT pixels =
+        surface.pixelsOf({part.left(), part.top(), part.left() + part.width(), part.top() + part.height()});
+    painter.drawImage(QRectF(part), image, QRectF(pixels.left, pixels.top, pixels.width(), pixels.height()));
   }
   // A window grown while a context of it was out shows its background beyond the surface.
   const QRegion beyond = QRegion(event->rect()) - QRegion(area);
