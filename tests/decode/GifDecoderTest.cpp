@@ -235,6 +235,23 @@ TEST_F(GifDecoder, StreamsWithoutLeadingClearOrEndAndTruncatedFiles) {
   EXPECT_GE(complete, 255 * 8 / 9 / 20);  // codes are at most 9 bits wide here
   EXPECT_LT(complete, 40);
   for (int y = complete; y < 40; ++y) EXPECT_EQ(truncated.rows[y], Bytes(20, 0)) << y;
+
+  // The file ends right after a code whose eight pixels complete a row: that row stays. Codes
+  // 6 to 12 are runs of 1 of lengths 2 to 8, each defined as it is first used.
+  GifSpec ones;
+  ones.width = 8;
+  ones.height = 7;
+  ones.screenPacked = 0x81;
+  std::vector<std::pair<int, int>> codes = {{4, 3}, {1, 3}, {6, 3}, {7, 3}};
+  for (int code = 8; code <= 12; ++code) codes.push_back({code, 4});
+  codes.insert(codes.end(), {{1, 4}, {1, 4}, {1, 4}, {1, 5}, {12, 5}});
+  Bytes endsAtRow = BuildGif(ones);
+  endsAtRow.resize(endsAtRow.size() - LzwStream(ones.pixels, 2).size() - 1);
+  const Bytes onesStream = PackCodes(2, codes);
+  endsAtRow.insert(endsAtRow.end(), onesStream.begin(), onesStream.end() - 1);  // no terminator
+  const Picture cutAtRow = unpack(load(endsAtRow));
+  for (int y = 0; y < 6; ++y) EXPECT_EQ(cutAtRow.rows[y], Bytes(8, 1)) << y;
+  EXPECT_EQ(cutAtRow.rows[6], Bytes(8, 0));
   EXPECT_TRUE(boxes.empty());
 }
 
