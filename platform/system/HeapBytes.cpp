@@ -1,5 +1,6 @@
 #include "platform/system/HeapBytes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -18,6 +19,9 @@ struct KeptBlock {
 
 class KeptBytes {
  public:
+  // A kept block of the request's size or up to twice it; else the kept block nearest to it in
+  // size, made the request's size: the system remaps a large block, so its pages are neither
+  // copied nor left idle beside a new block while pictures change size.
   uint8_t* take(std::size_t size, std::size_t& capacity) {
     const std::lock_guard guard(mutex_);
     for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
@@ -27,7 +31,24 @@ class KeptBytes {
       blocks_.erase(it);
       return bytes;
     }
-    return nullptr;
+    if (blocks_.empty()) return nullptr;
+    const auto distance = [size](const KeptBlock& block) {
+      return block.capacity > size ? block.capacity - size : size - block.capacity;
+    };
+    const auto nearest = std::ranges::min_element(
+        blocks_, [&](const KeptBlock& a, const KeptBlock& b) { return distance(a) < distance(b); });
+    void* resized = std::realloc(nearest->bytes, size);
+    if (!resized) return nullptr;
+    blocks_.erase(nearest);
+    capacity = size;
+    return static_cast<uint8_t*>(resized);
+  }
+
+  std::size_t held() {
+    const std::lock_guard guard(mutex_);
+    std::size_t bytes = 0;
+    for (const KeptBlock& block : blocks_) bytes += block.capacity;
+    return bytes;
   }
 
   void keep(uint8_t* bytes, std::size_t capacity) {
@@ -89,3 +110,5 @@ bool ResizeReturnedBytes(HeapBytes& bytes, std::size_t size) {
 }
 
 void ReleaseKeptBytes() { keptBytes().release(); }
+
+std::size_t KeptBytesHeld() { return keptBytes().held(); }

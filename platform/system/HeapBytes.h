@@ -9,7 +9,9 @@
 //
 // Large blocks (pictures) are not given back to the system when freed: the two freed last are
 // kept for the next block of their size or up to half of it, so a show that decodes one picture
-// while it shows another maps and faults a picture's memory only when pictures grow.
+// while it shows another maps and faults a picture's memory only when pictures grow. A request
+// that no kept block serves so takes the one nearest its size, grown or shrunk to it, rather
+// than leave it idle beside a new block.
 struct ReleaseBytes {
   std::size_t capacity = 0;
   bool keep = true;
@@ -34,3 +36,6 @@ bool ResizeReturnedBytes(HeapBytes& bytes, std::size_t size);
 
 // Frees the kept blocks (tests, and a program that is about to need memory elsewhere).
 void ReleaseKeptBytes();
+
+// The bytes the kept blocks hold now, idle.
+std::size_t KeptBytesHeld();

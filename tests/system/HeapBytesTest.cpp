@@ -26,12 +26,29 @@ TEST_F(HeapBytesTest, APictureBlockServesTheNextOfItsSizeOrUpToHalfOfIt) {
   EXPECT_EQ(again.get(), address);
   EXPECT_TRUE(std::all_of(again.get(), again.get() + Picture / 2, [](uint8_t b) { return b == 0; }))
       << "a reused block asked for zeros has them";
-  again.reset();
+}
 
-  HeapBytes larger = AllocateBytes(Picture + 1, ByteFill::Uninitialised);
-  EXPECT_NE(larger.get(), address) << "a block too small for the request";
-  HeapBytes small = AllocateBytes(Picture / 2 - 1, ByteFill::Uninitialised);
-  EXPECT_NE(small.get(), address) << "a block more than twice the request is not pinned by it";
+// A kept block too small for a request, or more than twice its size, is made the request's size
+// rather than left idle beside a new block: a show of pictures of changing sizes holds one.
+TEST_F(HeapBytesTest, AKeptBlockThatDoesNotFitIsResizedToTheRequest) {
+  HeapBytes first = AllocateBytes(Picture, ByteFill::Uninitialised);
+  ASSERT_TRUE(first);
+  std::memset(first.get(), 0xAB, Picture);
+  first.reset();
+  ASSERT_EQ(KeptBytesHeld(), Picture);
+
+  HeapBytes larger = AllocateBytes(Picture + Picture / 4, ByteFill::Zero);
+  ASSERT_TRUE(larger);
+  EXPECT_EQ(KeptBytesHeld(), 0u);
+  EXPECT_TRUE(std::all_of(larger.get(), larger.get() + Picture + Picture / 4, [](uint8_t b) { return b == 0; }));
+  larger.reset();
+
+  HeapBytes smaller = AllocateBytes(Picture / 4, ByteFill::Uninitialised);
+  ASSERT_TRUE(smaller);
+  EXPECT_EQ(KeptBytesHeld(), 0u);
+  std::memset(smaller.get(), 0xCD, Picture / 4);
+  smaller.reset();
+  EXPECT_EQ(KeptBytesHeld(), Picture / 4) << "the shrunk block keeps no more than its new size";
 }
 
 TEST_F(HeapBytesTest, OnlyTheTwoBlocksFreedLastAreKept) {
