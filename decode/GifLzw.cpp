@@ -46,11 +46,9 @@ class CodeBytes {
  private:
   void join() {
     const int size = in_.next();
-    if (size < 0) {
-      ended_ = true;
-    } else if (size == 0) {
+    if (size == 0) {
       *end_++ = stale_;
-    } else if (in_.read(end_, std::size_t(size)) != std::size_t(size)) {
+    } else if (size < 0 || in_.read(end_, std::size_t(size)) != std::size_t(size)) {
       ended_ = true;
     } else {
       stale_ = *end_;
