@@ -31,13 +31,15 @@ bool Bitmap::allocate(int width, int height, BlockReuse reuse) {
   if (width <= 0 || height <= 0) return false;
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (count > SIZE_MAX / sizeof(uint32_t)) return false;
-  owned_ = AllocateBytes(count * sizeof(uint32_t), ByteFill::Zero, reuse);
+  const bool kept = reuse == BlockReuse::Kept;
+  owned_ = AllocateBytes(count * sizeof(uint32_t), kept ? ByteFill::Uninitialised : ByteFill::Zero, reuse);
   if (!owned_) return false;
   pixels_ = reinterpret_cast<uint32_t*>(owned_.get());
   width_ = width;
   height_ = height;
   bytesPerLine_ = static_cast<std::ptrdiff_t>(width) * static_cast<std::ptrdiff_t>(sizeof(uint32_t));
   blank_ = true;
+  blackDeferred_ = kept;
   return true;
 }
 
@@ -67,6 +69,25 @@ RECT Bitmap::unitsCovering(const RECT& pixels) const {
 }
 
 Bitmap::~Bitmap() = default;
+
+void Bitmap::overwriting(const RECT& area) {
+  if (!blackDeferred_) return;
+  const int top = std::clamp(area.top, 0, height_), bottom = std::clamp(area.bottom, top, height_);
+  const int left = std::clamp(area.left, 0, width_), right = std::clamp(area.right, left, width_);
+  writeBlack(0, top, 0, width_);
+  writeBlack(top, bottom, 0, left);
+  writeBlack(top, bottom, right, width_);
+  writeBlack(bottom, height_, 0, width_);
+}
+
+void Bitmap::writeBlack(int top, int bottom, int left, int right) const {
+  blackDeferred_ = false;
+  if (left >= right) return;
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + y * bytesPerLine_);
+    std::fill(line + left, line + right, 0u);
+  }
+}
 
 bool Bitmap::resizeSurface(int logicalWidth, int logicalHeight, uint32_t background) {
   if (!owned_ || owned_.get_deleter().keep || logicalWidth <= 0 || logicalHeight <= 0) return false;

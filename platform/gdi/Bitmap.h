@@ -22,7 +22,10 @@
 class Bitmap : public GdiObject {
  public:
   // Owned pixels, all black, one per unit. When the size is not positive or memory is short
-  // the bitmap is empty (false), 0 × 0.
+  // the bitmap is empty (false), 0 × 0. A kept block comes back holding an earlier bitmap's
+  // pixels: its black is written when the pixels are first reached, or only around what a first
+  // writer covers (`overwriting`), so a picture drawn over most of it does not pay for blacking
+  // it all.
   Bitmap(int width, int height, BlockReuse reuse = BlockReuse::Kept);
   // Owned pixels, all black, for `width` × `height` units at `scale` pixels per unit (a scale
   // that is not a positive number counts as 1; it is kept within 1/16 to 16).
@@ -65,13 +68,22 @@ class Bitmap : public GdiObject {
   void setPixel(int x, int y, uint32_t rgb) { row(y)[x] = rgb; }
   uint32_t* bits() {
     blank_ = false;
-    return pixels_;
+    return reinterpret_cast<uint32_t*>(bytes());
   }
   // Owned pixels that nothing has written yet: all black, so blacking them out again is free.
   bool blank() const { return blank_; }
 
+  // The caller writes every pixel of `area` (inside the bitmap) next, before it reads any: black
+  // not yet written goes only around it.
+  void overwriting(const RECT& area);
+
  private:
-  uint8_t* bytes() const { return reinterpret_cast<uint8_t*>(pixels_); }
+  uint8_t* bytes() const {
+    if (blackDeferred_) writeBlack(0, height_, 0, width_);
+    return reinterpret_cast<uint8_t*>(pixels_);
+  }
+  // Blacks out rows [top, bottom), columns [left, right), and settles the deferred black.
+  void writeBlack(int top, int bottom, int left, int right) const;
 
   uint32_t* pixels_ = nullptr;
   bool allocate(int width, int height, BlockReuse reuse);
@@ -84,4 +96,5 @@ class Bitmap : public GdiObject {
   std::ptrdiff_t bytesPerLine_ = 0;
   HeapBytes owned_;  // empty for a view
   bool blank_ = false;
+  mutable bool blackDeferred_ = false;  // all black, but the memory holds whatever it held before
 };

@@ -201,6 +201,7 @@ RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnit
                    rows.first + static_cast<int>(rows.source.size())};
 
   if (!f.compressed()) {
+    target.overwriting(drawn);
     const RowSampler sampler(f, columns.source);
     int64_t previous = -1;
     for (std::size_t j = 0; j < rows.source.size(); ++j) {
