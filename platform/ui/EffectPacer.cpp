@@ -20,9 +20,19 @@ constexpr auto DISPLAY_FRAME = std::chrono::microseconds(16667);
 // Oversleeping a wait by up to this much is made up by the following steps.
 constexpr auto CATCH_UP = std::chrono::milliseconds(2);
 
+// A drawing comes to the screen in its own span of the step's charged time, in the order of the
+// drawings. One charged longer than a display frame comes in the share of its rows, from the top,
+// that its time has covered, as on a display whose copies took that long; a shorter one comes
+// whole at its span's start.
+struct Reveal {
+  QRect rect;
+  Clock::time_point from, to;
+  int rowsShown = 0;
+};
+
 struct WindowDrawing {
   QPointer<QWidget> host;
-  QRegion unpresented;
+  std::vector<Reveal> reveals;
   QRegion changedThisStep;
 };
 
@@ -36,24 +46,25 @@ class Pacer {
   bool pacing() const { return on && effects > 0; }
 
   void drawn(QWidget& host, const QRect& rect) {
-    charge(DrawingCost::PER_CALL + DrawingCost::PER_ROW * rect.height());
+    const double callCost = DrawingCost::PER_CALL + DrawingCost::PER_ROW * rect.height();
     WindowDrawing& drawing = drawingOf(host);
-    drawing.unpresented += rect;
+    // Its span: its call and rows, and the pixels of the step that it changes first.
+    const Clock::time_point from = std::max(revealed_, Clock::now() - CATCH_UP);
+    revealed_ = from + duration(callCost + pixelCost(host, QRegion(rect) - drawing.changedThisStep));
+    drawing.reveals.push_back({rect, from, revealed_});
     drawing.changedThisStep += rect;
-    // A step of many copies came to the screen copy by copy, each when its time had passed.
+    charge(callCost);
     waitForCharges();
   }
 
   void yield() {
     for (WindowDrawing& drawing : windows_) {
-      double changed = 0;
-      for (const QRect& rect : drawing.changedThisStep) changed += double(rect.width()) * rect.height();
+      if (drawing.host) charge(pixelCost(*drawing.host, drawing.changedThisStep));
       drawing.changedThisStep = QRegion();
-      if (!drawing.host) continue;
-      const double area = std::max(1.0, double(drawing.host->width()) * drawing.host->height());
-      charge(DrawingCost::PER_CHANGED_PIXEL * changed * std::min(1.0, DrawingCost::REFERENCE_AREA / area));
     }
     waitForCharges();
+    // The step's spans end where its charges do.
+    revealed_ = due_;
   }
 
   // The wait for the charged time is cut at each display frame, where what has changed is
@@ -62,7 +73,7 @@ class Pacer {
     for (;;) {
       const Clock::time_point now = Clock::now();
       if (now >= nextFrame_) {
-        present();
+        present(now);
         // On the frame grid; a late frame starts it again.
         nextFrame_ = nextFrame_ + DISPLAY_FRAME > now ? nextFrame_ + DISPLAY_FRAME : now + DISPLAY_FRAME;
       }
@@ -72,25 +83,52 @@ class Pacer {
     }
   }
 
-  // Paints the changed parts now: the next frame must not wait for the event loop.
-  void present() {
-    for (WindowDrawing& drawing : windows_)
-      if (drawing.host && !drawing.unpresented.isEmpty()) drawing.host->repaint(drawing.unpresented);
-    for (WindowDrawing& drawing : windows_) drawing.unpresented = QRegion();
+  // Paints what has come to the screen by `now`: the next frame must not wait for the event loop.
+  void present(Clock::time_point now) {
+    for (WindowDrawing& drawing : windows_) {
+      QRegion shown;
+      for (Reveal& reveal : drawing.reveals) {
+        const int rows = rowsDue(reveal, now);
+        if (rows > reveal.rowsShown)
+          shown += QRect(reveal.rect.left(), reveal.rect.top() + reveal.rowsShown, reveal.rect.width(),
+                         rows - reveal.rowsShown);
+        reveal.rowsShown = std::max(reveal.rowsShown, rows);
+      }
+      std::erase_if(drawing.reveals, [](const Reveal& reveal) { return reveal.rowsShown == reveal.rect.height(); });
+      if (drawing.host && !shown.isEmpty()) drawing.host->repaint(shown);
+    }
     std::erase_if(windows_, [](const WindowDrawing& drawing) { return !drawing.host; });
   }
 
   void endEffect() {
-    present();
+    present(Clock::time_point::max());
     windows_.clear();
+    // Drawing after the last step is charged no pixels, so its span ends with the effect.
+    revealed_ = due_;
   }
 
  private:
-  void charge(double microseconds) {
-    const auto cost = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double, std::micro>(microseconds * costScale));
-    due_ = std::max(due_, Clock::now() - CATCH_UP) + cost;
+  static int rowsDue(const Reveal& reveal, Clock::time_point now) {
+    if (now < reveal.from) return 0;
+    if (now >= reveal.to || reveal.to - reveal.from <= DISPLAY_FRAME) return reveal.rect.height();
+    return static_cast<int>(reveal.rect.height() *
+                            ((now - reveal.from) / std::chrono::duration<double>(reveal.to - reveal.from)));
   }
+
+  // A step's changed pixels; a window larger than the reference area is charged as that area.
+  static double pixelCost(const QWidget& host, const QRegion& changed) {
+    double pixels = 0;
+    for (const QRect& rect : changed) pixels += double(rect.width()) * rect.height();
+    const double area = std::max(1.0, double(host.width()) * host.height());
+    return DrawingCost::PER_CHANGED_PIXEL * pixels * std::min(1.0, DrawingCost::REFERENCE_AREA / area);
+  }
+
+  Clock::duration duration(double microseconds) const {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::micro>(microseconds * costScale));
+  }
+
+  void charge(double microseconds) { due_ = std::max(due_, Clock::now() - CATCH_UP) + duration(microseconds); }
 
   WindowDrawing& drawingOf(QWidget& host) {
     for (WindowDrawing& drawing : windows_)
@@ -101,6 +139,7 @@ class Pacer {
 
   std::vector<WindowDrawing> windows_;
   Clock::time_point due_{};
+  Clock::time_point revealed_{};  // where the next drawing's span starts
   Clock::time_point nextFrame_{};
 };
 

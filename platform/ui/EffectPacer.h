@@ -9,7 +9,9 @@ class QWidget;
 // An effect is meant to last as long as its copies take on a slow display; here copies are nearly free. While
 // an effect runs, drawing onto a window is therefore charged to a cost model, and the yield between two
 // steps waits until the charged time has passed. The window is presented at most once per display frame
-// during the effect, and at its end.
+// during the effect, and at its end. Each drawing comes to the screen in its own span of its step's charged
+// time; one charged longer than a frame comes from the top down, in the share of its rows that its span
+// has covered, as on a display whose copies took that long.
 
 // The cost model, in microseconds: each drawing call costs a fixed part and a part per row it covers; each
 // step costs a part per pixel it changed on the window (overlapping copies of one step count once). A window

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <vector>
+
 #include "display/effects/RunEffect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/EffectPacer.h"
@@ -30,10 +32,14 @@ class PlainWindow : public TWindow {
 class PaintRecorder : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    if (event->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent*>(event)->region();
+      paints.push_back(static_cast<QPaintEvent*>(event)->region());
+    }
     return false;
   }
   QRegion painted;
+  std::vector<QRegion> paints;
 };
 
 class PacingOn {
@@ -63,6 +69,38 @@ TEST(EffectPacing, AnEffectIsPresentedByItsEnd) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(recorder.painted.contains(QRect(0, 0, 64, 48)));
   EXPECT_EQ(window->surface().pixel(63, 47), picture.Value(63, 47));
+  delete window;
+}
+
+// A copy charged longer than a display frame comes to the screen in bands of whole rows from the top,
+// each row once, however many frames its time spans.
+TEST(EffectPacing, ALongCopyComesInRowsFromTheTop) {
+  TApplication app("test", "", SW_SHOWNORMAL);
+  auto* window = new PlainWindow;
+  window->Attr.W = 640;
+  window->Attr.H = 480;
+  ASSERT_TRUE(app.MakeWindow(window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->host()));
+  QCoreApplication::processEvents();
+  MemoryPicture picture(640, 480);
+  PaintRecorder recorder;
+  window->host()->installEventFilter(&recorder);
+  {
+    const PacingOn pacing;
+    const EffectPacing effect(150);
+    WindowDC dc = GetDC(*window);
+    BitBlt(*dc, 0, 0, 640, 480, picture.dc, 0, 0, SRCCOPY);  // a whole-window step, charged about 46 ms
+    PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+  }
+  QCoreApplication::processEvents();
+  int top = 0;
+  for (const QRegion& paint : recorder.paints) {
+    ASSERT_EQ(paint.rectCount(), 1);
+    EXPECT_EQ(paint.boundingRect(), QRect(0, top, 640, paint.boundingRect().height()));
+    top = paint.boundingRect().bottom() + 1;
+  }
+  EXPECT_EQ(top, 480);
+  EXPECT_EQ(window->surface().pixel(639, 479), picture.Value(639, 479));
   delete window;
 }
 
