@@ -44,12 +44,24 @@ bool Bitmap::allocate(int width, int height, BlockReuse reuse) {
 }
 
 Bitmap::Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine) {
+  view(pixels, width, height, bytesPerLine, 1);
+}
+
+void Bitmap::view(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine, double scale) {
+  owned_.reset();
+  pixels_ = nullptr;
+  width_ = height_ = logicalWidth_ = logicalHeight_ = 0;
+  bytesPerLine_ = 0;
+  blank_ = blackDeferred_ = false;
+  scale_ = scale > 0 ? std::clamp(scale, kSmallestScale, kLargestScale) : 1;
   if (!pixels || width <= 0 || height <= 0 || bytesPerLine < static_cast<std::ptrdiff_t>(width) * 4 ||
       bytesPerLine % 4 != 0)
     return;
   pixels_ = pixels;
-  width_ = logicalWidth_ = width;
-  height_ = logicalHeight_ = height;
+  width_ = width;
+  height_ = height;
+  logicalWidth_ = static_cast<int>(std::lround(width / scale_));
+  logicalHeight_ = static_cast<int>(std::lround(height / scale_));
   bytesPerLine_ = bytesPerLine;
 }
 

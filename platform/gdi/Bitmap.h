@@ -34,6 +34,10 @@ class Bitmap : public GdiObject {
   Bitmap(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine);
   ~Bitmap();
 
+  // Makes this bitmap, in place, a view of `pixels` at `scale` pixels per unit (as above, null
+  // or a bad layout leaves it empty); its own pixels, if any, are freed. Selections of it stay.
+  void view(uint32_t* pixels, int width, int height, std::ptrdiff_t bytesPerLine, double scale);
+
   // A new size in units for a surface's own pixels (allocated with BlockReuse::Returned), at
   // the same scale, in place: the pixels of the top-left corner both sizes share stay, the
   // others become `background`. False, unchanged, when the bitmap is a view or empty, or

@@ -11,10 +11,18 @@
 class SurfaceDC final : public RasterDC {
  public:
   using DrawnHook = std::function<void(const RECT& area)>;
+  // Brings the surface up to date before each drawing call: the memory a window's surface
+  // views may have moved since the last (the system's own buffer of the window, which it
+  // replaces when the window's size changes).
+  using RefreshHook = std::function<void()>;
 
-  SurfaceDC(Bitmap& surface, DrawnHook hook) : surface_(surface), hook_(std::move(hook)) {}
+  SurfaceDC(Bitmap& surface, DrawnHook hook, RefreshHook refresh = {})
+      : surface_(surface), hook_(std::move(hook)), refresh_(std::move(refresh)) {}
 
-  Bitmap* surface() override { return &surface_; }
+  Bitmap* surface() override {
+    if (refresh_) refresh_();
+    return &surface_;
+  }
   Bitmap* SelectObject(Bitmap&) override { return nullptr; }
   using RasterDC::SelectObject;
 
@@ -26,4 +34,5 @@ class SurfaceDC final : public RasterDC {
  private:
   Bitmap& surface_;
   DrawnHook hook_;
+  RefreshHook refresh_;
 };

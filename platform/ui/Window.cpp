@@ -1,10 +1,13 @@
 #include "platform/ui/Window.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -44,6 +47,27 @@ void fill(Bitmap& bitmap, const RECT& area, uint32_t pixel) {
   const RECT pixels = bitmap.pixelsOf(area);
   for (int y = pixels.top; y < pixels.bottom; ++y)
     std::fill(bitmap.row(y) + pixels.left, bitmap.row(y) + pixels.right, pixel);
+}
+
+// Written through constBits: bits() would detach a shared image and write to a copy.
+uchar* pixelsOf(const QImage& image) { return const_cast<uchar*>(image.constBits()); }
+
+void viewImage(Bitmap& surface, const QImage& image) {
+  surface.view(reinterpret_cast<uint32_t*>(pixelsOf(image)), image.width(), image.height(), image.bytesPerLine(),
+               image.devicePixelRatio());
+}
+
+// Puts the pixels of `kept` (rows `keptBytesPerLine` apart) in the image's top-left corner
+// and `background` everywhere else.
+void keepCorner(const QImage& image, const uchar* kept, int keptWidth, int keptHeight, std::ptrdiff_t keptBytesPerLine,
+                uint32_t background) {
+  const int width = std::clamp(keptWidth, 0, image.width()), height = std::clamp(keptHeight, 0, image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(pixelsOf(image) + y * image.bytesPerLine());
+    const int from = y < height ? width : 0;
+    if (from > 0) std::memcpy(row, kept + y * keptBytesPerLine, static_cast<std::size_t>(from) * sizeof(uint32_t));
+    std::fill(row + from, row + image.width(), background);
+  }
 }
 
 Qt::WindowFlags flagsFor(const TWindowAttr& attr) {
@@ -191,11 +215,12 @@ WindowDC TWindow::takeDC() {
   if (!IsWindow()) return {};
   ++outstandingDCs_;
   auto hook = [this](const RECT& area) { drawn(area); };
+  auto refresh = [this] { refreshSurface(); };
   if (class_.style & CS_OWNDC) {
-    if (!ownDC_) ownDC_ = std::make_unique<SurfaceDC>(*surface_, hook);
+    if (!ownDC_) ownDC_ = std::make_unique<SurfaceDC>(*surface_, hook, refresh);
     return WindowDC(this, ownDC_.get(), nullptr);
   }
-  auto context = std::make_unique<SurfaceDC>(*surface_, hook);
+  auto context = std::make_unique<SurfaceDC>(*surface_, hook, refresh);
   DeviceContext* raw = context.get();
   return WindowDC(this, raw, std::move(context));
 }
@@ -226,10 +251,112 @@ void TWindow::clientResized(int width, int height) {
   InvalidateRect(nullptr, true);
 }
 
+QImage* TWindow::systemBuffer(bool ofTheWindowsSize) const {
+  // Only these platforms keep one image per window that stays as drawn between presentations;
+  // others (Wayland's) present from buffers that take turns.
+  static const bool retained =
+      QGuiApplication::platformName() == "xcb" || QGuiApplication::platformName() == "offscreen";
+  QWidget* widget = host();
+  if (!retained || !widget || !widget->isWindow()) return nullptr;
+  QBackingStore* store = widget->backingStore();
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  // X11's image is premultiplied ARGB of the same layout even for an opaque window; the screen
+  // takes its colour bytes only, so the surface's zero alpha byte does no harm there.
+  const bool opaque = !widget->windowHandle() || !widget->windowHandle()->format().hasAlpha();
+  const bool sameLayout =
+      image->format() == QImage::Format_RGB32 || (opaque && image->format() == QImage::Format_ARGB32_Premultiplied);
+  if (!sameLayout || image->isNull()) return nullptr;
+  const double scale = widget->devicePixelRatioF();
+  const bool windowsSize = image->devicePixelRatio() == scale &&
+                           image->width() == std::lround(widget->width() * scale) &&
+                           image->height() == std::lround(widget->height() * scale);
+  return windowsSize || !ofTheWindowsSize ? image : nullptr;
+}
+
+// The system's buffer takes the surface's pixels, and the surface becomes a view of it.
+bool TWindow::adoptSystemBuffer() {
+  const QImage* image = systemBuffer(true);
+  if (!image) return false;
+  const Bitmap& own = *surface_;
+  const bool sameScale = own.scale() == image->devicePixelRatio();
+  keepCorner(*image, reinterpret_cast<const uchar*>(own.row(0)), sameScale ? own.width() : 0, own.height(),
+             own.bytesPerLine(), pixelOf(class_.background));
+  viewImage(*surface_, *image);
+  inSystemBuffer_ = true;
+  pendingWidth_ = pendingHeight_ = -1;
+  return true;
+}
+
+// The system replaces its buffer when the window's size changes (the picture is then gone and
+// is asked for again) and may give it up; the surface follows, never pointing at freed memory.
+void TWindow::refreshSurface() {
+  if (!inSystemBuffer_) return;
+  const QImage* image = systemBuffer(false);
+  const Bitmap& viewed = *surface_;
+  if (image && image->constBits() == reinterpret_cast<const uchar*>(viewed.row(0)) &&
+      image->width() == viewed.width() && image->height() == viewed.height())
+    return;
+  if (image) {
+    viewImage(*surface_, *image);
+  } else {
+    leaveSystemBuffer();
+    pendingWidth_ = host()->width();
+    pendingHeight_ = host()->height();
+    if (outstandingDCs_ == 0) applyPendingSize();
+  }
+  InvalidateRect(nullptr, true);
+}
+
+// Until it has pixels of its own again the surface is empty: drawing into it draws nothing.
+void TWindow::leaveSystemBuffer() {
+  surface_->view(nullptr, 0, 0, 0, surface_->scale());
+  inSystemBuffer_ = false;
+}
+
+// The system's buffer is given the window's size now, not at its next paint, so that the
+// surface has it from here on; the top-left corner both sizes share is kept.
+bool TWindow::resizeSystemBuffer() {
+  const QImage* image = systemBuffer(false);
+  if (!image) return false;
+  const QImage kept = image->copy(0, 0, std::lround(pendingWidth_ * image->devicePixelRatio()),
+                                  std::lround(pendingHeight_ * image->devicePixelRatio()));
+  host()->backingStore()->resize(QSize(pendingWidth_, pendingHeight_));
+  image = systemBuffer(true);
+  if (!image) {
+    leaveSystemBuffer();
+    return false;
+  }
+  pendingWidth_ = pendingHeight_ = -1;
+  keepCorner(*image, kept.constBits(), kept.width(), kept.height(), kept.bytesPerLine(), pixelOf(class_.background));
+  viewImage(*surface_, *image);
+  return true;
+}
+
+bool TWindow::preparePaint(const RECT& area, const QPaintDevice* target) {
+  refreshSurface();
+  QBackingStore* store = host()->backingStore();
+  // Not a grab of the window, say.
+  const bool inPlace = store && target == store->paintDevice() && (inSystemBuffer_ || adoptSystemBuffer());
+  // Controls draw over the surface, in the system's buffer over the surface itself; below them
+  // it holds the background, over which their edges blend.
+  for (QWidget* control : host()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->isVisible() && !control->isWindow()) {
+      const QRect under = control->geometry();
+      const RECT covered{std::max(area.left, under.left()), std::max(area.top, under.top()),
+                         std::min(area.right, under.left() + under.width()),
+                         std::min(area.bottom, under.top() + under.height())};
+      if (!covered.empty()) fill(*surface_, covered, pixelOf(class_.background));
+    }
+  return inPlace;
+}
+
 // The surface follows the client size only while nobody draws into it; what it held stays
 // in the top-left corner. It holds the screen's own pixels: as many per unit as the screen's
-// device pixel ratio.
+// device pixel ratio. In the system's buffer it follows the buffer instead.
 void TWindow::applyPendingSize() {
+  if (inSystemBuffer_ && resizeSystemBuffer()) return;
   const bool showsThrough = class_.background.hollow && host()->isVisible();
   const double scale = host()->devicePixelRatioF();
   if (!showsThrough && surface_->scale() == scale &&
@@ -243,7 +370,7 @@ void TWindow::applyPendingSize() {
   const RECT whole{0, 0, next->logicalWidth(), next->logicalHeight()};
   if (showsThrough)
     showThrough(*next);
-  else
+  else if (pixelOf(class_.background) != 0)  // fresh pixels are black, and untouched they take no memory
     fill(*next, whole, pixelOf(class_.background));
   if (next->scale() == surface_->scale()) {
     const int width = std::min(next->width(), surface_->width());

@@ -55,12 +55,19 @@ struct TWindowAttr {
   uintptr_t ForeignParent = 0;
 };
 
+class QImage;
+class QPaintDevice;
 class WindowWidget;
 
 // A window whose client area is a retained raster surface: device contexts of the window
 // draw into it, and what they draw is presented on screen at the next chance the system
 // gets (a yield, or the message loop). Paint runs when the system asks for the content
 // (first show, a size change, InvalidateRect), not for the program's own drawing.
+//
+// Where the system keeps one retained buffer per top-level window (X11, and the offscreen
+// platform of the tests), the surface becomes that buffer at the window's first paint: the
+// window is drawn once, in the memory the system presents from, with no copy of its own. Until
+// then, and elsewhere, the surface has pixels of its own that each paint copies.
 class TWindow : public TWindowsObject {
  public:
   TWindow(TWindowsObject* parent, std::string title);
@@ -91,7 +98,13 @@ class TWindow : public TWindowsObject {
   // The framework's side.
   WindowDC takeDC();
   void releaseDC();
+  // As brought up to date at the last drawing call or paint.
   const Bitmap& surface() const { return *surface_; }
+  // Readies the surface for a paint of `area` (units) into `target`; what lies under the
+  // window's controls becomes the background. True when the target is the system's buffer of
+  // the window and the surface is that buffer, which then holds the picture already; false
+  // when the widget must copy the surface.
+  bool preparePaint(const RECT& area, const QPaintDevice* target);
   const WNDCLASS& windowClass() const { return class_; }
   void hostResized();
   void hostStateChanged();
@@ -105,9 +118,17 @@ class TWindow : public TWindowsObject {
   void paintNow();
   void postSize();
   void drawn(const RECT& area);
+  // The system's buffer of the window, when it is a single retained image of the surface's
+  // layout (at the window's size, when asked); null otherwise.
+  QImage* systemBuffer(bool ofTheWindowsSize) const;
+  bool adoptSystemBuffer();
+  bool resizeSystemBuffer();
+  void leaveSystemBuffer();
+  void refreshSurface();
 
   WNDCLASS class_;
   std::unique_ptr<Bitmap> surface_;
+  bool inSystemBuffer_ = false;  // surface_ views the system's buffer of the window
   std::unique_ptr<DeviceContext> ownDC_;
   int outstandingDCs_ = 0;
   int pendingWidth_ = -1;

@@ -96,8 +96,13 @@ bool WindowWidget::event(QEvent* event) {
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
+  TWindow* shown = window();
+  const QRect asked = event->rect();
+  if (shown &&
+      shown->preparePaint({asked.left(), asked.top(), asked.left() + asked.width(), asked.top() + asked.height()},
+                          redirected(nullptr)))
+    return;
   QPainter painter(this);
-  const TWindow* shown = window();
   if (!shown) {
     painter.fillRect(event->rect(), Qt::black);
     return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -118,6 +120,32 @@ TEST_F(WindowTest, TheSurfaceKeepsItsSizeWhileAContextDrawsIntoIt) {
   ReleaseDC(dc);
   EXPECT_EQ(window->surface().width(), window->GetClientRect().width());
   EXPECT_EQ(window->surface().pixel(5, 5), kWhite) << "what was drawn survives the resize";
+}
+
+// The window is drawn once, in the memory the system presents it from, at every size.
+TEST_F(WindowTest, TheSurfaceIsTheSystemsOwnBufferOfTheWindow) {
+  const auto buffer = [&] { return static_cast<const QImage*>(window->host()->backingStore()->paintDevice()); };
+  const auto inSystemBuffer = [&] {
+    return buffer()->constBits() == reinterpret_cast<const uchar*>(window->surface().row(0)) &&
+           buffer()->size() == QSize(window->surface().width(), window->surface().height());
+  };
+  EXPECT_TRUE(inSystemBuffer());
+  {
+    WindowDC dc = GetDC(*window);
+    window->MoveWindow(0, 0, 260, 130, false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inSystemBuffer()) << "a context out draws into the buffer the system replaced the old one with";
+    EXPECT_TRUE(PatBlt(*dc, 0, 0, 300, 300, WHITENESS));
+  }
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(inSystemBuffer());
+  EXPECT_EQ(window->surface().width(), window->GetClientRect().width());
+  {
+    WindowDC dc = GetDC(*window);
+    PatBlt(*dc, 40, 40, 20, 20, WHITENESS);
+  }
+  EXPECT_EQ(buffer()->pixel(45, 45) & 0xFFFFFF, kWhite);
+  EXPECT_EQ(buffer()->pixel(35, 35) & 0xFFFFFF, kBlack);
 }
 
 TEST_F(WindowTest, MessagesPostedDuringAStepArriveAfterIt) {

@@ -48,11 +48,16 @@ class HighDensityTest : public SlideWindowOnDesktopTest {
     ASSERT_EQ(drawn.size(), window.size() * 2);
     const QPoint at = window.mapToGlobal(QPoint(0, 0)) * 2;
     int misplaced = 0;
+    QRect where;
     for (int y = 0; y < drawn.height(); ++y)
       for (int x = 0; x < drawn.width(); ++x)
-        misplaced += !screen.valid(at.x() + x, at.y() + y) ||
-                     (screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF);
-    EXPECT_EQ(misplaced, 0);
+        if (!screen.valid(at.x() + x, at.y() + y) ||
+            (screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF)) {
+          ++misplaced;
+          where |= QRect(x, y, 1, 1);
+        }
+    EXPECT_EQ(misplaced, 0) << "within " << where.width() << " x " << where.height() << " at " << where.x() << ", "
+                            << where.y() << " of the window's pixels";
   }
 
   static std::string describe(const XDesktop::ManagedWindow& onScreen, TWindowsObject& window) {
