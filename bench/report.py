@@ -70,7 +70,8 @@ if startup:
                   counter(startup, s, "start_ratio"), 0.8))
     table.append(("peak memory after 10 s, default effects, vs feh -F", counter(startup, s, "memory_ratio"), 1.0))
     table.append((f"presentations/s during effects 1920x1080 vs 60 Hz "
-                  f"(core share {counter(startup, p, 'core_share'):.2f})",
+                  f"(core share {counter(startup, p, 'core_share'):.2f}, "
+                  f"{counter(startup, p, 'with_decodes_ratio'):.2f} with the decodes between)",
                   counter(startup, p, "display_ratio"), 58 / 60))
 if render:
     table.append(("4000x3000 24-bit drawn into 1920x1080, vs a frame copy",

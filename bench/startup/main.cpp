@@ -187,8 +187,15 @@ void BM_StartToPictureAgainstFeh(benchmark::State& state) {
 
 constexpr double displayHz = 60;
 constexpr auto measuredFor = std::chrono::seconds(10);
-// Presentations further apart than this are not one effect's.
-constexpr auto sameEffect = std::chrono::milliseconds(100);
+// Presentations further apart than this are not one effect's: within an effect every display
+// frame brings a change, while between two effects the next picture is decoded and drawn (60 to
+// 140 ms here). The rate counting those gaps too, as when effects presented less often than each
+// frame, is the counter with_decodes_ratio.
+constexpr auto sameEffect = std::chrono::milliseconds(50);
+constexpr auto sameEffectWithDecodes = std::chrono::milliseconds(100);
+// Damage within half a display frame of a presentation is part of it: one presentation can reach
+// the server as several images.
+constexpr auto sameFrame = std::chrono::microseconds(8333);
 
 void BM_PresentationsDuringEffects(benchmark::State& state) {
   const std::string home = session->files.filePath("home").toStdString();
@@ -208,23 +215,33 @@ void BM_PresentationsDuringEffects(benchmark::State& state) {
     if (!counter) return state.SkipWithError("the X server has no damage extension");
     const double cpuBefore = program.cpuSeconds();
     const auto start = Clock::now();
-    auto last = start;
-    Clock::duration active{};
-    long presentations = 0;
+    // Each presentation that follows one of the same effect counts, over the time since that one.
+    struct Rate {
+      Clock::duration gapsBelow;
+      Clock::duration time{};
+      long presentations = 0;
+      void add(Clock::duration gap) {
+        if (gap >= gapsBelow) return;
+        time += gap;
+        ++presentations;
+      }
+      double perSecond() const { return presentations / std::max(1e-3, std::chrono::duration<double>(time).count()); }
+    } duringEffects{sameEffect}, withDecodes{sameEffectWithDecodes};
+    auto last = start - sameEffectWithDecodes;
     while (Clock::now() - start < measuredFor) {
       std::this_thread::sleep_for(pollPause);
-      const int seen = counter.take();
-      if (seen == 0) continue;
+      if (counter.take() == 0) continue;
       const auto now = Clock::now();
-      if (now - last < sameEffect) active += now - last;
+      if (now - last < sameFrame) continue;
+      duringEffects.add(now - last);
+      withDecodes.add(now - last);
       last = now;
-      presentations += seen;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double perSecond = presentations / std::max(1e-3, std::chrono::duration<double>(active).count());
     state.SetIterationTime(wall);
-    state.counters["presentations_per_s"] = perSecond;
-    state.counters["display_ratio"] = perSecond / displayHz;
+    state.counters["presentations_per_s"] = duringEffects.perSecond();
+    state.counters["display_ratio"] = duringEffects.perSecond() / displayHz;
+    state.counters["with_decodes_ratio"] = withDecodes.perSecond() / displayHz;
     state.counters["core_share"] = (program.cpuSeconds() - cpuBefore) / wall;
   }
 }
