@@ -5,6 +5,7 @@
 #include "RenderFixture.h"
 #include "decode/PaletteDevice.h"
 #include "display/render/Renderer.h"
+#include "platform/gdi/SurfaceDC.h"
 
 namespace {
 
@@ -73,4 +74,21 @@ TEST_F(Capture, PaletteScreenGivesAn8BitPictureInTheWindowsPalette) {
   const uint8_t* bottom = lock.data() + 40 + 4 * 256;
   EXPECT_EQ(bottom[0], 1);
   EXPECT_EQ(bottom[63], 2);
+}
+
+TEST(CaptureAtTwoPixelsPerUnit, HoldsTheScreensOwnPixels) {
+  // A saver's wallpaper covers the desktop's pixels: 8 x 6 units of two pixels are 16 x 12.
+  ScreenKind screen(false);
+  Bitmap surface(8, 6, 2.0, BlockReuse::Kept);
+  surface.setPixel(1, 11, 0x123456);  // a single pixel of the bottom row, the first in memory
+  SurfaceDC dc(surface, nullptr);
+  PackedDib capture = CaptureWindow(RenderState{}, dc, 8, 6);
+  auto lock = capture.lock();
+  ASSERT_TRUE(lock);
+  const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
+  EXPECT_EQ(header.biWidth, 16);
+  EXPECT_EQ(header.biHeight, 12);
+  const uint8_t* bottom = lock.data() + 40;
+  EXPECT_EQ((std::vector<int>{bottom[3], bottom[4], bottom[5]}), (std::vector<int>{0x56, 0x34, 0x12}));
+  EXPECT_EQ((std::vector<int>{bottom[0], bottom[6]}), (std::vector<int>{0, 0}));
 }
