@@ -20,6 +20,7 @@
 #include "decode/PaletteDevice.h"
 #include "platform/system/FileStream.h"
 #include "platform/ui/GuiSession.h"
+#include "platform/ui/MessageQueue.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void countPixels(benchmark::State& state, const BenchPictures& p) {
 void GifOurs(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
+    const ShowStepScope step;
     PackedDib dib = LoadGifFile(p.gif);
     if (!dib) state.SkipWithError("no picture");
     benchmark::DoNotOptimize(dib.lock().data());
@@ -61,6 +63,7 @@ void GifPeerSlurp(benchmark::State& state) {
 void JpegOurs(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
+    const ShowStepScope step;
     PaletteDevice = state.range(2) != 0;
     PackedDib dib = LoadJpegFile(p.jpeg, false);
     if (!dib) state.SkipWithError("no picture");
@@ -151,9 +154,9 @@ BENCHMARK(JpegPeerBare)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpPeerOneRead)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
-// With --with-application the readers run as in the program, beside a GUI application: each
-// row's input check can then look at the event system, and JpegOurs against a run without the
-// flag gives the checks' share of a decode.
+// With --with-application the readers run as in the program, beside a GUI application and inside
+// a show step: each row's input check can then look at the event system, and JpegOurs against a
+// run without the flag gives the checks' share of a decode.
 int main(int argc, char** argv) {
   std::unique_ptr<GuiSession> session;
   for (int i = 1; i < argc; ++i) {
