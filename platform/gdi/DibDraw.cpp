@@ -107,29 +107,51 @@ class RowSampler {
     plain32_ = f.bitCount == 32 && standardMasks(f);
   }
 
-  void sample(const uint8_t* row, uint32_t* out) const {
+  // Converts the sampled columns of `row` into `out`. Meanwhile the memory is asked for the same
+  // columns of `ahead`, a later row (or null), a line every few pixels: the rows of a large
+  // picture lie far apart, and each would otherwise begin with the whole latency of the memory.
+  void sample(const uint8_t* row, uint32_t* out, const uint8_t* ahead) const {
     const std::size_t n = bits_.offset.size();
+    if (!ahead) return sample(row, out, 0, n);
+    // Mirrored columns run backwards; their lines are asked for in the order of the memory.
+    const std::size_t first = std::min(bits_.offset.front(), bits_.offset.back());
+    const std::size_t span = std::max(bits_.offset.front(), bits_.offset.back()) + 1 - first;
+    std::size_t asked = first;
+    for (std::size_t from = 0; from < n; from += CHUNK) {
+      const std::size_t to = std::min(n, from + CHUNK);
+      for (const std::size_t upTo = first + span * to / n; asked < upTo; asked += CACHE_LINE)
+        __builtin_prefetch(ahead + asked);
+      sample(row, out, from, to);
+    }
+  }
+
+ private:
+  static constexpr std::size_t CHUNK = 32;  // pixels; a multiple of the 24-bit path's four
+  static constexpr std::size_t CACHE_LINE = 64;
+
+  // Columns [from, n).
+  void sample(const uint8_t* row, uint32_t* out, std::size_t from, std::size_t n) const {
     const std::size_t* offset = bits_.offset.data();
     const uint8_t* shift = bits_.shift.data();
     const auto& colors = f_.colors;
     switch (f_.bitCount) {
       case 1:
-        for (std::size_t k = 0; k < n; ++k) out[k] = colors[(row[offset[k]] >> shift[k]) & 1];
+        for (std::size_t k = from; k < n; ++k) out[k] = colors[(row[offset[k]] >> shift[k]) & 1];
         break;
       case 4:
-        for (std::size_t k = 0; k < n; ++k) out[k] = colors[(row[offset[k]] >> shift[k]) & 15];
+        for (std::size_t k = from; k < n; ++k) out[k] = colors[(row[offset[k]] >> shift[k]) & 15];
         break;
       case 8:
-        for (std::size_t k = 0; k < n; ++k) out[k] = colors[row[offset[k]]];
+        for (std::size_t k = from; k < n; ++k) out[k] = colors[row[offset[k]]];
         break;
       case 16:
-        for (std::size_t k = 0; k < n; ++k) out[k] = wide_[load16(row + offset[k])];
+        for (std::size_t k = from; k < n; ++k) out[k] = wide_[load16(row + offset[k])];
         break;
       case 24: {
-        std::size_t k = 0;
+        std::size_t k = from;
         if (bits_.contiguous) {
           // Four pixels from three words, which hold exactly their twelve bytes.
-          const uint8_t* p = row + offset[0];
+          const uint8_t* p = row + offset[k];
           for (; k + 4 <= n; k += 4, p += 12) {
             const uint32_t a = load32(p), b = load32(p + 4), c = load32(p + 8);
             out[k] = a & 0xFFFFFF;
@@ -139,7 +161,8 @@ class RowSampler {
           }
         } else {
           // A word whose fourth byte is the next pixel's or padding, except near the row's end.
-          for (; k < bits_.wholeWords; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
+          for (const std::size_t words = std::min(n, bits_.wholeWords); k < words; ++k)
+            out[k] = load32(row + offset[k]) & 0xFFFFFF;
         }
         for (; k < n; ++k) {
           const uint8_t* p = row + offset[k];
@@ -149,18 +172,17 @@ class RowSampler {
       }
       case 32:
         if (plain32_ && bits_.contiguous) {
-          const uint8_t* p = row + offset[0];
-          for (std::size_t k = 0; k < n; ++k, p += 4) out[k] = load32(p) & 0xFFFFFF;
+          const uint8_t* p = row + offset[from];
+          for (std::size_t k = from; k < n; ++k, p += 4) out[k] = load32(p) & 0xFFFFFF;
         } else if (plain32_) {
-          for (std::size_t k = 0; k < n; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
+          for (std::size_t k = from; k < n; ++k) out[k] = load32(row + offset[k]) & 0xFFFFFF;
         } else {
-          for (std::size_t k = 0; k < n; ++k) out[k] = f_.color(load32(row + offset[k]));
+          for (std::size_t k = from; k < n; ++k) out[k] = f_.color(load32(row + offset[k]));
         }
         break;
     }
   }
 
- private:
   const DibFormat& f_;
   ColumnBits bits_;
   std::vector<uint32_t> wide_;
@@ -210,7 +232,13 @@ RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnit
       if (m == previous) {
         std::memcpy(out, target.row(drawn.top + static_cast<int>(j) - 1) + drawn.left, n * sizeof(uint32_t));
       } else {
-        sampler.sample(f.bits.data() + static_cast<std::size_t>(m) * f.stride, out);
+        // Two rows ahead: far enough that a row's lines have arrived when it is converted.
+        const std::size_t ahead = j + 2;
+        const uint8_t* aheadBits =
+            ahead < rows.source.size()
+                ? f.bits.data() + static_cast<std::size_t>(memoryRow(f, band, rows.source[ahead])) * f.stride
+                : nullptr;
+        sampler.sample(f.bits.data() + static_cast<std::size_t>(m) * f.stride, out, aheadBits);
         previous = m;
       }
     }

@@ -78,7 +78,8 @@ TEST_F(FreshBitmapTest, IsBlackWhateverItsBlockHeldBefore) {
 }
 
 // A picture drawn into a fresh bitmap over a used block shows exactly as over a zeroed one, the rest
-// black: across depths, shrinking and enlarging, mirrored, cut by the edges, and outside.
+// black: across depths, at its own size, shrinking and enlarging, mirrored, cut by the edges, and
+// outside.
 TEST_F(FreshBitmapTest, APictureDrawnFirstLeavesTheRestBlack) {
   struct Drawing {
     int x, y, width, height;
@@ -90,7 +91,9 @@ TEST_F(FreshBitmapTest, APictureDrawnFirstLeavesTheRestBlack) {
   for (uint16_t bitCount : {8, 24, 32}) {
     for (const auto& [pictureWidth, pictureHeight] : {std::pair{37, 23}, std::pair{600, 650}}) {
       const TestDib dib = patternDib(pictureWidth, pictureHeight, bitCount);
-      for (const Drawing& d : drawings) {
+      std::vector<Drawing> all(std::begin(drawings), std::end(drawings));
+      all.push_back({7, 9, pictureWidth, pictureHeight});  // at its own size: whole rows in one run
+      for (const Drawing& d : all) {
         const auto drawInto = [&](Bitmap& bitmap) {
           MemoryDC dc;
           dc.SelectObject(bitmap);
