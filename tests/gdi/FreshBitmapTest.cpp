@@ -89,7 +89,8 @@ TEST_F(FreshBitmapTest, APictureDrawnFirstLeavesTheRestBlack) {
       {300, 400, 400, 300}, {450, 20, -300, 200}, {60, 500, 200, -400}, {W + 5, 0, 40, 40},
   };
   for (uint16_t bitCount : {8, 24, 32}) {
-    for (const auto& [pictureWidth, pictureHeight] : {std::pair{37, 23}, std::pair{600, 650}}) {
+    for (const auto& [width, height] : {std::pair{37, 23}, std::pair{600, 650}}) {
+      const int pictureWidth = width, pictureHeight = height;  // a lambda below takes them
       const TestDib dib = patternDib(pictureWidth, pictureHeight, bitCount);
       std::vector<Drawing> all(std::begin(drawings), std::end(drawings));
       all.push_back({7, 9, pictureWidth, pictureHeight});  // at its own size: whole rows in one run
