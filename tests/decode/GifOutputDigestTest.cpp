@@ -138,8 +138,8 @@ class GifOutputDigest : public DecodeTest {
     return outputDigest(dib, boxes, name);
   }
 
-  // A file of the spec whose code stream is replaced by `stream` (nothing behind it when empty: the
-  // stream as BuildGif writes it), cut to `cut` bytes when that is not 0.
+  // The file BuildGif writes for `spec`, with its code stream replaced by `stream` (kept as written
+  // when `stream` is empty), cut to `cut` bytes when that is not 0.
   uint64_t digestOf(const GifSpec& spec, const Bytes& stream = {}, std::size_t cut = 0) {
     Bytes file = BuildGif(spec);
     if (!stream.empty()) {
