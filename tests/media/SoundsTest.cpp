@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "display/DisplayWindow.h"
@@ -20,11 +19,10 @@ Commands music(const std::string& quotedPath) {
   return {"stop midi", "close midi", "open sequencer!" + quotedPath + " alias midi", "play midi"};
 }
 
-// Sounds on SDL's dummy audio driver, which plays in real time: a long wave is still playing
-// when the test looks.
+// Sounds on SDL's dummy audio driver, which the test main selects and which plays in real time:
+// a long wave is still playing when the test looks.
 class SoundsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
   void SetUp() override {
     WaveAvailable = true;
     FirstWaveAttempt = true;
