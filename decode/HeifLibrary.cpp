@@ -12,6 +12,7 @@ bool bind(const SharedLibrary& library, HeifLibrary& h) {
          LUMAVIST_BIND(library, h, heif_image_handle_has_alpha_channel) &&
          LUMAVIST_BIND(library, h, heif_image_handle_get_width) &&
          LUMAVIST_BIND(library, h, heif_image_handle_get_height) &&
+         LUMAVIST_BIND(library, h, heif_image_handle_get_luma_bits_per_pixel) &&
          LUMAVIST_BIND(library, h, heif_decoding_options_alloc) &&
          LUMAVIST_BIND(library, h, heif_decoding_options_free) && LUMAVIST_BIND(library, h, heif_decode_image) &&
          LUMAVIST_BIND(library, h, heif_image_release) && LUMAVIST_BIND(library, h, heif_image_get_plane_readonly) &&

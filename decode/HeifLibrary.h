@@ -13,6 +13,7 @@ struct HeifLibrary {
   decltype(&::heif_image_handle_has_alpha_channel) heif_image_handle_has_alpha_channel = nullptr;
   decltype(&::heif_image_handle_get_width) heif_image_handle_get_width = nullptr;
   decltype(&::heif_image_handle_get_height) heif_image_handle_get_height = nullptr;
+  decltype(&::heif_image_handle_get_luma_bits_per_pixel) heif_image_handle_get_luma_bits_per_pixel = nullptr;
   decltype(&::heif_decoding_options_alloc) heif_decoding_options_alloc = nullptr;
   decltype(&::heif_decoding_options_free) heif_decoding_options_free = nullptr;
   decltype(&::heif_decode_image) heif_decode_image = nullptr;

@@ -43,6 +43,9 @@ LoadOutcome decode(const FileContents& file, DecodedHeif& heif) {
   const bool alpha = h.heif_image_handle_has_alpha_channel(handle) != 0;
   if (!TrueColourSizeAllowed(h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle), alpha))
     return LoadOutcome::Failed;
+  // A picture whose bit depth the file leaves undefined cannot be decoded, and libheif 1.15 may
+  // abort the program on an assertion when asked to.
+  if (h.heif_image_handle_get_luma_bits_per_pixel(handle) < 0) return LoadOutcome::Failed;
 
   const HeifPointer<heif_decoding_options> options(h.heif_decoding_options_alloc());
   if (!options) return LoadOutcome::NoMemory;
