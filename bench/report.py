@@ -51,9 +51,9 @@ for other in sorted(os.listdir(bench_dir)):
         subprocess.run([path])  # programs with reports of their own
 decode = run("bench_decode", *timed)
 # The input checks' share: the same JPEG decode beside a GUI application and without one, in
-# alternate processes.
+# alternate processes, twice as many as the other repetitions: the share is small.
 plain_checks, app_checks = [], []
-for _ in range(int(repetitions)):
+for _ in range(2 * int(repetitions)):
     for flag, times in (([], plain_checks), (["--with-application"], app_checks)):
         rows = run("bench_decode", *flag, "--benchmark_filter=JpegOurs/4000/3000/0$", quiet=True)
         if rows:
@@ -88,9 +88,11 @@ if decode:
         table.append((f"GIF decode {size}, vs giflib DGifSlurp",
                       median_time(decode, f"GifOurs/{size}") / median_time(decode, f"GifPeerSlurp/{size}"), 0.8))
 if plain_checks and app_checks:
-    checks = statistics.median(app_checks)
+    # Minima: the other work of a shared machine only ever adds time, and the difference of two
+    # medians of such runs swings by more than the share itself.
+    checks = min(app_checks)
     table.append(("share of a JPEG decode in the input checks (with a GUI application)",
-                  (checks - statistics.median(plain_checks)) / checks, 0.02))
+                  (checks - min(plain_checks)) / checks, 0.02))
 
 print("\nFigure                                                              ratio    aim")
 for name, ratio, aim in table:

@@ -200,10 +200,10 @@ bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
   if (!held) return false;
   // Outside a step, what this look holds is given back when it ends: the next peek must look again.
   const bool canThrottle = held->holding();
+  if (!eventSystemDue(canThrottle ? flags : flags & ~PM_THROTTLED)) return held->waiting(first, last);
   // What the look holds is released when the scope ends, after the answer is taken.
   ShowStepScope step;
-  if (eventSystemDue(canThrottle ? flags : flags & ~PM_THROTTLED))
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   return held->waiting(first, last);
 }
 
