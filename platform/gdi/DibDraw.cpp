@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "platform/gdi/DibFormat.h"
 #include "platform/gdi/RasterDC.h"
 #include "platform/gdi/RleRows.h"
@@ -92,6 +96,54 @@ ColumnBits columnBits(const DibFormat& f, const std::vector<int64_t>& columns) {
   return bits;
 }
 
+// Four sampled 24-bit pixels taken from the 32 bytes of a row that begin at `base`, by two byte
+// shuffles: `low` picks from the first 16 bytes, `high` from the next 16 (0x80 gives a zero
+// byte). Four pixels of a picture shrunk by up to about three, or enlarged, lie that close.
+struct alignas(16) ShuffleGroup {
+  uint8_t low[16]{}, high[16]{};  // first, for aligned loads
+  std::size_t base = 0;
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+// The groups of the sampled columns, four by four from the first, for as long as each group's
+// pixels lie within 32 bytes that the row holds; none where the processor has no byte shuffle.
+std::vector<ShuffleGroup> shuffleGroups(const DibFormat& f, const std::vector<std::size_t>& offset) {
+  std::vector<ShuffleGroup> groups;
+  if (!__builtin_cpu_supports("ssse3")) return groups;
+  constexpr std::size_t Span = 32;
+  for (std::size_t k = 0; k + 4 <= offset.size(); k += 4) {
+    const auto [low, high] = std::minmax({offset[k], offset[k + 1], offset[k + 2], offset[k + 3]});
+    if (high + 3 > low + Span || low + Span > f.stride) break;
+    ShuffleGroup& group = groups.emplace_back();
+    group.base = low;
+    for (std::size_t pixel = 0; pixel < 4; ++pixel)
+      for (std::size_t byte = 0; byte < 4; ++byte) {
+        const std::size_t at = pixel * 4 + byte, from = offset[k + pixel] - low + byte;
+        group.low[at] = byte < 3 && from < 16 ? static_cast<uint8_t>(from) : 0x80;
+        group.high[at] = byte < 3 && from >= 16 ? static_cast<uint8_t>(from - 16) : 0x80;
+      }
+  }
+  return groups;
+}
+
+__attribute__((target("ssse3"))) void shuffle24(const uint8_t* row, const ShuffleGroup* group, std::size_t count,
+                                                uint32_t* out) {
+  for (const ShuffleGroup* end = group + count; group < end; ++group, out += 4) {
+    const uint8_t* at = row + group->base;
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+    const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(group->low));
+    const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(group->high));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(_mm_shuffle_epi8(first, low), _mm_shuffle_epi8(second, high)));
+  }
+}
+#else
+// No byte shuffle here: no groups, and the word-by-word path takes every column.
+std::vector<ShuffleGroup> shuffleGroups(const DibFormat&, const std::vector<std::size_t>&) { return {}; }
+void shuffle24(const uint8_t*, const ShuffleGroup*, std::size_t, uint32_t*) {}
+#endif
+
 bool standardMasks(const DibFormat& f) {
   return f.red.mask == 0xFF0000 && f.green.mask == 0x00FF00 && f.blue.mask == 0x0000FF;
 }
@@ -105,6 +157,7 @@ class RowSampler {
       for (uint32_t v = 0; v < 65536; ++v) wide_[v] = f.color(v);
     }
     plain32_ = f.bitCount == 32 && standardMasks(f);
+    if (f.bitCount == 24 && !bits_.contiguous) groups_ = shuffleGroups(f, bits_.offset);
   }
 
   // Converts the sampled columns of `row` into `out`. Meanwhile the memory is asked for the same
@@ -160,6 +213,11 @@ class RowSampler {
             out[k + 3] = c >> 8;
           }
         } else {
+          // Groups start at multiples of four, as do `from` and every chunk but the last.
+          if (const std::size_t grouped = std::min(n, groups_.size() * 4); k < grouped) {
+            shuffle24(row, groups_.data() + k / 4, (grouped - k) / 4, out + k);
+            k = grouped;
+          }
           // A word whose fourth byte is the next pixel's or padding, except near the row's end.
           for (const std::size_t words = std::min(n, bits_.wholeWords); k < words; ++k)
             out[k] = load32(row + offset[k]) & 0xFFFFFF;
@@ -186,6 +244,7 @@ class RowSampler {
   const DibFormat& f_;
   ColumnBits bits_;
   std::vector<uint32_t> wide_;
+  std::vector<ShuffleGroup> groups_;
   bool plain32_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +33,27 @@ TEST(StretchDIBits, RepeatsRowsAndColumnsWhenEnlargingAndDropsThemWhenShrinking)
   Canvas small(3, 2);
   stretch(small, wide, 0, 0, 3, 2, 0, 0, 6, 4);
   EXPECT_EQ(small.rows(), (Rows{{E, C, A}, {D, E, E}})) << "every other row and column, the second of each pair";
+}
+
+TEST(StretchDIBits, WideRowsTakeTheNearestColumnAtEveryScale) {
+  // Rows long enough for the fast paths of each scale, and of a width whose last pixels lie
+  // against the row's end.
+  constexpr int Width = 203;
+  std::vector<std::vector<uint32_t>> picture(2, std::vector<uint32_t>(Width));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < Width; ++x) picture[y][x] = 0x010000 * y + 0x0101 * x + 1;
+  const TestDib dib = rgb24Dib(Width, picture);
+  for (int shown : {203, 190, 150, 101, 73, 64, 57, 40, 300, -73, -150}) {
+    const int length = std::abs(shown);
+    Canvas canvas(length, 2);
+    stretch(canvas, dib, shown < 0 ? length : 0, 0, shown, 2, 0, 0, Width, 2);
+    for (int x = 0; x < length; ++x) {
+      const int u = shown < 0 ? length - 1 - x : x;
+      const int column = (2 * u + 1) * Width / (2 * length);
+      for (int y = 0; y < 2; ++y)
+        ASSERT_EQ(canvas.bitmap.pixel(x, y), picture[y][column]) << "shown " << shown << ", pixel " << x << "," << y;
+    }
+  }
 }
 
 TEST(StretchDIBits, ClippingKeepsEachVisiblePixelWhereTheWholeDrawingPutsIt) {
