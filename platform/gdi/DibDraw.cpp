@@ -158,6 +158,13 @@ class RowSampler {
     }
     plain32_ = f.bitCount == 32 && standardMasks(f);
     if (f.bitCount == 24 && !bits_.contiguous) groups_ = shuffleGroups(f, bits_.offset);
+    // Each chunk of columns asks for its share of the lines between the first and last column's,
+    // in the order of the memory, since mirrored columns run backwards.
+    const std::size_t n = bits_.offset.size();
+    fetchFrom_ = std::min(bits_.offset.front(), bits_.offset.back());
+    const std::size_t span = std::max(bits_.offset.front(), bits_.offset.back()) + 1 - fetchFrom_;
+    for (std::size_t from = 0; from < n; from += CHUNK)
+      fetchUpTo_.push_back(fetchFrom_ + span * std::min(n, from + CHUNK) / n);
   }
 
   // Converts the sampled columns of `row` into `out`. Meanwhile the memory is asked for the same
@@ -166,15 +173,10 @@ class RowSampler {
   void sample(const uint8_t* row, uint32_t* out, const uint8_t* ahead) const {
     const std::size_t n = bits_.offset.size();
     if (!ahead) return sample(row, out, 0, n);
-    // Mirrored columns run backwards; their lines are asked for in the order of the memory.
-    const std::size_t first = std::min(bits_.offset.front(), bits_.offset.back());
-    const std::size_t span = std::max(bits_.offset.front(), bits_.offset.back()) + 1 - first;
-    std::size_t asked = first;
-    for (std::size_t from = 0; from < n; from += CHUNK) {
-      const std::size_t to = std::min(n, from + CHUNK);
-      for (const std::size_t upTo = first + span * to / n; asked < upTo; asked += CACHE_LINE)
-        __builtin_prefetch(ahead + asked);
-      sample(row, out, from, to);
+    std::size_t asked = fetchFrom_;
+    for (std::size_t chunk = 0; chunk < fetchUpTo_.size(); ++chunk) {
+      for (; asked < fetchUpTo_[chunk]; asked += CACHE_LINE) __builtin_prefetch(ahead + asked);
+      sample(row, out, chunk * CHUNK, std::min(n, (chunk + 1) * CHUNK));
     }
   }
 
@@ -245,6 +247,8 @@ class RowSampler {
   ColumnBits bits_;
   std::vector<uint32_t> wide_;
   std::vector<ShuffleGroup> groups_;
+  std::size_t fetchFrom_ = 0;           // the first byte of the columns' lines in a row
+  std::vector<std::size_t> fetchUpTo_;  // per chunk of columns, where its lines end
   bool plain32_ = false;
 };
 
