@@ -4,6 +4,9 @@
 # manual page free of warnings, and the entry's Exec starting the installed program.
 # usage: tools/check-install.sh BUILD-DIR
 set -euo pipefail
+source "$(dirname "$0")/require.sh"
+require cmake cmake desktop-file-validate desktop-file-utils appstream-util appstream-util identify imagemagick \
+  man man-db
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

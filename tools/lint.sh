@@ -8,8 +8,10 @@
 # applies the style to a file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/require.sh
 
 check_format() {
+  require clang-format clang-format git git
   local changed=0
   while IFS= read -r file; do
     if ! clang-format --style=file "$file" | cmp -s - "$file"; then
@@ -21,6 +23,7 @@ check_format() {
 }
 
 check_tidy() {
+  require run-clang-tidy clang-tidy clang-tidy clang-tidy
   local build=${1:-build}
   if [ ! -f "$build/compile_commands.json" ]; then
     echo "lint: no $build/compile_commands.json; configure the build first" >&2
