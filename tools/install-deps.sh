@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, when any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev clang-format clang-tidy
+  build-essential cmake pkg-config clang llvm libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev libjpeg62-turbo-dev libsdl2-mixer-dev timgm6mb-soundfont libvorbis-dev libcdio-dev libx11-dev libxss-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libxdamage-dev fonts-dejavu-core
   libpng-dev libwebp-dev libheif-dev desktop-file-utils appstream-util man-db

@@ -4,6 +4,9 @@
 # to a file of its own; any such file fails the run, after it is shown.
 # usage: tools/sanitized-tests.sh BUILD-DIR [JOBS [CTEST-OPTION...]]
 set -euo pipefail
+source "$(dirname "$0")/require.sh"
+# Reports name functions and lines, and the leak suppressions match function names.
+require llvm-symbolizer llvm
 build=$(cd "$1" && pwd)
 jobs=${2:-4}
 reports="$build/sanitizer-reports"
