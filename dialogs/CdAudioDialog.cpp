@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dialogs/SettingsFileError.h"
 #include "resources/Dialog4.h"
 #include "resources/HelpContexts.h"
 #include "settings/SettingsSave.h"
@@ -43,6 +44,10 @@ void TCDAudioDialog::Ok(TMessage&) {
   SettingsSave save;
   save.Set(Setting::PlayOrder, checkedValue({noCdAudio, inSequence, randomOrder}));
   save.Set(Setting::ResumeMode, checkedValue({fromScratch, fromPoint, fromTrackStart}));
-  save.Commit();
+  // Unsaved, the dialog stays open: OK again once the file can be written, or Cancel.
+  if (!save.Commit()) {
+    ShowSettingsFileError("The CD audio settings were not saved.");
+    return;
+  }
   CloseWindow(IDOK);
 }

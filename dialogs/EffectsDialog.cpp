@@ -1,5 +1,6 @@
 #include "dialogs/EffectsDialog.h"
 
+#include "dialogs/SettingsFileError.h"
 #include "display/effects/EffectTable.h"
 #include "display/effects/SelectedEffects.h"
 #include "platform/system/MessageBox.h"
@@ -33,7 +34,12 @@ void TEffectsDialog::Ok(TMessage&) {
   std::string selection;
   for (const int item : effectsList->GetSelIndexes())
     selection += (selection.empty() ? "" : ",") + std::to_string(item);
-  WriteSetting(Setting::SelectedEffects, selection.empty() ? " " : selection);
+  // Unsaved, the dialog stays open: OK again once the file can be written, or Cancel.
+  constexpr const char* kNotSaved = "The effect settings were not saved.";
+  if (!WriteSetting(Setting::SelectedEffects, selection.empty() ? " " : selection)) {
+    ShowSettingsFileError(kNotSaved);
+    return;
+  }
 
   std::string speed = speedEdit->GetText(5);
   if (!isNumericText(speed)) {
@@ -43,7 +49,10 @@ void TEffectsDialog::Ok(TMessage&) {
   SettingsSave save;
   save.Set(Setting::EffectSpeed, speed);
   save.Set(Setting::EffectsOrder, orderCombo->GetSelIndex() == 0 ? "0" : "1");
-  save.Commit();
+  if (!save.Commit()) {
+    ShowSettingsFileError(kNotSaved);
+    return;
+  }
   CloseWindow(IDOK);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/LibraryChoice.h"
 
 #include "dialogs/LibraryDialog.h"
+#include "dialogs/SettingsFileError.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -77,7 +78,11 @@ void LibraryChoice::DeleteSelected() {
   if (MessageBox("Are you sure you want to DELETE this library ?", "Confirm Delete", MB_YESNO) != IDYES) return;
   const int row = selectedRow();
   if (row < 0) return;
-  DeleteLibrary(keys_[row]);
+  // The row stays while the library does.
+  if (!DeleteLibrary(keys_[row])) {
+    ShowSettingsFileError("The library was not deleted.");
+    return;
+  }
   keys_.erase(keys_.begin() + row);
   combo->DeleteString(row);
   combo->SetSelIndex(0);

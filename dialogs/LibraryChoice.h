@@ -29,7 +29,8 @@ class LibraryChoice {
   // name; "No libraries exist to edit !" when there is none.
   void EditSelected();
   // The Delete button: asks, then deletes the selected library from the settings and its row;
-  // "No libraries exist to delete !" when there is none.
+  // "No libraries exist to delete !" when there is none; the file error box, and the row kept,
+  // when the settings file cannot be written.
   void DeleteSelected();
 
   TComboBox* combo;

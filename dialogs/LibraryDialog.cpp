@@ -1,8 +1,8 @@
 #include "dialogs/LibraryDialog.h"
 
 #include "decode/PictureKind.h"
+#include "dialogs/SettingsFileError.h"
 #include "platform/profile/PrivateProfile.h"
-#include "platform/system/Directories.h"
 #include "platform/system/FileTest.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
@@ -268,9 +268,7 @@ void TLibraryDialog::Ok(TMessage&) {
     return !key.empty() && WriteSetting(document, Setting::SetupAllowDuplicates, allowDuplicates ? "1" : "0");
   });
   if (!written) {
-    MessageBox(
-        "Cannot write file " + (SettingsDirectory() / kSettingsFileName).string() + ". \n\n The library was not saved.",
-        "LUMAVIST FILE ERROR", MB_ICONHAND);
+    ShowSettingsFileError("The library was not saved.");
     return;
   }
   result = {key, name};

@@ -1,6 +1,7 @@
 #include "dialogs/MainDialog.h"
 
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/SettingsFileError.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
@@ -62,11 +63,11 @@ void TMainDialog::SetupWindow() {
   installButton->SetText(installPending ? "Install Screen Saver" : "Remove Screen Saver");
 }
 
-bool TMainDialog::saveSettings() {
+TMainDialog::SaveOutcome TMainDialog::saveSettings() {
   std::string interval = intervalEdit->GetText(5);
   if (!isNumericText(interval)) {
     MessageBox("Display Interval must be numeric", "Field error", MB_OK);
-    return false;
+    return SaveOutcome::IntervalRefused;
   }
   SettingsSave save;
   save.Set(Setting::MainSetupDisplayInterval, interval);
@@ -80,9 +81,11 @@ bool TMainDialog::saveSettings() {
     save.Set(Setting::MainSetupCurrentLibrary, *key);
     if (*key != libraryAtSetup) save.Set(Setting::MainSetupNextFile, 1);
   }
-  // A file that cannot be written keeps its old values; the dialog goes on as before.
-  save.Commit();
-  return true;
+  if (!save.Commit()) {
+    ShowSettingsFileError("The settings were not saved.");
+    return SaveOutcome::FileNotWritten;
+  }
+  return SaveOutcome::Written;
 }
 
 TWindow** TMainDialog::findFreeDisplaySlot() {
@@ -96,7 +99,8 @@ void TMainDialog::start(TMessage&) {
     MessageBox("No libraries exist to display.\nPress the New button to create a new library.", "Start", MB_OK);
     return;
   }
-  if (!saveSettings()) return;
+  // A show reads its settings from the file: started now, it would not show what the dialog does.
+  if (saveSettings() != SaveOutcome::Written) return;
   const std::optional<std::string> key = libraries.SelectedKey();
   const std::string caption =
       key ? GetPrivateProfileString(kLibrariesSection, *key, " ", 128, kSettingsFileName) : std::string();
@@ -110,8 +114,9 @@ void TMainDialog::start(TMessage&) {
   *slot = static_cast<TWindow*>(GetApplication()->MakeWindow(window));
 }
 
+// Settings the file cannot take do not keep the user in: the box has told what is lost.
 void TMainDialog::exit(TMessage&) {
-  if (saveSettings()) CloseWindow(IDOK);
+  if (saveSettings() != SaveOutcome::IntervalRefused) CloseWindow(IDOK);
 }
 
 void TMainDialog::newLibrary(TMessage&) { libraries.NewLibrary(); }

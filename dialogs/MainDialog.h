@@ -22,9 +22,11 @@ class TMainDialog : public TDialogWithHelp {
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
 
-  // Writes the dialog's settings; false (after the "Field error" box) when the interval is not
-  // a number, and then nothing is written.
-  virtual bool saveSettings();
+  enum class SaveOutcome { Written, IntervalRefused, FileNotWritten };
+  // Writes the dialog's settings. IntervalRefused (after the "Field error" box) when the interval
+  // is not a number, and then nothing is written; FileNotWritten (after the file error box) when
+  // lumavist.ini cannot take them, and the file keeps what it held.
+  virtual SaveOutcome saveSettings();
   // The first empty slot of the display-window table, or null when all are taken.
   virtual TWindow** findFreeDisplaySlot();
   // The installation's file work (ScreenSaverInstallation.cpp). Each reports nothing: a file

@@ -1,5 +1,6 @@
 #include "dialogs/PaletteDialog.h"
 
+#include "dialogs/SettingsFileError.h"
 #include "resources/Dialog7.h"
 #include "resources/HelpContexts.h"
 #include "settings/SettingsSave.h"
@@ -21,6 +22,10 @@ void TPaletteDialog::Ok(TMessage&) {
   SettingsSave save;
   save.Set(Setting::MainSetupPalette, picturePalette->GetCheck() == BF_CHECKED ? "0" : "1");
   save.Set(Setting::MainSetupClearScreen, clearCheck->GetCheck() == BF_CHECKED ? "1" : "0");
-  save.Commit();
+  // Unsaved, the dialog stays open: OK again once the file can be written, or Cancel.
+  if (!save.Commit()) {
+    ShowSettingsFileError("The palette options were not saved.");
+    return;
+  }
   CloseWindow(IDOK);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/SetupDialog.h"
 
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/SettingsFileError.h"
 #include "platform/system/MessageBox.h"
 #include "resources/Dialog1.h"
 #include "resources/HelpContexts.h"
@@ -62,7 +63,10 @@ void TSetupDialog::Ok(TMessage&) {
     // Another library: the screen saver starts at its first entry.
     if (*key != libraryAtSetup) save.Set(Setting::SetupNextFile, 1);
   }
-  // A file that cannot be written keeps its old values; the dialog closes as the user asked.
-  save.Commit();
+  // Unsaved, the dialog stays open: OK again once the file can be written, or Cancel.
+  if (!save.Commit()) {
+    ShowSettingsFileError("The settings were not saved.");
+    return;
+  }
   CloseWindow(IDOK);
 }

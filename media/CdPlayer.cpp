@@ -6,6 +6,7 @@
 
 #include "platform/system/Random.h"
 #include "settings/Settings.h"
+#include "settings/SettingsSave.h"
 
 bool CdStarted = false;
 
@@ -94,8 +95,12 @@ void SaveAndStopCd(CdPlayer& cd) {
   if (cd.CdPlayOrder == 0 || !cd.StartedPlayback) return;
   mciSendString("set cdaudio time format tmsf");
   const std::string position = ask("status cdaudio position", 20);
-  WriteSetting(Setting::LastPosition, position);
-  WriteSetting(Setting::CDIdent, cd.CdIdentity);
+  SettingsSave save;  // one step: a position is never kept with another disc's identity
+  save.Set(Setting::LastPosition, position);
+  save.Set(Setting::CDIdent, cd.CdIdentity);
+  // Nobody asked for this save, and a show window closing (often the screen saver ending) is no
+  // moment for a box. A file that cannot take it keeps the position and disc it last took.
+  static_cast<void>(save.Commit());
   mciSendString("stop cdaudio");
   mciSendString("close cdaudio");
   cd.StartedPlayback = false;

@@ -42,16 +42,17 @@ std::string ChooseNewLibraryKey(const std::vector<std::string>& keys);
 // that key (a section already there under that key is not cleared first, so File keys beyond
 // the new last entry stay), then key = name in section Libraries. Returns the key, or "" when
 // nothing was written.
-std::string CreateLibrary(std::string_view name, const std::vector<std::string>& entries);
+[[nodiscard]] std::string CreateLibrary(std::string_view name, const std::vector<std::string>& entries);
 
 // Rewrites an existing library: its whole section is deleted, then written as for a new one.
-bool ReplaceLibrary(std::string_view key, std::string_view name, const std::vector<std::string>& entries);
+[[nodiscard]] bool ReplaceLibrary(std::string_view key, std::string_view name, const std::vector<std::string>& entries);
 
 // The same two writes inside an edit already under way (EditPrivateProfile), for a save that
 // changes other settings in the same step; "" or false when a write is refused.
-std::string CreateLibrary(ProfileDocument& document, std::string_view name, const std::vector<std::string>& entries);
-bool ReplaceLibrary(ProfileDocument& document, std::string_view key, std::string_view name,
-                    const std::vector<std::string>& entries);
+[[nodiscard]] std::string CreateLibrary(ProfileDocument& document, std::string_view name,
+                                        const std::vector<std::string>& entries);
+[[nodiscard]] bool ReplaceLibrary(ProfileDocument& document, std::string_view key, std::string_view name,
+                                  const std::vector<std::string>& entries);
 
 // Deletes the library's line in section Libraries, then its whole section.
-bool DeleteLibrary(std::string_view key);
+[[nodiscard]] bool DeleteLibrary(std::string_view key);

@@ -14,8 +14,10 @@ class ProfileDocument;
 //   const unsigned seconds = ReadSettingNumber({Setting::MainSetupDisplayInterval, SettingReader::SlideWindow});
 //   const bool fit = ReadSettingFlag({Setting::SetupAutoSize, SettingReader::ScreenSaver});
 //   const std::string library = ReadSettingText({Setting::SetupCurrentLibrary, SettingReader::SetupDialog});
-//   WriteSetting(Setting::SetupDisplayInterval, typedText);  // text as the user typed it, trimmed
-//   WriteSetting(Setting::SetupAutoSize, checked);           // a flag or number, in decimal: "1", "0"
+//   if (!WriteSetting(Setting::SetupDisplayInterval, typedText)) ...  // as typed, trimmed
+//   if (!WriteSetting(Setting::SetupAutoSize, checked)) ...           // in decimal: "1", "0"
+//
+// A write is false when the file cannot take it, and its caller has to act on that.
 //
 // A key and reader that the table does not pair fail to compile, so a new reader adds its row
 // here first. The file is read at every call: there is no cache, and a value written by another
@@ -162,10 +164,10 @@ struct SettingRead {
 unsigned ReadSettingNumber(SettingRead read);
 bool ReadSettingFlag(SettingRead read);
 std::string ReadSettingText(SettingRead read);
-bool WriteSetting(Setting setting, std::string_view text);
-bool WriteSetting(Setting setting, unsigned number);
+[[nodiscard]] bool WriteSetting(Setting setting, std::string_view text);
+[[nodiscard]] bool WriteSetting(Setting setting, unsigned number);
 
 // The same, on a document being edited in one step (EditPrivateProfile).
 unsigned ReadSettingNumber(const ProfileDocument& document, SettingRead read);
 std::string ReadSettingText(const ProfileDocument& document, SettingRead read);
-bool WriteSetting(ProfileDocument& document, Setting setting, std::string_view text);
+[[nodiscard]] bool WriteSetting(ProfileDocument& document, Setting setting, std::string_view text);

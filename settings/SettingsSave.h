@@ -18,18 +18,20 @@ class ProfileDocument;
 //   if (!save.Commit()) ...                              // the file is as it was before
 //
 // Commit is false, and the file unchanged, when a value would not read back as written (one
-// holding a line break) or the file cannot be read or replaced. Other processes see the old
-// values or all the new ones, never a mix. Setting a key twice keeps the later value.
+// holding a line break) or the file cannot be read or replaced; a dialog then tells the user
+// (dialogs/SettingsFileError.h). Other processes see the old values or all the new ones, never a
+// mix. Setting a key twice keeps the later value; values the file already holds change nothing,
+// so saving them succeeds even when the file is read-only.
 class SettingsSave {
  public:
   void Set(Setting setting, std::string_view text);
   void Set(Setting setting, unsigned number);
 
   // One locked edit of the settings file with every value set.
-  bool Commit() const;
+  [[nodiscard]] bool Commit() const;
   // The same writes into a document already being edited (EditPrivateProfile), for a save that
   // also changes other sections in the same step; false when one is refused.
-  bool ApplyTo(ProfileDocument& document) const;
+  [[nodiscard]] bool ApplyTo(ProfileDocument& document) const;
 
  private:
   std::vector<std::pair<Setting, std::string>> values_;

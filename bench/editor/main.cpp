@@ -43,7 +43,7 @@ class PictureFolder {
       std::ofstream(folder_ + "/notes" + std::to_string(i) + ".txt");
       std::filesystem::create_directory(folder_ + "/Album " + std::to_string(i));
     }
-    WriteSetting(Setting::SetupCurrentDirectory, folder_);
+    if (!WriteSetting(Setting::SetupCurrentDirectory, folder_)) throw std::runtime_error("no settings file");
   }
   ~PictureFolder() { std::filesystem::remove_all(home_); }
   const std::string& folder() const { return folder_; }

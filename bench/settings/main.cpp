@@ -30,7 +30,8 @@ class LargeLibrary {
     std::vector<std::string> paths;
     for (int i = 0; i < kEntries; ++i) paths.push_back("/" + std::string(994, 'd') + "/" + std::to_string(10000 + i));
     key_ = CreateLibrary("Large", paths);
-    WriteSetting(Setting::SetupCurrentLibrary, key_);
+    if (key_.empty() || !WriteSetting(Setting::SetupCurrentLibrary, key_))
+      throw std::runtime_error("the library was not written");
   }
   ~LargeLibrary() { std::filesystem::remove_all(directory_); }
   const std::string& key() const { return key_; }
@@ -69,7 +70,11 @@ void WriteWholeLibrary(benchmark::State& state) {
   std::vector<std::string> paths;
   for (int i = 0; i < kEntries; ++i) paths.push_back("/" + std::string(994, 'w') + "/" + std::to_string(10000 + i));
   const std::string& key = library().key();
-  for (auto _ : state) benchmark::DoNotOptimize(ReplaceLibrary(key, "Large", paths));
+  for (auto _ : state)
+    if (!ReplaceLibrary(key, "Large", paths)) {
+      state.SkipWithError("the library was not written");
+      return;
+    }
 }
 
 constexpr Setting kDialogKeys[] = {
@@ -84,14 +89,21 @@ void SaveTenKeysAsOneEdit(benchmark::State& state) {
   for (auto _ : state) {
     SettingsSave save;
     for (Setting key : kDialogKeys) save.Set(key, 1);
-    benchmark::DoNotOptimize(save.Commit());
+    if (!save.Commit()) {
+      state.SkipWithError("the settings were not written");
+      return;
+    }
   }
 }
 
 void SaveTenKeysOneWriteEach(benchmark::State& state) {
   library();
   for (auto _ : state)
-    for (Setting key : kDialogKeys) benchmark::DoNotOptimize(WriteSetting(key, 1u));
+    for (Setting key : kDialogKeys)
+      if (!WriteSetting(key, 1u)) {
+        state.SkipWithError("the settings were not written");
+        return;
+      }
 }
 
 }  // namespace

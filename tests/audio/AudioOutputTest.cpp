@@ -160,7 +160,7 @@ TEST_F(CdImageTest, TheDeviceAnswersForTheImageInItsTimeFormats) {
 }
 
 TEST_F(CdImageTest, TwoTracksPlayInOrderAndTheNotificationMovesToTheNext) {
-  WriteSetting(Setting::PlayOrder, "1");
+  ASSERT_TRUE(WriteSetting(Setting::PlayOrder, "1"));
   DiskAudioOutput heard = deviceOutput();
   window->StartCd(false);
   ASSERT_TRUE(CdStarted);
@@ -188,7 +188,7 @@ TEST_F(CdImageTest, WithoutADiscTheAnswersAreEmptyAndPlayFails) {
   ScopedEnv missing("LUMAVIST_CDROM", file("no-such-disc.cue").c_str());
   EXPECT_NE(mciSendString("open cdaudio"), 0u);
   EXPECT_EQ(answer("status cdaudio number of tracks wait", 20), "");
-  WriteSetting(Setting::PlayOrder, "1");
+  ASSERT_TRUE(WriteSetting(Setting::PlayOrder, "1"));
   window->StartCd(true);
   EXPECT_FALSE(CdStarted);
   EXPECT_EQ(window->Cd.CdTrackCount, 0);

@@ -56,7 +56,7 @@ class CdPlayerTest : public ::testing::Test {
   }
 
   void settings(std::initializer_list<std::pair<Setting, const char*>> values) {
-    for (const auto& [setting, value] : values) WriteSetting(setting, value);
+    for (const auto& [setting, value] : values) ASSERT_TRUE(WriteSetting(setting, value));
   }
   // A show window set up as a slide window (or the screen saver's) sets itself up.
   ShowWindow& start(bool slideWindow = true) {

@@ -239,6 +239,7 @@ TEST_F(PrivateProfile, AReadOnlyFileIsNotRewritten) {
   writeText(file, "[Setup]\nNextFile=3\n");
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_FALSE(WritePrivateProfileString("Setup", "NextFile", "4", file));
+  EXPECT_TRUE(WritePrivateProfileString("Setup", "NextFile", "3", file)) << "the value it holds needs no write";
   EXPECT_EQ(readText(file), "[Setup]\nNextFile=3\n");
   EXPECT_EQ(std::filesystem::status(file).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
