@@ -1,5 +1,6 @@
-// CPU cost of every effect at 1920 x 1080 unpaced, then the paced wall times on 640 x 480 and the
-// presentation rate on 1920 x 1080, through a real window.
+// CPU cost of every effect at 1920 x 1080 unpaced and of finding its charge limit, then, through a real
+// window, the paced wall times of Multiple Zoom In on small areas and of every effect on 640 x 480, with
+// the presentation rate on 1920 x 1080.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
+#include "display/effects/EffectCharge.h"
 #include "display/effects/RunEffect.h"
 #include "platform/gdi/RasterDC.h"
 #include "platform/gdi/SurfaceDC.h"
@@ -47,6 +50,17 @@ void BM_Effect(benchmark::State& state) {
       benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Effect)->DenseRange(0, 36)->Unit(benchmark::kMillisecond);
+
+// What finding an effect's charge limit on a small area costs: its run on 640 x 480 with nothing drawn.
+void BM_ChargeLimit(benchmark::State& state) {
+  const int effect = static_cast<int>(state.range(0));
+  const auto speed = static_cast<uint16_t>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(EffectChargeLimit(effect, 64, 48, speed));
+  state.SetLabel(EffectName(effect));
+}
+BENCHMARK(BM_ChargeLimit)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 36, 1), {0, 150}})
+    ->Unit(benchmark::kMicrosecond);
 
 class EffectWindow : public TWindow {
  public:
@@ -91,8 +105,24 @@ PacedRun runPaced(EffectWindow& window, PaintCounter& counter, MemoryPicture& pi
   return {elapsed.count(), counter.paints};
 }
 
+// The effect whose time grows most as its area shrinks, on windows of the area's size.
+void smallAreas(TApplication& app) {
+  constexpr int MULTIPLE_ZOOM_IN = 29;
+  std::printf("\nPaced, wall seconds: %s at speed 150\n", EffectName(MULTIPLE_ZOOM_IN));
+  for (const auto& [width, height] : {std::pair{640, 480}, std::pair{64, 48}, std::pair{16, 12}}) {
+    MemoryPicture picture(width, height);
+    auto* window = new EffectWindow(width, height);
+    if (!app.MakeWindow(window)) return;
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    PaintCounter paints;
+    window->host()->installEventFilter(&paints);
+    const PacedRun run = runPaced(*window, paints, picture, MULTIPLE_ZOOM_IN, 150);
+    std::printf("%4d x %-4d %8.3f\n", width, height, run.seconds);
+    std::fflush(stdout);
+  }
+}
+
 void pacedTable(TApplication& app) {
-  SetEffectPacing(true);
   MemoryPicture small(640, 480), large(1920, 1080);
   auto* window = new EffectWindow(640, 480);
   auto* fullHd = new EffectWindow(1920, 1080);
@@ -132,6 +162,8 @@ int main(int argc, char** argv) {
   SetEffectPacing(false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  SetEffectPacing(true);
+  smallAreas(app);
   pacedTable(app);
   benchmark::Shutdown();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/DrawingCost.h"
 #include "platform/ui/MessageQueue.h"
 
 int Truncated(float value) {
@@ -33,10 +34,13 @@ EffectRun::EffectRun(DeviceContext& source, int width, int height, DeviceContext
       H(height),
       a(BaseStep(width, height, SpeedFactor(effectSpeed))),
       s(Strip(a)),
-      source(source),
-      target(target),
+      source(&source),
+      target(&target),
       X(x),
       Y(y) {}
+
+EffectRun::EffectRun(ChargeMeter& meter, int width, int height, uint16_t effectSpeed)
+    : W(width), H(height), a(BaseStep(width, height, SpeedFactor(effectSpeed))), s(Strip(a)), meter(&meter) {}
 
 namespace {
 // Cuts one axis of a copy so that both its destination and its source lie within [0, length).
@@ -52,8 +56,17 @@ bool clipAxis(long long& to, long long& from, long long& extent, long long lengt
 void EffectRun::Copy(int u, int v, int w, int h, int p, int q) {
   long long u2 = u, v2 = v, w2 = w, h2 = h, p2 = p, q2 = q;
   if (!clipAxis(u2, p2, w2, W) || !clipAxis(v2, q2, h2, H)) return;
-  BitBlt(target, X + static_cast<int>(u2), Y + static_cast<int>(v2), static_cast<int>(w2), static_cast<int>(h2), source,
-         static_cast<int>(p2), static_cast<int>(q2), SRCCOPY);
+  const int left = static_cast<int>(u2), top = static_cast<int>(v2);
+  const int width = static_cast<int>(w2), height = static_cast<int>(h2);
+  if (meter)
+    meter->Drawn({left, top, left + width, top + height});
+  else
+    BitBlt(*target, X + left, Y + top, width, height, *source, static_cast<int>(p2), static_cast<int>(q2), SRCCOPY);
 }
 
-void EffectRun::Yield() { PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE); }
+void EffectRun::Yield() {
+  if (meter)
+    meter->StepEnded();
+  else
+    PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+}

@@ -4,6 +4,8 @@
 
 #include "platform/gdi/DeviceContext.h"
 
+class ChargeMeter;
+
 // Truncation toward zero of an effect's real position into a pixel coordinate or length.
 int Truncated(float value);
 
@@ -24,6 +26,9 @@ float Advanced(float position, float step);
 class EffectRun {
  public:
   EffectRun(DeviceContext& source, int width, int height, DeviceContext& target, int x, int y, uint16_t effectSpeed);
+  // A run that draws nothing: its copies, as they would reach a window of the area's size, and its steps
+  // go to the meter instead, and it does not yield.
+  EffectRun(ChargeMeter& meter, int width, int height, uint16_t effectSpeed);
 
   const int W;
   const int H;
@@ -51,8 +56,9 @@ class EffectRun {
   void Yield();
 
  private:
-  DeviceContext& source;
-  DeviceContext& target;
-  const int X;
-  const int Y;
+  DeviceContext* source = nullptr;
+  DeviceContext* target = nullptr;
+  ChargeMeter* meter = nullptr;
+  const int X = 0;
+  const int Y = 0;
 };

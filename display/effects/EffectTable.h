@@ -9,6 +9,11 @@ struct EffectEntry {
   // The pattern can end with a few pixels, a band or a last row short of the picture (odd sizes, extreme
   // steps); one last copy of the whole area then closes it, after the pattern has run as it is.
   bool EndsWithWholeCopy;
+
+  void Play(EffectRun& run) const {
+    Run(run);
+    if (EndsWithWholeCopy) run.CopyWholeArea();
+  }
 };
 
 // The entry of an effect number, or null outside 0 to EFFECT_COUNT - 1.

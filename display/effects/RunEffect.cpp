@@ -1,5 +1,6 @@
 #include "display/effects/RunEffect.h"
 
+#include "display/effects/EffectCharge.h"
 #include "display/effects/EffectRun.h"
 #include "display/effects/EffectTable.h"
 #include "platform/ui/EffectPacer.h"
@@ -8,10 +9,9 @@ void RunEffect(EffectId effect, DeviceContext& source, int width, int height, De
                uint16_t effectSpeed) {
   const EffectEntry* entry = FindEffect(effect);
   if (!entry || width <= 0 || height <= 0) return;
-  const EffectPacing pacing(effectSpeed);
+  const EffectPacing pacing(effectSpeed, [=] { return EffectChargeLimit(effect, width, height, effectSpeed); });
   EffectRun run(source, width, height, target, x, y, effectSpeed);
-  entry->Run(run);
-  if (entry->EndsWithWholeCopy) run.CopyWholeArea();
+  entry->Play(run);
 }
 
 const char* EffectName(EffectId effect) {

@@ -8,6 +8,7 @@
 // Brings the memory picture (source, width x height at its origin) onto the window (target, the area's
 // top-left corner at x, y) piece by piece in the pattern of the effect, one yield per step; the speed sets
 // the step. Ends with the whole area showing the picture. An effect number outside the table copies nothing.
+// Paced, it is charged no more than EffectChargeLimit allows.
 void RunEffect(EffectId effect, DeviceContext& source, int width, int height, DeviceContext& target, int x, int y,
                uint16_t effectSpeed);
 

@@ -40,17 +40,25 @@ class Pacer {
  public:
   bool on = true;
   int effects = 0;
-  double costScale = 1;
   std::function<void()> yieldObserver;
+  PacingClock* clock = nullptr;
 
   bool pacing() const { return on && effects > 0; }
 
+  // An effect's charges start when it does: the catch-up is for the waits within an effect.
+  void startEffect(double costScale, double chargeLimit) {
+    costScale_ = costScale;
+    chargeLimit_ = chargeLimit;
+    charged_ = 0;
+    due_ = revealed_ = now();
+  }
+
   void drawn(QWidget& host, const QRect& rect) {
-    const double callCost = DrawingCost::PER_CALL + DrawingCost::PER_ROW * rect.height();
+    const double callCost = DrawingCost::OfCall(rect.height());
     WindowDrawing& drawing = drawingOf(host);
     // Its span: its call and rows, and the pixels of the step that it changes first.
-    const Clock::time_point from = std::max(revealed_, Clock::now() - CATCH_UP);
-    revealed_ = from + duration(callCost + pixelCost(host, QRegion(rect) - drawing.changedThisStep));
+    const Clock::time_point from = std::max(revealed_, now() - CATCH_UP);
+    revealed_ = from + duration(allowed(callCost + pixelCost(host, QRegion(rect) - drawing.changedThisStep)));
     drawing.reveals.push_back({rect, from, revealed_});
     drawing.changedThisStep += rect;
     charge(callCost);
@@ -71,15 +79,15 @@ class Pacer {
   // presented, so that a frame is shown on time however long a step is charged.
   void waitForCharges() {
     for (;;) {
-      const Clock::time_point now = Clock::now();
-      if (now >= nextFrame_) {
-        present(now);
+      const Clock::time_point time = now();
+      if (time >= nextFrame_) {
+        present(time);
         // On the frame grid; a late frame starts it again.
-        nextFrame_ = nextFrame_ + DISPLAY_FRAME > now ? nextFrame_ + DISPLAY_FRAME : now + DISPLAY_FRAME;
+        nextFrame_ = nextFrame_ + DISPLAY_FRAME > time ? nextFrame_ + DISPLAY_FRAME : time + DISPLAY_FRAME;
       }
       // Asked to end, the program finishes the effect at once and closes.
-      if (now >= due_ || TerminationRequested()) break;
-      std::this_thread::sleep_until(std::min(due_, nextFrame_));
+      if (time >= due_ || TerminationRequested()) break;
+      sleepUntil(std::min(due_, nextFrame_));
     }
   }
 
@@ -115,20 +123,32 @@ class Pacer {
                             ((now - reveal.from) / std::chrono::duration<double>(reveal.to - reveal.from)));
   }
 
-  // A step's changed pixels; a window larger than the reference area is charged as that area.
   static double pixelCost(const QWidget& host, const QRegion& changed) {
-    double pixels = 0;
-    for (const QRect& rect : changed) pixels += double(rect.width()) * rect.height();
-    const double area = std::max(1.0, double(host.width()) * host.height());
-    return DrawingCost::PER_CHANGED_PIXEL * pixels * std::min(1.0, DrawingCost::REFERENCE_AREA / area);
+    return DrawingCost::OfChangedPixels(changed, double(host.width()) * host.height());
+  }
+
+  Clock::time_point now() const { return clock ? clock->Now() : Clock::now(); }
+
+  void sleepUntil(Clock::time_point when) const {
+    if (clock)
+      clock->SleepUntil(when);
+    else
+      std::this_thread::sleep_until(when);
   }
 
   Clock::duration duration(double microseconds) const {
     return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double, std::micro>(microseconds * costScale));
+        std::chrono::duration<double, std::micro>(microseconds * costScale_));
   }
 
-  void charge(double microseconds) { due_ = std::max(due_, Clock::now() - CATCH_UP) + duration(microseconds); }
+  // What is left of a charge once the effect's charges have reached their limit.
+  double allowed(double microseconds) const { return std::clamp(chargeLimit_ - charged_, 0.0, microseconds); }
+
+  void charge(double microseconds) {
+    const double charged = allowed(microseconds);
+    charged_ += charged;
+    due_ = std::max(due_, now() - CATCH_UP) + duration(charged);
+  }
 
   WindowDrawing& drawingOf(QWidget& host) {
     for (WindowDrawing& drawing : windows_)
@@ -138,6 +158,9 @@ class Pacer {
   }
 
   std::vector<WindowDrawing> windows_;
+  double costScale_ = 1;
+  double chargeLimit_ = INFINITY;
+  double charged_ = 0;  // by the running effect, before the scale
   Clock::time_point due_{};
   Clock::time_point revealed_{};  // where the next drawing's span starts
   Clock::time_point nextFrame_{};
@@ -150,13 +173,10 @@ Pacer& pacer() {
 
 }  // namespace
 
-double DrawingCost::ScaleForSpeed(unsigned speed) {
-  if (speed <= USUAL_SPEED) return 1;
-  return std::pow(USUAL_SPEED / speed, SPEED_EXPONENT);
-}
-
-EffectPacing::EffectPacing(unsigned speed) {
-  if (pacer().effects++ == 0) pacer().costScale = DrawingCost::ScaleForSpeed(speed);
+EffectPacing::EffectPacing(unsigned speed, const std::function<double()>& chargeLimit) {
+  Pacer& running = pacer();
+  if (running.effects++ > 0) return;
+  running.startEffect(DrawingCost::ScaleForSpeed(speed), running.on && chargeLimit ? chargeLimit() : INFINITY);
 }
 
 EffectPacing::~EffectPacing() {
@@ -180,3 +200,5 @@ void PaceYield() {
 void SetEffectPacing(bool on) { pacer().on = on; }
 
 void SetYieldObserver(std::function<void()> observer) { pacer().yieldObserver = std::move(observer); }
+
+void SetPacingClock(PacingClock* clock) { pacer().clock = clock; }

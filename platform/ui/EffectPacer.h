@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/DrawingCost.h"
 
 class QWidget;
 
@@ -11,31 +13,15 @@ class QWidget;
 // steps waits until the charged time has passed. The window is presented at most once per display frame
 // during the effect, and at its end. Each drawing comes to the screen in its own span of its step's charged
 // time; one charged longer than a frame comes from the top down, in the share of its rows that its span
-// has covered, as on a display whose copies took that long.
-
-// The cost model, in microseconds: each drawing call costs a fixed part and a part per row it covers; each
-// step costs a part per pixel it changed on the window (overlapping copies of one step count once). A window
-// larger than the reference area is charged as if it were that large, as a larger screen comes with a
-// faster display: presenting a whole window never costs more than presenting the reference area.
-struct DrawingCost {
-  static constexpr double PER_CALL = 607;
-  static constexpr double PER_ROW = 0.68;
-  static constexpr double PER_CHANGED_PIXEL = 0.15;
-  static constexpr double REFERENCE_AREA = 640 * 480;
-
-  // Above the usual speed an effect's charges shrink steeply, as if the display were faster too. Many
-  // effects cap their step, so speed alone barely shortens them, and a user who asks for a faster
-  // speed expects every effect to be much faster.
-  static constexpr double USUAL_SPEED = 150;
-  static constexpr double SPEED_EXPONENT = 3.5;
-  static double ScaleForSpeed(unsigned speed);
-};
+// has covered, as on a display whose copies took that long. The charges are those of DrawingCost, scaled
+// for the speed.
 
 // While one lives, the program is running an effect at `speed`: window drawing is charged and presented as
-// above.
+// above. Its charges stop accumulating once they reach what `chargeLimit` gives (in the cost model's
+// microseconds, before the speed's scale; none when empty), which is asked only when the effect is paced.
 class EffectPacing {
  public:
-  explicit EffectPacing(unsigned speed);
+  explicit EffectPacing(unsigned speed, const std::function<double()>& chargeLimit = {});
   ~EffectPacing();
   EffectPacing(const EffectPacing&) = delete;
   EffectPacing& operator=(const EffectPacing&) = delete;
@@ -55,3 +41,13 @@ void SetEffectPacing(bool on);
 
 // Test and measurement seam: called at every yield.
 void SetYieldObserver(std::function<void()> observer);
+
+// Test seam: the clock the pacing reads and waits on. While one is set, the pacing asks it for the time
+// and hands it each wait; null restores the system's steady clock.
+class PacingClock {
+ public:
+  virtual ~PacingClock() = default;
+  virtual std::chrono::steady_clock::time_point Now() = 0;
+  virtual void SleepUntil(std::chrono::steady_clock::time_point when) = 0;
+};
+void SetPacingClock(PacingClock* clock);
