@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int PaletteColors = 234;
+constexpr int GreyLevels = 256;
 constexpr long LibraryMemoryLimit = PackedDib::MaxSize;
 
 struct ErrorManager {
@@ -59,16 +60,26 @@ Orientation orientationOf(const jpeg_decompress_struct& info) {
   return Upright;
 }
 
+// The colour-table entries of the DIB: the quantizer's colours, a grey ramp for an unquantized
+// grey picture, none for a 24-bit one.
+int tableColors(const jpeg_decompress_struct& info) {
+  if (info.quantize_colors) return info.actual_number_of_colors;
+  return info.out_color_space == JCS_GRAYSCALE ? GreyLevels : 0;
+}
+
 void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
-  BITMAPINFOHEADER header = InfoHeader(static_cast<int32_t>(info.output_width),
-                                       static_cast<int32_t>(info.output_height), info.quantize_colors ? 8 : 24);
-  header.biClrUsed = info.quantize_colors ? static_cast<uint32_t>(info.actual_number_of_colors) : 0;
+  const int colors = tableColors(info);
+  BITMAPINFOHEADER header =
+      InfoHeader(static_cast<int32_t>(info.output_width), static_cast<int32_t>(info.output_height), colors ? 8 : 24);
+  header.biClrUsed = static_cast<uint32_t>(colors);
   WriteStruct(block, header);
-  if (!info.quantize_colors) return;
-  // The colour map rows come in output order, blue first; a grey map has one row.
+  // The colour map rows come in output order, blue first; a grey map has one row. Unquantized
+  // grey samples are levels themselves.
   const bool grey = info.out_color_components == 1;
-  for (int i = 0; i < info.actual_number_of_colors; ++i) {
-    const RGBQUAD entry{info.colormap[0][i], info.colormap[grey ? 0 : 1][i], info.colormap[grey ? 0 : 2][i], 0};
+  for (int i = 0; i < colors; ++i) {
+    RGBQUAD entry{uint8_t(i), uint8_t(i), uint8_t(i), 0};
+    if (info.quantize_colors)
+      entry = {info.colormap[0][i], info.colormap[grey ? 0 : 1][i], info.colormap[grey ? 0 : 2][i], 0};
     WriteStruct(block + sizeof header + sizeof(RGBQUAD) * std::size_t(i), entry);
   }
 }
@@ -89,8 +100,9 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   jpeg_read_header(&info, TRUE);
   load.orientation = orientationOf(info);
 
-  if (info.out_color_space == JCS_GRAYSCALE) PaletteDevice = true;
   if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
+  // Only a palette screen quantizes. A grey picture is 8-bit either way: elsewhere its own
+  // samples index a grey ramp, and the screen's flag is left as the screen set it.
   if (PaletteDevice) {
     info.quantize_colors = TRUE;
     info.desired_number_of_colors = PaletteColors;
@@ -110,7 +122,7 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
 
   const std::size_t rowBytes = std::size_t(info.output_width) * std::size_t(info.output_components);
   const std::size_t stride = DibStride(info.output_width, 8 * uint64_t(info.output_components));
-  const std::size_t tableBytes = info.quantize_colors ? std::size_t(info.actual_number_of_colors) * sizeof(RGBQUAD) : 0;
+  const std::size_t tableBytes = std::size_t(tableColors(info)) * sizeof(RGBQUAD);
   const std::size_t rowsAt = sizeof(BITMAPINFOHEADER) + tableBytes;
   // Every byte is written below (header, colour table, each row and its padding), so the
   // block need not be cleared first.

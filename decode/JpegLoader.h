@@ -7,7 +7,8 @@
 
 // A JPEG file as a DIB: 24-bit blue-green-red rows, or, when PaletteDevice is set, 8-bit
 // rows with at most 234 quantized colours, turned upright as its EXIF orientation says (a
-// quarter turn swaps width and height). A grey picture sets PaletteDevice. With
+// quarter turn swaps width and height). A grey picture on a true-colour screen is 8-bit with
+// a 256-level grey ramp; it leaves PaletteDevice alone, as every load does. With
 // `abortOnInput`, waiting keyboard or mouse input stops the load between rows. Errors of
 // the JPEG library give no picture and no box.
 //

@@ -39,8 +39,7 @@ std::vector<uint32_t> DrawnPixels(const PackedDib& dib);
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance = 24);
 
 // Records every message box instead of showing it, and gives each test a scratch folder. The
-// JPEG loader reads and sets the palette flag, so every test starts and ends on a true-colour
-// screen.
+// JPEG loader reads the palette flag, so every test starts and ends on a true-colour screen.
 class DecodeTest : public ::testing::Test, protected RecordedBoxes {
  protected:
   void SetUp() override { PaletteDevice = false; }

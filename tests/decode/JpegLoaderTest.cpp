@@ -68,28 +68,45 @@ TEST_F(JpegLoader, PaletteScreenQuantizesToTheChosenColours) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(JpegLoader, GreyPictureIsQuantizedAndLeavesThePaletteFlagSet) {
-  const Bytes grey = CompressJpeg(64, 16, true, [](int x, int) { return Rgb{uint8_t(x < 32 ? 0 : 255), 0, 0}; });
-  const PackedDib dib = LoadJpegFile(writeFile("grey.jpg", grey), false);
-  ASSERT_TRUE(dib);
-  EXPECT_TRUE(PaletteDevice);
-  const Loaded l = UnpackDib(dib);
-  EXPECT_EQ(l.header.biBitCount, 8);
-  EXPECT_GT(l.header.biClrUsed, 0u);
-  EXPECT_LE(l.header.biClrUsed, 234u);
-  EXPECT_EQ(l.stride, 64u);
-  for (const RGBQUAD& c : l.colors) {
-    EXPECT_EQ(c.rgbRed, c.rgbGreen);
-    EXPECT_EQ(c.rgbRed, c.rgbBlue);
-  }
-  // Black stays black and white stays white.
-  expectNear(l.colorAt(2, 8), 0, 0, 0);
-  EXPECT_EQ(l.colorAt(60, 8).rgbRed, 255);
+// Four flat bands of grey, each two blocks wide, so that the compressed levels stay exact.
+TEST_F(JpegLoader, GreyPictureIs8BitThroughAGreyRampAndLeavesTheScreenFlagAsItWas) {
+  const uint8_t bands[] = {0, 100, 200, 255};
+  const Bytes grey = CompressJpeg(64, 16, true, [&](int x, int) { return Rgb{bands[x / 16], 0, 0}; });
+  for (const bool palette : {false, true}) {
+    SCOPED_TRACE(palette ? "palette screen" : "true-colour screen");
+    PaletteDevice = palette;
+    const PackedDib dib = LoadJpegFile(writeFile("grey.jpg", grey), false);
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(PaletteDevice, palette);
+    const Loaded l = UnpackDib(dib);
+    EXPECT_EQ(l.header.biBitCount, 8);
+    EXPECT_EQ(l.stride, 64u);
+    EXPECT_EQ(l.blockSize, 40 + 4 * std::size_t(l.header.biClrUsed) + 64 * 16);
+    // A ramp from black to white: on a true-colour screen every level, so the samples are the
+    // picture's own, and on a palette screen the quantizer's levels.
+    if (palette) {
+      EXPECT_LE(l.colors.size(), 234u);
+    } else {
+      EXPECT_EQ(l.colors.size(), 256u);
+    }
+    ASSERT_GT(l.colors.size(), 1u);
+    EXPECT_EQ(l.colors.front().rgbRed, 0);
+    EXPECT_EQ(l.colors.back().rgbRed, 255);
+    for (std::size_t i = 0; i < l.colors.size(); ++i) {
+      const RGBQUAD& c = l.colors[i];
+      EXPECT_TRUE(c.rgbRed == c.rgbGreen && c.rgbRed == c.rgbBlue && c.rgbReserved == 0) << "entry " << i;
+      if (i > 0) {
+        EXPECT_GT(c.rgbRed, l.colors[i - 1].rgbRed) << "entry " << i;
+      }
+    }
+    for (int band = 0; band < 4; ++band)
+      expectNear(l.colorAt(16 * band + 8, 8), bands[band], bands[band], bands[band], 2);
 
-  // Until a window sets the flag again, colour pictures are quantized too.
-  const Loaded after = UnpackDib(LoadJpegFile(colourFile(), false));
-  EXPECT_EQ(after.header.biBitCount, 8);
-  EXPECT_GT(after.header.biClrUsed, 0u);
+    // A colour picture after it is as the screen wants: 24-bit on a true-colour screen.
+    const Loaded after = UnpackDib(LoadJpegFile(colourFile(), false));
+    EXPECT_EQ(after.header.biBitCount, palette ? 8 : 24);
+    EXPECT_EQ(after.header.biClrUsed == 0, !palette);
+  }
   EXPECT_TRUE(boxes.empty());
 }
 
