@@ -135,9 +135,9 @@ class PictureRows : public LzwLineSink {
   int pass_ = 0;
 };
 
-// What stops the load of a GIF file; each has its own box. A code stream that breaks off is
-// no fault: the rows decoded so far are the picture.
-enum class GifFault { None, CannotOpen, NotAGif, NoMemory };
+// What stops the load of a GIF file; each but a refusal by the caller's gate has its own box. A
+// code stream that breaks off is no fault: the rows decoded so far are the picture.
+enum class GifFault { None, CannotOpen, NotAGif, NoMemory, Refused };
 
 struct GifLoad {
   FileStream file;
@@ -154,11 +154,11 @@ GifFault openFile(GifLoad& load, const std::string& name) {
 }
 
 // A file that ends before its first image is as unusable as one without a signature.
-GifFault readHeader(GifLoad& load) {
+GifFault readHeader(GifLoad& load, const PictureSizeGate& gate) {
   std::optional<GifImage> image = readImageHeader(*load.in);
   if (!image) return GifFault::NotAGif;
   load.image = *image;
-  return GifFault::None;
+  return PassesGate(gate, image->width, image->height, 8) ? GifFault::None : GifFault::Refused;
 }
 
 // A block of zero bytes is never asked for (the header and colour table always come first),
@@ -182,9 +182,9 @@ GifFault decodePicture(GifLoad& load) {
   return GifFault::None;
 }
 
-GifFault loadSteps(GifLoad& load, const std::string& name) {
+GifFault loadSteps(GifLoad& load, const std::string& name, const PictureSizeGate& gate) {
   GifFault fault = openFile(load, name);
-  if (fault == GifFault::None) fault = readHeader(load);
+  if (fault == GifFault::None) fault = readHeader(load, gate);
   if (fault == GifFault::None) fault = decodePicture(load);
   return fault;
 }
@@ -199,14 +199,15 @@ PackedDib takePicture(GifFault fault, const std::string& name, PackedDib dib) {
     case GifFault::CannotOpen: show("ERROR OPENING FILE " + name, "LUMAVIST FILE ERROR"); break;
     case GifFault::NotAGif: show(name + " is not a valid GIF file", "LUMAVIST ERROR"); break;
     case GifFault::NoMemory: show("NOT ENOUGH MEMORY FOR LUMAVIST", "LUMAVIST ERROR"); break;
+    case GifFault::Refused: break;
   }
   return {};
 }
 
 }  // namespace
 
-PackedDib LoadGifFile(const std::string& name) {
+PackedDib LoadGifFile(const std::string& name, const PictureSizeGate& gate) {
   GifLoad load;
-  const GifFault fault = loadSteps(load, name);
+  const GifFault fault = loadSteps(load, name, gate);
   return takePicture(fault, name, std::move(load.dib));
 }

@@ -27,7 +27,7 @@ struct DecodedHeif {
 
 bool succeeded(const heif_error& error) { return error.code == heif_error_Ok; }
 
-LoadOutcome decode(const FileContents& file, DecodedHeif& heif) {
+LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, DecodedHeif& heif) {
   // Without the library no HEIF file can be read.
   const HeifLibrary* library = LoadHeifLibrary();
   if (!library) return LoadOutcome::Failed;
@@ -41,7 +41,8 @@ LoadOutcome decode(const FileContents& file, DecodedHeif& heif) {
   if (!succeeded(h.heif_context_get_primary_image_handle(heif.context.get(), &handle))) return LoadOutcome::Failed;
   heif.handle.reset(handle);
   const bool alpha = h.heif_image_handle_has_alpha_channel(handle) != 0;
-  if (!TrueColourSizeAllowed(h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle), alpha))
+  if (!TrueColourSizeAllowed(h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle), alpha,
+                             gate))
     return LoadOutcome::Failed;
   // A picture whose bit depth the file leaves undefined cannot be decoded, and libheif 1.15 may
   // abort the program on an assertion when asked to.
@@ -66,9 +67,9 @@ LoadOutcome decode(const FileContents& file, DecodedHeif& heif) {
 
 }  // namespace
 
-PackedDib LoadHeifFile(const std::string& name, bool abortOnInput) {
+PackedDib LoadHeifFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
   const std::optional<FileContents> contents = ReadFileContents(name);
   if (!contents) return {};
   DecodedHeif heif;
-  return FinishTrueColourLoad(decode(*contents, heif), heif.rows, abortOnInput);
+  return FinishTrueColourLoad(decode(*contents, gate, heif), heif.rows, abortOnInput);
 }

@@ -39,6 +39,7 @@ struct JpegLoad {
   std::FILE* file = nullptr;
   bool abortOnInput = false;
   const JpegShownSizeOf* shownSize = nullptr;
+  const PictureSizeGate* gate = nullptr;
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   bool created = false;
@@ -99,6 +100,8 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
   load.orientation = orientationOf(info);
+  // Sizes are told and asked for the picture as it stands; a quarter turn swaps the sides.
+  const bool quarterTurn = load.orientation >= 5;
 
   if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
   // Only a palette screen quantizes. A grey picture is 8-bit either way: elsewhere its own
@@ -110,13 +113,20 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   info.dct_method = JDCT_IFAST;
   info.do_fancy_upsampling = FALSE;
   if (*load.shownSize) {
-    // The shown size is asked for the picture as it stands; a quarter turn swaps the sides.
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
-    const bool quarterTurn = load.orientation >= 5;
     const JpegShownSize shown = quarterTurn ? (*load.shownSize)(height, width) : (*load.shownSize)(width, height);
     info.scale_num = static_cast<unsigned>(
         JpegScaleEighths(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
     info.scale_denom = 8;
+  }
+  if (*load.gate) {
+    // Asked before the decompression starts, which may already buffer the whole picture; the
+    // depth is that of the samples, before any quantizing.
+    jpeg_calc_output_dimensions(&info);
+    const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
+    const int depth = 8 * info.out_color_components;
+    if (!(quarterTurn ? (*load.gate)(height, width, depth) : (*load.gate)(width, height, depth)))
+      return LoadOutcome::Failed;
   }
   jpeg_start_decompress(&info);
 
@@ -166,7 +176,8 @@ int JpegScaleEighths(int width, int height, JpegShownSize shown) {
   return 8;
 }
 
-PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize) {
+PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize,
+                       const PictureSizeGate& gate) {
   const FileStream file = OpenEntryStream(name);
   if (!file) {
     std::fprintf(stderr, "can't open %s\n", name.c_str());
@@ -176,6 +187,7 @@ PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegSho
   load.file = file.get();
   load.abortOnInput = abortOnInput;
   load.shownSize = &shownSize;
+  load.gate = &gate;
   LoadOutcome outcome = decode(load);
   if (outcome == LoadOutcome::Picture) outcome = OrientDib(load.dib, load.orientation);
   return TakeLoadedPicture(outcome, std::move(load.dib));

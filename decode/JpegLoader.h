@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decode/PackedDib.h"
+#include "decode/PictureLimit.h"
 
 // A JPEG file as a DIB: 24-bit blue-green-red rows, or, when PaletteDevice is set, 8-bit
 // rows with at most 234 quantized colours, turned upright as its EXIF orientation says (a
@@ -16,13 +17,15 @@
 // smaller, the picture is decoded at the smallest of the library's scales (1/8, 2/8 ... 7/8)
 // that still covers it in both directions, so a shown picture is never stretched up from a
 // reduced decode and the look-ahead holds no more than the screen needs; without it, or at
-// its own size or larger, the decode is 1/1.
+// its own size or larger, the decode is 1/1. `gate` is then asked the size decoded at and may
+// refuse the picture, with no box.
 struct JpegShownSize {
   int width = 0;
   int height = 0;
 };
 using JpegShownSizeOf = std::function<JpegShownSize(int width, int height)>;
-PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize = {});
+PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize = {},
+                       const PictureSizeGate& gate = {});
 
 // The scale, in eighths (1 to 8), at which a picture of its own size is decoded to be shown at `shown`.
 int JpegScaleEighths(int width, int height, JpegShownSize shown);

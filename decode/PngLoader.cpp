@@ -16,6 +16,7 @@ void ignoreWarning(png_structp, png_const_charp) {}
 struct PngLoad {
   std::FILE* file = nullptr;
   bool abortOnInput = false;
+  const PictureSizeGate* gate = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
   HeapBytes samples;
@@ -42,7 +43,7 @@ struct PngLoad {
   const int width = int(png_get_image_width(png, info));
   const int height = int(png_get_image_height(png, info));
   const bool alpha = png_get_channels(png, info) == 4;
-  if (!TrueColourSizeAllowed(width, height, alpha)) return LoadOutcome::Failed;
+  if (!TrueColourSizeAllowed(width, height, alpha, *load.gate)) return LoadOutcome::Failed;
   const std::size_t stride = png_get_rowbytes(png, info);
   // Zeroed, so that rows a broken file never delivers stay black.
   load.samples.reset(static_cast<uint8_t*>(std::calloc(stride * std::size_t(height), 1)));
@@ -66,12 +67,13 @@ LoadOutcome decode(PngLoad& load) {
 
 }  // namespace
 
-PackedDib LoadPngFile(const std::string& name, bool abortOnInput) {
+PackedDib LoadPngFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
   const FileStream file = OpenEntryStream(name);
   if (!file) return {};
   PngLoad load;
   load.file = file.get();
   load.abortOnInput = abortOnInput;
+  load.gate = &gate;
   load.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, exitToCatchPoint, ignoreWarning);
   if (load.png) load.info = png_create_info_struct(load.png);
   if (!load.info) return TakeLoadedPicture(LoadOutcome::NoMemory, {});

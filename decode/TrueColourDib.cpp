@@ -54,11 +54,10 @@ LoadOutcome packTrueColour(const SampleRows& rows, bool abortOnInput, PackedDib&
 
 }  // namespace
 
-bool TrueColourSizeAllowed(int64_t width, int64_t height, bool alpha) {
-  if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide) return false;
-  const auto stride = static_cast<int64_t>(DibStride(uint64_t(width), 24));
-  return int64_t(sizeof(BITMAPINFOHEADER)) + stride * height <= PackedDib::MaxSize &&
-         width * (alpha ? 4 : 3) * height <= PackedDib::MaxSize;
+bool TrueColourSizeAllowed(int width, int height, bool alpha, const PictureSizeGate& gate) {
+  // Without alpha the DIB's padded rows are the larger buffer, with alpha the samples.
+  const int depth = alpha ? 32 : 24;
+  return PassesGate(gate, width, height, depth) && width > 0 && height > 0 && WithinPictureLimit(width, height, depth);
 }
 
 PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput) {

@@ -5,10 +5,7 @@
 
 #include "decode/LoadOutcome.h"
 #include "decode/PackedDib.h"
-
-// The largest width or height the format readers accept: the display core reads a
-// picture's size as 16-bit values.
-constexpr int MaxPictureSide = 65535;
+#include "decode/PictureLimit.h"
 
 // A decoded picture as a format library leaves it: top-down rows of 8-bit red, green, blue
 // and, when `alpha`, alpha samples, `stride` bytes apart.
@@ -20,9 +17,10 @@ struct SampleRows {
   bool alpha = false;
 };
 
-// True when a picture of that size may be decoded: no side above MaxPictureSide, and its
-// 24-bit DIB and its samples each within PackedDib::MaxSize.
-bool TrueColourSizeAllowed(int64_t width, int64_t height, bool alpha);
+// True when a picture of that size may be decoded: `gate` lets it through (asked first, so that
+// it hears of every picture the file names), it is not empty, and its 24-bit DIB and its
+// samples, four bytes a pixel with alpha, keep the picture limit.
+bool TrueColourSizeAllowed(int width, int height, bool alpha, const PictureSizeGate& gate = {});
 
 // The picture of a reader whose decoding ended in `outcome` with `rows`, then through
 // TakeLoadedPicture: a 24-bit information-header DIB, bottom-up, blue-green-red, each pixel's

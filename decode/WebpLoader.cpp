@@ -15,11 +15,11 @@ struct DeleteDecoder {
 };
 
 // The rows decode into `samples`, zeroed, so that rows a broken file never delivers stay black.
-LoadOutcome decode(const FileContents& file, HeapBytes& samples, SampleRows& rows) {
+LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, HeapBytes& samples, SampleRows& rows) {
   WebPBitstreamFeatures features;
   if (WebPGetFeatures(file.bytes.get(), file.size, &features) != VP8_STATUS_OK) return LoadOutcome::Failed;
   const bool alpha = features.has_alpha != 0;
-  if (!TrueColourSizeAllowed(features.width, features.height, alpha)) return LoadOutcome::Failed;
+  if (!TrueColourSizeAllowed(features.width, features.height, alpha, gate)) return LoadOutcome::Failed;
   const int stride = features.width * (alpha ? 4 : 3);
   const std::size_t size = std::size_t(stride) * std::size_t(features.height);
   samples.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
@@ -38,10 +38,10 @@ LoadOutcome decode(const FileContents& file, HeapBytes& samples, SampleRows& row
 
 }  // namespace
 
-PackedDib LoadWebpFile(const std::string& name, bool abortOnInput) {
+PackedDib LoadWebpFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
   const std::optional<FileContents> contents = ReadFileContents(name);
   if (!contents) return {};
   HeapBytes samples;
   SampleRows rows;
-  return FinishTrueColourLoad(decode(*contents, samples, rows), rows, abortOnInput);
+  return FinishTrueColourLoad(decode(*contents, gate, samples, rows), rows, abortOnInput);
 }

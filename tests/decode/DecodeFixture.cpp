@@ -31,6 +31,25 @@ Loaded UnpackDib(const PackedDib& dib) {
   return l;
 }
 
+Bytes BmpAround(const Bytes& dib, std::size_t bitsOffset) {
+  Bytes file{'B', 'M'};
+  put32(file, uint32_t(14 + dib.size())), put32(file, 0), put32(file, uint32_t(14 + bitsOffset));
+  file.insert(file.end(), dib.begin(), dib.end());
+  return file;
+}
+
+Bytes WithFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t height) {
+  for (std::size_t i = 0; i + 8 < file.size(); ++i) {
+    if (file[i] == 0xFF && file[i + 1] == frameMarker) {  // length and precision come first
+      file[i + 5] = uint8_t(height >> 8), file[i + 6] = uint8_t(height);
+      file[i + 7] = uint8_t(width >> 8), file[i + 8] = uint8_t(width);
+      return file;
+    }
+  }
+  ADD_FAILURE() << "no frame marker";
+  return file;
+}
+
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance) {
   EXPECT_NEAR(c.rgbRed, r, tolerance);
   EXPECT_NEAR(c.rgbGreen, g, tolerance);

@@ -35,6 +35,12 @@ Loaded UnpackDib(const PackedDib& dib);
 // (where a run-length encoded picture leaves holes), top row first; empty when nothing is drawn.
 std::vector<uint32_t> DrawnPixels(const PackedDib& dib);
 
+// A BMP file around a DIB whose bits start `bitsOffset` bytes into it.
+Bytes BmpAround(const Bytes& dib, std::size_t bitsOffset);
+
+// A JPEG file with the picture size in its start-of-frame marker rewritten.
+Bytes WithFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t height);
+
 // Each of the colour's channels within `tolerance` of red, green and blue.
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance = 24);
 

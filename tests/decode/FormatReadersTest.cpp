@@ -19,7 +19,7 @@ Rgba quadrants(int x, int y) {
   return x < Width / 2 ? Rgba{0, 0, 255, alpha} : Rgba{255, 255, 255, alpha};
 }
 
-using Reader = std::function<PackedDib(const std::string&, bool)>;
+using Reader = PackedDib (*)(const std::string& name, bool abortOnInput, const PictureSizeGate& gate);
 
 struct Format {
   const char* name;
@@ -55,7 +55,7 @@ class FormatReaders : public DecodeTest {
 TEST_F(FormatReaders, EveryKindIsA24BitBottomUpDibWithAlphaOverBlack) {
   for (const Format& format : formats) {
     SCOPED_TRACE(format.name);
-    const PackedDib dib = format.read(write(format), false);
+    const PackedDib dib = format.read(write(format), false, {});
     ASSERT_TRUE(dib);
     const Loaded l = UnpackDib(dib);
     EXPECT_EQ(l.header.biSize, 40u);
@@ -88,11 +88,11 @@ TEST_F(FormatReaders, BrokenFilesGiveWhatCouldBeReadAndNeverABox) {
   for (const Format& format : formats) {
     SCOPED_TRACE(format.name);
     const Bytes whole = format.encode(quadrants);
-    EXPECT_FALSE(format.read(writeFile(std::string("empty-") + format.name, Bytes{}), false));
-    EXPECT_FALSE(format.read(writeFile(std::string("text-") + format.name, Bytes(200, 'x')), false));
-    EXPECT_FALSE(
-        format.read(writeFile(std::string("head-") + format.name, Bytes(whole.begin(), whole.begin() + 20)), false));
-    EXPECT_FALSE(format.read(path("missing"), false));
+    EXPECT_FALSE(format.read(writeFile(std::string("empty-") + format.name, Bytes{}), false, {}));
+    EXPECT_FALSE(format.read(writeFile(std::string("text-") + format.name, Bytes(200, 'x')), false, {}));
+    EXPECT_FALSE(format.read(writeFile(std::string("head-") + format.name, Bytes(whole.begin(), whole.begin() + 20)),
+                             false, {}));
+    EXPECT_FALSE(format.read(path("missing"), false, {}));
   }
   // A PNG that breaks off in its pixels keeps the rows it had, black below them. Noise below
   // the top quadrants keeps the compressed rows long, so the cut falls among them.
@@ -122,10 +122,10 @@ TEST_F(FormatReaders, WaitingInputStopsTheLoadOnlyWhenAsked) {
     SCOPED_TRACE(format.name);
     const std::string file = write(format);
     QueueSyntheticInput(0x0100);  // key down
-    EXPECT_FALSE(format.read(file, true));
-    EXPECT_TRUE(format.read(file, false));
+    EXPECT_FALSE(format.read(file, true, {}));
+    EXPECT_TRUE(format.read(file, false, {}));
     ClearSyntheticInput();
-    EXPECT_TRUE(format.read(file, true));
+    EXPECT_TRUE(format.read(file, true, {}));
   }
   EXPECT_TRUE(boxes.empty());
 }

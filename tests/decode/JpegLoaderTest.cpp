@@ -127,28 +127,11 @@ TEST_F(JpegLoader, DamagedAndForeignFiles) {
   EXPECT_TRUE(boxes.empty());
 }
 
-namespace {
-
-// Rewrites the picture size in the file's start-of-frame marker.
-Bytes withFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t height) {
-  for (std::size_t i = 0; i + 8 < file.size(); ++i) {
-    if (file[i] == 0xFF && file[i + 1] == frameMarker) {  // length and precision come first
-      file[i + 5] = uint8_t(height >> 8), file[i + 6] = uint8_t(height);
-      file[i + 7] = uint8_t(width >> 8), file[i + 8] = uint8_t(width);
-      return file;
-    }
-  }
-  ADD_FAILURE() << "no frame marker";
-  return file;
-}
-
-}  // namespace
-
 TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
   // The block for 60000 × 60000 is refused: the memory box.
   EXPECT_FALSE(
-      LoadJpegFile(writeFile("huge.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000)), false));
+      LoadJpegFile(writeFile("huge.jpg", WithFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000)), false));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "NOT ENOUGH MEMORY TO RUN LUMAVIST");
   EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
@@ -159,7 +142,7 @@ TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
   boxes.clear();
   const Bytes progressive = CompressJpeg(16, 16, false, flat, 90, true);
   EXPECT_TRUE(LoadJpegFile(writeFile("small.jpg", progressive), false));
-  EXPECT_FALSE(LoadJpegFile(writeFile("forged.jpg", withFrameSize(progressive, 0xC2, 20000, 20000)), false));
+  EXPECT_FALSE(LoadJpegFile(writeFile("forged.jpg", WithFrameSize(progressive, 0xC2, 20000, 20000)), false));
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -257,7 +240,7 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
 TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
   const std::string file =
-      writeFile("forged.jpg", withFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
+      writeFile("forged.jpg", WithFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
   const PackedDib dib = LoadJpegFile(file, false, [](int, int) { return JpegShownSize{1080, 1080}; });
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, 2250);

@@ -1,3 +1,5 @@
+#include <QFileInfo>
+
 #include "DecodeFixture.h"
 #include "GifBuilder.h"
 #include "JpegBuilder.h"
@@ -13,14 +15,6 @@ Bytes blockBytes(const PackedDib& dib) {
 }
 
 }  // namespace
-
-// A BMP file around a DIB, its bits right behind the header and colour table.
-Bytes bmpAround(const Bytes& dib, std::size_t bitsOffset) {
-  Bytes file{'B', 'M'};
-  put32(file, uint32_t(14 + dib.size())), put32(file, 0), put32(file, uint32_t(14 + bitsOffset));
-  file.insert(file.end(), dib.begin(), dib.end());
-  return file;
-}
 
 using PictureTool = DecodeTest;
 
@@ -40,7 +34,7 @@ TEST_F(PictureTool, DecodeWritesRunLengthAndCoreHeaderPicturesAsValidFiles) {
   const struct {
     const char* name;
     Bytes file;
-  } cases[] = {{"rle8.bmp", bmpAround(rle, 40 + 16)}, {"core.bmp", bmpAround(core, 12 + 48)}};
+  } cases[] = {{"rle8.bmp", BmpAround(rle, 40 + 16)}, {"core.bmp", BmpAround(core, 12 + 48)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string in = writeFile(c.name, c.file);
@@ -92,5 +86,41 @@ TEST_F(PictureTool, PaletteOptionDecodesAsOnAPaletteScreen) {
     const PackedDib written = ReadBitmapFile(out);
     ASSERT_TRUE(written);
     EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(blockBytes(written).data()).biBitCount, palette ? 8 : 24);
+  }
+}
+
+// Tiny files whose headers claim pictures past the readers' limit are refused before anything
+// is decoded, with the size and the limit said, and no file is written.
+TEST_F(PictureTool, DecodeRefusesAPicturePastTheReadersLimitAndWritesNothing) {
+  Bytes bmp;
+  putInfoHeader(bmp, 30000, 30000, 24);
+  bmp.resize(bmp.size() + 64);
+  GifSpec gif;
+  gif.width = gif.height = 65535;
+  gif.pixels.assign(16, 1);
+  const struct {
+    const char* name;
+    Bytes file;
+    const char* size;
+  } cases[] = {
+      {"huge.jpg",
+       WithFrameSize(CompressJpeg(16, 16, false,
+                                  [](int, int) {
+                                    return Rgb{1, 2, 3};
+                                  }),
+                     0xC0, 20000, 20000),
+       "20000 x 20000 pixels at 24 bits"},
+      {"huge.gif", BuildGif(gif), "65535 x 65535 pixels at 8 bits"},
+      {"huge.bmp", BmpAround(bmp, 40), "30000 x 30000 pixels at 24 bits"},
+  };
+  const std::string out = path("out.bmp");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string in = writeFile(c.name, c.file);
+    const ToolRun run = RunPictureTool({"decode", QString::fromStdString(in), QString::fromStdString(out)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors,
+              in + ": a picture of " + c.size + " is past the limit of 65535 pixels a side and 1024 MiB a picture\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
   }
 }

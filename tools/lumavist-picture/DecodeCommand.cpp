@@ -3,12 +3,25 @@
 #include "Commands.h"
 #include "decode/BitmapFile.h"
 #include "decode/DecodePicture.h"
+#include "decode/PackedDib.h"
 #include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
+#include "decode/PictureLimit.h"
 
 PackedDib loadPicture(const std::string& name) {
+  // The readers' own limit, asked before anything is decoded, so that a picture past it is
+  // refused with its size and the limit said instead of a memory box or nothing.
+  const auto withinLimit = [&name](int width, int height, int bitsPerPixel) {
+    if (WithinPictureLimit(width, height, bitsPerPixel)) return true;
+    std::fprintf(stderr,
+                 "%s: a picture of %d x %d pixels at %d bits is past the limit of %d pixels a side and %lld MiB"
+                 " a picture\n",
+                 name.c_str(), width, height, bitsPerPixel, MaxPictureSide,
+                 static_cast<long long>(PackedDib::MaxSize >> 20));
+    return false;
+  };
   const PictureKind kind = PictureKindOf(name);
-  if (kind != PictureKind::Sound) return DecodePicture(kind, name, false);
+  if (kind != PictureKind::Sound) return DecodePicture(kind, name, false, {}, withinLimit);
   std::fprintf(stderr, "%s: not a picture (.bmp, .gif, .jpg, .png, .webp, .heic or .avif)\n", name.c_str());
   return {};
 }

@@ -13,7 +13,8 @@ const CommandEntry commands[] = {
     {"decode", DecodeCommand,
      "decode FILE OUT.bmp [--palette]   read FILE with the reader its ending selects and write\n"
      "                                  the picture as a BMP file; --palette decodes as on a\n"
-     "                                  256-colour screen. Exit 0: a picture came back, 1: none,\n"
+     "                                  256-colour screen. Exit 0: a picture came back, 1: none\n"
+     "                                  (a picture past the readers' size limit is not decoded),\n"
      "                                  2: it could not be written"},
     {"render", RenderCommand,
      "render FILE OUT.bmp [WIDTHxHEIGHT]   draw FILE alone, enlarged to fit, on a true-colour area of\n"
