@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogs/DialogWithHelp.h"
 #include "dialogs/LibraryChoice.h"
 #include "dialogs/PicturesChoice.h"
+#include "platform/system/FileFault.h"
 #include "platform/ui/Controls.h"
 
+class InstallRecord;
 class TWindow;
 
 // The application's main window in the normal run mode: the display settings of section
@@ -29,11 +32,11 @@ class TMainDialog : public TDialogWithHelp {
   virtual SaveOutcome saveSettings();
   // The first empty slot of the display-window table, or null when all are taken.
   virtual TWindow** findFreeDisplaySlot();
-  // The installation's file work (ScreenSaverInstallation.cpp). Each reports nothing: a file
-  // that cannot be copied or deleted leaves the installation incomplete.
-  virtual void copyFile(const std::string& destinationName, const std::string& sourceName,
+  // The installation's file work (ScreenSaverInstallation.cpp). Each says whether it succeeded;
+  // a copy is complete or not made, and deleting a file that is not there succeeds.
+  virtual bool copyFile(const std::string& destinationName, const std::string& sourceName,
                         const std::string& destinationDirectory, const std::string& sourceDirectory);
-  virtual void deleteFile(const std::string& name, const std::string& directory);
+  virtual bool deleteFile(const std::string& name, const std::string& directory);
   // Whether the named file is in the data directory or one of the system directories.
   virtual bool isInstalled(const std::string& name);
 
@@ -44,6 +47,11 @@ class TMainDialog : public TDialogWithHelp {
   void editLibrary(TMessage&);
   void deleteLibrary(TMessage&);
   void installOrRemove(TMessage&);
+  // Both return the file they could not write or delete, having left the home as it was (a
+  // failed removal as far as it got: pressing Remove again goes on from there).
+  std::optional<FileFault> installSaver();
+  std::optional<FileFault> removeSaver();
+  std::optional<FileFault> installSaverInto(InstallRecord& record);
   void closeSlideWindows();
 
   std::string libraryAtSetup;

@@ -1,22 +1,27 @@
 #include "platform/system/ScreenSaverRegistry.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/system/Directories.h"
 #include "platform/system/WholeFile.h"
+#include "platform/system/XResourceFile.h"
+#include "platform/system/XScreenSaverFile.h"
+#include "platform/system/XScreenSaverSettings.h"
 
 namespace {
 
 // Far beyond any daemon's settings file.
 constexpr std::uintmax_t kMaxDaemonFileSize = 4u << 20;
 
-// An entry of the programs list: its name in quotes, then the shell command the daemon runs,
-// then the resource's line end ("\n" and a continuation backslash).
-constexpr std::string_view kEntryHead = "  \"Lumavist\"  ";
-constexpr std::string_view kEntryTail = " /s --root \\n\\";
+constexpr const char* kEntryName = "Lumavist";
+// How the daemon runs a saver: full screen on its own root window.
+constexpr std::string_view kCommandTail = " /s --root";
 
 std::filesystem::path xscreensaverFile() { return HomeDirectory() / ".xscreensaver"; }
 
@@ -43,75 +48,99 @@ std::string execQuoted(const std::string& text) {
   return quoted + "\"";
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find('\n', start);
-    const size_t next = end == std::string::npos ? text.size() : end + 1;
-    lines.push_back(text.substr(start, next - start));
-    start = next;
+// The blanks of a command, as the daemon may have reflowed them, count as one space.
+std::string squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\t';
+    if (!blank || (!out.empty() && out.back() != ' ')) out += blank ? ' ' : c;
   }
-  return lines;
+  return out;
 }
 
-bool isOurEntry(const std::string& line) {
-  const std::string_view body = std::string_view(line).substr(0, line.ends_with('\n') ? line.size() - 1 : line.size());
-  return body.starts_with(kEntryHead) && body.ends_with(kEntryTail);
+bool isOurEntry(const ProgramEntry& entry) {
+  return entry.name == kEntryName && squeezed(entry.command).ends_with(kCommandTail);
 }
 
-bool isProgramsHead(const std::string& line) {
-  const size_t first = line.find_first_not_of(" \t");
-  return first != std::string::npos && line.compare(first, 9, "programs:") == 0;
+// "lumavist for ann on Fri Jan  1 09:00:00 2027", as the daemon's dialog signs its files.
+std::string signature() {
+  const passwd* account = getpwuid(getuid());
+  const std::string user =
+      account != nullptr && account->pw_name != nullptr && *account->pw_name != '\0' ? account->pw_name : "<unknown>";
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[64];
+  std::strftime(date, sizeof date, "%a %b %e %H:%M:%S %Y", &local);
+  return "lumavist for " + user + " on " + date;
 }
 
-// The text without our entries, and with ours first in the programs list when `entry` is given;
-// nothing changes when the list does not go on past its first line.
-std::string withEntry(const std::string& text, const std::string* entry) {
-  std::string result;
-  for (const std::string& line : linesOf(text)) {
-    if (isOurEntry(line)) continue;
-    result += line;
-    const std::string_view body = std::string_view(line).substr(0, line.find_last_not_of("\r\n") + 1);
-    if (entry && isProgramsHead(line) && body.ends_with('\\') && line.ends_with('\n')) result += *entry + "\n";
-  }
-  return result;
-}
-
-void editXScreenSaverFile(const std::string* entry) {
+std::optional<FileFault> registerWithXScreenSaver(const std::filesystem::path& program, InstallRecord& record) {
+  // A line break cannot be part of a command of the daemon's list.
+  if (program.string().find('\n') != std::string::npos) return std::nullopt;
+  const ProgramEntry entry{true, {}, kEntryName, shellQuoted(program.string()) + std::string(kCommandTail)};
   const std::filesystem::path target = ReplacementTarget(xscreensaverFile());
   std::string text;
-  if (ReadWholeFile(target, text, kMaxDaemonFileSize) != WholeFileRead::Read) return;
-  const std::string edited = withEntry(text, entry);
-  if (edited != text) ReplaceWholeFile(target, edited);
+  switch (ReadWholeFile(target, text, kMaxDaemonFileSize)) {
+    case WholeFileRead::Read: {
+      const std::optional<std::string> edited =
+          WithProgramAdded(WithProgramsRemoved(text, isOurEntry), FormatProgramEntry(entry));
+      if (edited && *edited != text && !ReplaceWholeFile(target, *edited))
+        return FileFault{FileFault::Action::Write, target};
+      return std::nullopt;
+    }
+    case WholeFileRead::Missing: {
+      const std::optional<std::filesystem::path> defaultsFile = FindXScreenSaverDefaults();
+      std::string defaults;
+      if (!defaultsFile || ReadWholeFile(*defaultsFile, defaults, kMaxDaemonFileSize) != WholeFileRead::Read)
+        return std::nullopt;
+      const std::string written =
+          NewXScreenSaverSettings(XResourceFile::Parse(defaults, kXScreenSaverClass), {entry}, signature());
+      if (!ReplaceWholeFile(target, written)) return FileFault{FileFault::Action::Write, target};
+      record.noteFile(target, WithProgramsRemoved(written, isOurEntry));
+      return std::nullopt;
+    }
+    case WholeFileRead::Failed: break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void RegisterScreenSaver(const std::filesystem::path& program) {
-  const std::string entry = std::string(kEntryHead) + shellQuoted(program.string()) + std::string(kEntryTail);
-  editXScreenSaverFile(&entry);
-
+std::optional<FileFault> RegisterScreenSaver(const std::filesystem::path& program, InstallRecord& record) {
   const std::filesystem::path theme = themeFile();
-  if (!EnsureDirectory(theme.parent_path())) return;
-  ReplaceWholeFile(theme,
-                   "[Desktop Entry]\n"
-                   "Type=Application\n"
-                   "Name=Lumavist\n"
-                   "Comment=Pictures of your own libraries, one after another, with transition effects\n"
-                   "TryExec=" +
-                       program.string() +
-                       "\n"
-                       "Exec=" +
-                       execQuoted(program.string()) +
-                       " /s\n"
-                       "StartupNotify=false\n"
-                       "Terminal=false\n"
-                       "Categories=Screensaver;\n");
+  // Screensaver is a category reserved to the desktops named with it: MATE's and Xfce's savers.
+  const bool written = record.makeFolder(theme.parent_path()) &&
+                       ReplaceWholeFile(theme,
+                                        "[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name=Lumavist\n"
+                                        "Comment=Pictures of your own libraries, one after another, with "
+                                        "transition effects\n"
+                                        "TryExec=" +
+                                            program.string() +
+                                            "\n"
+                                            "Exec=" +
+                                            execQuoted(program.string()) +
+                                            " /s\n"
+                                            "StartupNotify=false\n"
+                                            "Terminal=false\n"
+                                            "Categories=Screensaver;\n"
+                                            "OnlyShowIn=MATE;XFCE;\n");
+  if (!written) return FileFault{FileFault::Action::Write, theme};
+  record.noteFile(theme);
+  return registerWithXScreenSaver(program, record);
 }
 
-void UnregisterScreenSaver() {
-  editXScreenSaverFile(nullptr);
-  std::error_code error;
-  std::filesystem::remove(themeFile(), error);
+std::optional<FileFault> UnregisterScreenSaver() {
+  const std::filesystem::path target = ReplacementTarget(xscreensaverFile());
+  std::string text;
+  if (ReadWholeFile(target, text, kMaxDaemonFileSize) == WholeFileRead::Read) {
+    if (const std::string edited = WithProgramsRemoved(text, isOurEntry);
+        edited != text && !ReplaceWholeFile(target, edited))
+      return FileFault{FileFault::Action::Write, target};
+  }
+  const std::filesystem::path theme = themeFile();
+  if (::unlink(theme.c_str()) != 0 && errno != ENOENT) return FileFault{FileFault::Action::Delete, theme};
+  return std::nullopt;
 }

@@ -9,6 +9,10 @@
 
 namespace {
 
+std::filesystem::path temporaryFor(const std::filesystem::path& target) {
+  return target.parent_path() / (target.filename().string() + ".tmp");
+}
+
 bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -70,7 +74,7 @@ bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& te
   // A file its owner made read-only is not replaced behind their back (a rename would).
   if (existed && (::access(target.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0)) return false;
   const mode_t mode = existed ? (info.st_mode & 07777) : 0666;
-  const std::filesystem::path temporary = target.parent_path() / (target.filename().string() + ".tmp");
+  const std::filesystem::path temporary = temporaryFor(target);
   // A writer killed earlier may have left its copy; under the caller's lock nobody else uses it.
   ::unlink(temporary.c_str());
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
@@ -82,4 +86,14 @@ bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& te
     return false;
   }
   return true;
+}
+
+bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+  const std::filesystem::path temporary = temporaryFor(target);
+  ::unlink(temporary.c_str());
+  std::error_code error;
+  if (std::filesystem::copy_file(source, temporary, error) && ::rename(temporary.c_str(), target.c_str()) == 0)
+    return true;
+  ::unlink(temporary.c_str());
+  return false;
 }

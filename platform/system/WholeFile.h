@@ -35,3 +35,8 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 // Callers that may race with another writer of the same file hold a lock around it. False, and
 // the file as it was, when the file is read-only or the copy cannot be written or renamed.
 bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text);
+
+// Copies the source over the target the same way: a complete copy, with the source's mode, renamed
+// over the target. False, and the target as it was, when the source cannot be read or the copy
+// cannot be written or renamed.
+bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target);
