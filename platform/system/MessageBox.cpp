@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -24,13 +28,37 @@ QMessageBox::Icon iconFor(unsigned flags) {
   }
 }
 
+// The program's window kept above the others (the screen saver's), when one shows.
+QWindow* programWindowKeptOnTop() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && (widget->windowFlags() & Qt::WindowStaysOnTopHint) && widget->windowHandle())
+      return widget->windowHandle();
+  return nullptr;
+}
+
+// The text on one line: each run of blanks that holds a line break becomes one space.
+std::string onOneLine(const std::string& text) {
+  std::string line;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find_first_not_of(" \t\r\n", at), text.size());
+    if (end == at) {
+      line += text[at++];
+      continue;
+    }
+    const std::string_view blanks(text.data() + at, end - at);
+    line += blanks.find_first_of("\r\n") == std::string_view::npos ? std::string(blanks) : " ";
+    at = end;
+  }
+  return line;
+}
+
 }  // namespace
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer newAnswerer) { answerer() = std::move(newAnswerer); }
 
 void AnswerMessageBoxesOnStandardError() {
   SetMessageBoxAnswerer([](const MessageBoxRecord& box) {
-    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), onOneLine(box.text).c_str());
     switch (box.flags & MB_TYPEMASK) {
       case MB_YESNO:
       case MB_YESNOCANCEL: return IDYES;
@@ -44,7 +72,17 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   if (!qApp) return IDOK;
 
   QMessageBox box(iconFor(flags), QString::fromStdString(caption), QString::fromStdString(text));
-  if (flags & MB_SYSTEMMODAL) box.setWindowModality(Qt::ApplicationModal);
+  // Above every window, as Windows puts its system-modal boxes.
+  if (flags & MB_SYSTEMMODAL) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  }
+  // A window manager keeps a box above a window kept on top (the screen saver, which it may
+  // also raise to its full-screen layer) only when the box belongs to that window.
+  if (QWindow* keptOnTop = programWindowKeptOnTop()) {
+    box.winId();
+    box.windowHandle()->setTransientParent(keptOnTop);
+  }
   struct Choice {
     QMessageBox::StandardButton button;
     int result;
@@ -62,6 +100,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   for (const Choice& c : choices) buttons |= c.button;
   box.setStandardButtons(buttons);
   ModalLoopScope modal;
+  const ShownCursor pointer;
   const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const Choice& c : choices)
     if (c.button == pressed) return c.result;

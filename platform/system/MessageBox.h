@@ -29,7 +29,8 @@ struct MessageBoxRecord {
 };
 
 // Shows a modal box and returns the button the user chose. The box runs its own
-// event loop, so no idle work happens while it is up.
+// event loop, so no idle work happens while it is up. The mouse cursor shows while it is up,
+// even where the program hides it; a system-modal box stays above every other window.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
 // The one seam of the service: while an answerer is installed, no box is shown;
@@ -39,5 +40,6 @@ using MessageBoxAnswerer = std::function<int(const MessageBoxRecord&)>;
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
 // Installs the answerer of an unattended run: each box becomes the line "caption: text" on
-// standard error and is answered with its first button (Yes or OK).
+// standard error (its line breaks, with the blanks around them, one space) and is answered
+// with its first button (Yes or OK).
 void AnswerMessageBoxesOnStandardError();

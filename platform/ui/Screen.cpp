@@ -31,3 +31,13 @@ int ShowCursor(bool show) {
   }
   return count;
 }
+
+ShownCursor::ShownCursor() {
+  int count = ShowCursor(true);
+  raised_ = 1;
+  for (; count < 0; ++raised_) count = ShowCursor(true);
+}
+
+ShownCursor::~ShownCursor() {
+  for (; raised_ > 0; --raised_) ShowCursor(false);
+}

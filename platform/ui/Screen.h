@@ -12,3 +12,17 @@ POINT GetCursorPos();
 // Hides the mouse cursor over the program's windows while the display count is below zero (it
 // starts at 0; each hide lowers it, each show raises it); returns the new count.
 int ShowCursor(bool show);
+
+// While it lives the mouse cursor is shown, whatever the display count was; the count it found
+// comes back when it goes. A box the user must answer shows its pointer even over a screen
+// saver that hides it.
+class ShownCursor {
+ public:
+  ShownCursor();
+  ~ShownCursor();
+  ShownCursor(const ShownCursor&) = delete;
+  ShownCursor& operator=(const ShownCursor&) = delete;
+
+ private:
+  int raised_ = 0;
+};

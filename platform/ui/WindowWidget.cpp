@@ -90,8 +90,21 @@ bool WindowWidget::event(QEvent* event) {
   // On another screen the window may have another device pixel ratio, and its surface with it.
   if (event->type() == QEvent::ScreenChangeInternal)
     if (TWindow* moved = window()) moved->hostResized();
-  if (owner && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
-    owner->PostMessage(WM_ACTIVATE, event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE, 0);
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      toldInactive_ = false;
+      if (owner) owner->PostMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+      break;
+    // A modal box or dialog that blocks the window takes the activation from it, as on Windows,
+    // even when the window manager has not yet given the window the activation; the
+    // deactivation that follows says nothing new.
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+      if (owner && !toldInactive_) owner->PostMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+      toldInactive_ = true;
+      break;
+    default: break;
+  }
   return QWidget::event(event);
 }
 

@@ -31,6 +31,8 @@ class WindowWidget final : public QWidget, public HostLink {
   void send(unsigned message, unsigned wParam, intptr_t lParam);
   void sendMouse(unsigned baseMessage, QMouseEvent* event);
   void sendKey(bool down, QKeyEvent* event);
+
+  bool toldInactive_ = false;  // WM_ACTIVATE has said the window lost the activation
 };
 
 // The virtual-key code of a Qt key, 0 when it has none.

@@ -221,6 +221,38 @@ TEST_F(WindowTest, LosingActivationReachesTheWindowThroughTheQueue) {
   EXPECT_EQ(activations, (std::vector<unsigned>{0}));
 }
 
+// A modal box or dialog that blocks a window takes the activation from it, whether or not the
+// window manager had given it to the window yet; each loss reaches the window once.
+TEST_F(WindowTest, ABlockingModalWindowTakesTheActivationAndEachLossIsSaidOnce) {
+  constexpr QEvent::Type kActivate = QEvent::WindowActivate, kDeactivate = QEvent::WindowDeactivate,
+                         kBlocked = QEvent::WindowBlocked, kUnblocked = QEvent::WindowUnblocked;
+  const struct {
+    const char* what;
+    std::vector<QEvent::Type> events;
+    std::vector<unsigned> said;
+  } cases[] = {
+      {"blocked before it was activated", {kBlocked}, {WA_INACTIVE}},
+      {"blocked while active, then the box activated", {kActivate, kBlocked, kDeactivate}, {WA_ACTIVE, WA_INACTIVE}},
+      {"blocked once it had lost the activation", {kActivate, kDeactivate, kBlocked}, {WA_ACTIVE, WA_INACTIVE}},
+      {"active again after the box",
+       {kBlocked, kUnblocked, kActivate, kDeactivate},
+       {WA_INACTIVE, WA_ACTIVE, WA_INACTIVE}},
+  };
+  for (const auto& c : cases) {
+    ProbeWindow probe;  // never shown, so the platform neither activates nor blocks it
+    probe.Attr.Style &= ~WS_VISIBLE;
+    ASSERT_TRUE(probe.Create());
+    std::vector<unsigned> said;
+    probe.Respond(WM_ACTIVATE, [&](TMessage& m) { said.push_back(m.WParam); });
+    for (QEvent::Type type : c.events) {
+      QEvent event(type);
+      QCoreApplication::sendEvent(probe.host(), &event);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said, c.said) << c.what;
+  }
+}
+
 // The application loop: the main window's end ends the run; idle work runs inside a step.
 class LoopApplication : public TApplication {
  public:

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "XSession.h"
 #include "platform/profile/PrivateProfile.h"
@@ -40,12 +42,7 @@ class SaverOnXTest : public ::testing::Test {
     set("Setup", "AutoSize", "1");
     set("Effects", "SelectedEffects", " ");
   }
-  void TearDown() override {
-    if (saver.state() != QProcess::NotRunning) {
-      saver.kill();
-      saver.waitForFinished();
-    }
-  }
+  void TearDown() override { endSaver(); }
   void set(const char* section, const char* key, const std::string& value) {
     ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
   }
@@ -55,6 +52,22 @@ class SaverOnXTest : public ::testing::Test {
     variables["XDG_CURRENT_DESKTOP"] = "";
     x.start(saver, LUMAVIST_BINARY_DIR "/lumavist", {"/s"}, variables);
     ASSERT_EQ(saver.state(), QProcess::Running);
+  }
+  // The two entries that show a box: a file that is not there, and one that is not a GIF.
+  struct BadEntry {
+    const char* what;
+    std::string path;
+    const char* caption;
+  };
+  std::vector<BadEntry> badEntries() {
+    const std::string missing = (home.path() / "gone.bmp").string(), broken = (home.path() / "broken.gif").string();
+    std::ofstream(broken) << "not a picture";
+    return {{"a missing file", missing, "LUMAVIST FILE ERROR"}, {"a file that is not a GIF", broken, "LUMAVIST ERROR"}};
+  }
+  void endSaver() {
+    if (saver.state() == QProcess::NotRunning) return;
+    saver.kill();
+    saver.waitForFinished();
   }
   bool showsHalves(unsigned long window, int width, int height) {
     return x.pixel(window, width / 2, height / 4) == kRed && x.pixel(window, width / 2, height * 3 / 4) == kBlue;
@@ -102,6 +115,44 @@ TEST_F(SaverOnXTest, AsADaemonsHackItDrawsInTheGivenWindowAndEndsOnSigtermWithin
   EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
   EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(saver.exitCode(), 0);
+}
+
+// The saver is kept above every other window; the box of a bad entry comes above it all the same,
+// with the cursor the saver hides, and once it is answered the saver ends (the box took its
+// activation).
+TEST_F(SaverOnXTest, ABadEntrysBoxComesAboveTheSaverWithTheCursorAndItsAnswerEndsTheSaver) {
+  for (const BadEntry& bad : badEntries()) {
+    set("L0", "File0", bad.path);
+    set("Setup", "NextFile", "1");
+    startSaver();
+    std::vector<XSession::ManagedWindow> stack;
+    const auto place = [&](const std::string& title) {
+      for (size_t i = 0; i < stack.size(); ++i)
+        if (stack[i].title == title) return int(i);
+      return -1;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+          stack = x.stacking();
+          return place(bad.caption) >= 0 && place("ScreenSaver.Lumavist") >= 0;
+        },
+        20s))
+        << bad.what << ": no box beside the saver";
+    EXPECT_GT(place(bad.caption), place("ScreenSaver.Lumavist")) << bad.what << ": the box opened below the saver";
+    const QString box = QString::number(stack[size_t(place(bad.caption))].id);
+    ASSERT_TRUE(x.run("xdotool", {"mousemove", "--window", box, "20", "20"}));
+    EXPECT_TRUE(waitUntil([&] { return x.cursorVisible(); }, 5s)) << bad.what << ": no cursor over the box";
+    // Once more with the pointer on the box: a window manager that restacks the saver later (on
+    // its activation, into its full-screen layer) keeps the box above it.
+    stack = x.stacking();
+    EXPECT_GT(place(bad.caption), place("ScreenSaver.Lumavist")) << bad.what << ": the saver came over the box";
+    EXPECT_EQ(saver.state(), QProcess::Running) << bad.what << ": ended before the box was answered";
+
+    ASSERT_TRUE(x.run("xdotool", {"windowactivate", "--sync", box, "key", "Return"}));
+    EXPECT_TRUE(saver.waitForFinished(10000)) << bad.what << ": the saver goes on after the box";
+    EXPECT_EQ(saver.exitCode(), 0) << bad.what;
+    endSaver();
+  }
 }
 
 // The sound and CD libraries, with the audio stack they pull in, are loaded only when a show

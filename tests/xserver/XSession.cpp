@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace {
 
@@ -79,14 +80,45 @@ unsigned long XSession::rootPixmapProperty(const char* name) const {
   return value;
 }
 
+std::vector<XSession::ManagedWindow> XSession::stacking() const {
+  std::vector<ManagedWindow> windows;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, root(), XInternAtom(display_, "_NET_CLIENT_LIST_STACKING", False), 0, 1024, False,
+                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    const auto* ids = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+      char* name = nullptr;
+      XFetchName(display_, ids[i], &name);
+      windows.push_back({ids[i], name ? name : ""});
+      if (name) XFree(name);
+    }
+  }
+  if (data) XFree(data);
+  return windows;
+}
+
+bool XSession::cursorVisible() const {
+  XFixesCursorImage* cursor = XFixesGetCursorImage(display_);
+  if (!cursor) return false;
+  bool visible = false;
+  for (int i = 0; i < int(cursor->width) * int(cursor->height) && !visible; ++i)
+    visible = ((cursor->pixels[i] >> 24) & 0xFF) != 0;  // ARGB: the alpha
+  XFree(cursor);
+  return visible;
+}
+
 void XSession::start(QProcess& process, const QString& program, const QStringList& arguments,
-                     const std::map<QString, QString>& environment) const {
+                     const std::map<QString, QString>& environment, QProcess::ProcessChannelMode channels) const {
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
   variables.insert("DISPLAY", QString::fromStdString(name_));
   variables.remove("QT_QPA_PLATFORM");
   for (const auto& [name, value] : environment) variables.insert(name, value);
   process.setProcessEnvironment(variables);
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setProcessChannelMode(channels);
   process.start(program, arguments);
   process.waitForStarted();
 }

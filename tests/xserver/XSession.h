@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
@@ -29,10 +30,20 @@ class XSession {
   unsigned long root() const;
   // A value of a pixmap property of the root, or 0.
   unsigned long rootPixmapProperty(const char* name) const;
+  // The windows the window manager manages, from the bottom of its stacking order to the top.
+  struct ManagedWindow {
+    unsigned long id = 0;
+    std::string title;
+  };
+  std::vector<ManagedWindow> stacking() const;
+  // Whether the cursor the pointer shows now has a pixel that is not transparent.
+  bool cursorVisible() const;
 
-  // Starts a program on this display with these variables added to the test's environment.
+  // Starts a program on this display with these variables added to the test's environment; its
+  // standard error goes to the test's unless `channels` keeps it.
   void start(QProcess& process, const QString& program, const QStringList& arguments,
-             const std::map<QString, QString>& environment) const;
+             const std::map<QString, QString>& environment,
+             QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) const;
   // Runs a command on this display to its end; false when it fails.
   bool run(const QString& program, const QStringList& arguments) const;
 
