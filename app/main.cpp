@@ -60,8 +60,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
   const HackTarget hack = TakeHackOptions(arguments, DaemonSaverWindow());
   const std::string commandTail = session.restoresSession() ? std::string() : tailOf(arguments);
-  // Under the tests, boxes do not wait for a user.
-  if (const char* testing = std::getenv("LUMAVIST_TESTING"); testing && *testing) AnswerMessageBoxesOnStandardError();
+  // Under the tests, boxes do not wait for a user; nor in a daemon's window, whose daemon keeps
+  // the input and the screen: there a box's text goes to standard error and the show goes on.
+  const char* testing = std::getenv("LUMAVIST_TESTING");
+  if ((testing && *testing) || (ModeOf(commandTail) == RunMode::Saver && hack.kind != HackTarget::Kind::None))
+    AnswerMessageBoxesOnStandardError();
 
   TShowApplication application("ScreenSaver.Lumavist", commandTail, SW_SHOWNORMAL);
   application.Hack = hack;

@@ -58,7 +58,7 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
   if (name == nullptr) return false;
   if (const FileOpenResult opened = TestFileOpen(*name); opened != FileOpenResult::Opened) {
     reportUnopenableFile(*name, opened);
-    PostMessage(WM_CLOSE);
+    if (ClosesAfterFileError()) PostMessage(WM_CLOSE);
     return false;
   }
   const PictureKind kind = PictureKindOf(*name);
@@ -133,8 +133,10 @@ bool TDisplayWindow::RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& 
   return ::RenderPicture(Render, *this, hdc, x, y, dib, width, height);
 }
 
+bool TDisplayWindow::DeadlinePassed() const { return GetTickCount() > Deadline; }
+
 bool TDisplayWindow::IsTimeUp() {
-  if (GetTickCount() <= Deadline) return false;
+  if (!DeadlinePassed()) return false;
   Deadline = GetTickCount() + Interval;
   return true;
 }
@@ -157,14 +159,14 @@ void TDisplayWindow::PlaySoundFile(std::string& name) { ::PlaySoundFile(SoundEna
 
 void TDisplayWindow::PlayCdFrom(const std::string& position) { ::PlayCdFrom(Cd, *this, position); }
 
-void TDisplayWindow::ReportNextWork(bool onlyInputHelps) {
+void TDisplayWindow::ReportNextWork(bool onlyInputHelps, bool nextEntryAtDeadline) {
   TApplication* application = GetApplication();
   if (!application) return;
   if (!PendingSound.empty())
     application->NoIdleWorkUntil(GetTickCount() + TApplication::kLongestIdleWait);
   else if (onlyInputHelps)
     application->NoIdleWorkBeforeAnEvent();
-  else if (PictureReady)
+  else if (PictureReady || nextEntryAtDeadline)
     application->NoIdleWorkUntil(Deadline + 1);
 }
 

@@ -32,10 +32,14 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   void SetupWindow() override;
 
   // Loads the entry `name` (null: nothing, false): tests that the file opens (if not, the
-  // file error box, then the window closes itself), then sends it by its ending, case ignored,
-  // to the BMP, GIF or JPEG reader (abortOnInput goes to the JPEG reader: stop when input
-  // waits), or anything else to PlaySoundFile. True when a picture is now in Dib.
+  // file error box, then the window closes itself when ClosesAfterFileError), then sends it by
+  // its ending, case ignored, to the BMP, GIF or JPEG reader (abortOnInput goes to the JPEG
+  // reader: stop when input waits), or anything else to PlaySoundFile. True when a picture is
+  // now in Dib.
   virtual bool LoadPicture(const std::string* name, bool abortOnInput);
+  // Whether the file error box of LoadPicture closes the window; a window that takes no input
+  // goes on with its next entry instead.
+  virtual bool ClosesAfterFileError() const { return true; }
   // The picture as a BMP file at path (decode/BitmapFile).
   virtual bool WriteBitmapFile(PackedDib& dib, const std::string& path);
   // A new picture of the window's rectangle (0, 0, width, height).
@@ -55,6 +59,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   virtual bool RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
   // True, and the deadline re-armed one interval from now, once the tick count is past it.
   virtual bool IsTimeUp();
+  // The tick count is past the deadline (nothing re-armed).
+  bool DeadlinePassed() const;
   // The next picture is due one full interval from now.
   virtual void RestartTimer();
   // The screen saver's next entry into EntryPath; null (nothing written) for an empty library.
@@ -69,8 +75,9 @@ class TDisplayWindow : public TWindow, public RenderCalls {
 
   // The end of a show step: tells the application's loop when the show next has work. A sound
   // waiting for the device is tried again soon; `onlyInputHelps` (nothing to show until the user
-  // acts) waits for input; otherwise a loaded picture waits for its deadline.
-  void ReportNextWork(bool onlyInputHelps);
+  // acts) waits for input; otherwise a loaded picture, or a next entry that is not taken before
+  // the deadline, waits for the deadline.
+  void ReportNextWork(bool onlyInputHelps, bool nextEntryAtDeadline = false);
 
   // Set-up of a slide or screen saver window: starts the CD behind the show when CD play is
   // chosen (a slide window only while no show of this run has started it).

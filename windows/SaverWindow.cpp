@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "decode/PictureKind.h"
 #include "display/effects/SelectedEffects.h"
 #include "platform/system/Directories.h"
 #include "platform/system/Random.h"
 #include "platform/ui/DesktopSaverHold.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Wallpaper.h"
 #include "settings/Settings.h"
@@ -68,10 +70,13 @@ void TSaverWindow::IdleStep() {
     ReportNextWork(libraryEmpty_);
     return;
   }
-  if (!PictureReady) {
+  if (!PictureReady && (!entryPassedOver_ || DeadlinePassed())) {
     const std::string* entry = NextLibraryFile();
     libraryEmpty_ = entry == nullptr;
     PictureReady = LoadPicture(entry, true);
+    // Input that waits may have stopped the load: the entry may be good, and the next is due.
+    entryPassedOver_ = entry && !PictureReady && PictureKindOf(*entry) != PictureKind::Sound &&
+                       !PeekMessage(WM_KEYFIRST, WM_KEYLAST) && !PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST);
   }
   if (IsTimeUp() && Dib && PictureReady) {
     const RECT area = GetClientRect();
@@ -79,7 +84,7 @@ void TSaverWindow::IdleStep() {
     RenderPicture(*dc, 0, 0, Dib, area.width(), area.height());
     PictureReady = false;
   }
-  ReportNextWork(libraryEmpty_);
+  ReportNextWork(libraryEmpty_, entryPassedOver_);
 }
 
 void TSaverWindow::DefWndProc(TMessage& message) {
@@ -108,6 +113,8 @@ void TSaverWindow::DefWndProc(TMessage& message) {
   }
   TDisplayWindow::DefWndProc(message);
 }
+
+bool TSaverWindow::ClosesAfterFileError() const { return !drawsForDaemon(); }
 
 // Nothing starts a screen saver over this one.
 void TSaverWindow::wmSysCommand(TMessage& message) {

@@ -25,6 +25,8 @@ class TSaverWindow : public TDisplayWindow {
   void SetupWindow() override;
   void DefWndProc(TMessage& message) override;
   void IdleStep() override;
+  // Not while it draws for a daemon: no one could answer the box there, and the show goes on.
+  bool ClosesAfterFileError() const override;
 
   // What closing does before the window goes (the CD saved, the wallpaper left), then the end
   // of the process at once: a daemon that ends its saver has already taken the screen back.
@@ -44,5 +46,8 @@ class TSaverWindow : public TDisplayWindow {
   void wmSysCommand(TMessage& message);
 
   bool libraryEmpty_ = false;
+  // The last entry gave no picture (it could not be opened or decoded): the next one waits for
+  // the deadline, so a library of bad entries is passed over one entry per interval.
+  bool entryPassedOver_ = false;
   std::unique_ptr<DesktopSaverHold> desktopSaverHold_;
 };

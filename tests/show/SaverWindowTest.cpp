@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ShowFixture.h"
 #include "platform/ui/MessageQueue.h"
@@ -181,6 +182,54 @@ TEST_F(SaverWindowTest, AnEntryThatCannotBeOpenedClosesTheSaverAfterItsBox) {
   EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
   EXPECT_NE(boxes[0].text.find(missing), std::string::npos);
   EXPECT_TRUE(programEnded());
+}
+
+// An entry that gives no picture is passed over, and the next entry waits for the deadline: the
+// show goes on at its own pace, and a library of nothing but bad entries does not keep the
+// loop busy. Where no one can answer a box (a daemon's window), a missing file is passed over
+// like the others.
+TEST_F(SaverWindowTest, EntriesThatGiveNoPictureArePassedOverOneAtEachDeadline) {
+  const auto file = [&](const std::string& name, const char* content) {
+    const std::string path = (home.path() / name).string();
+    if (content) std::ofstream(path) << content;
+    return path;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> bad;
+    bool inDaemonsWindow;
+    size_t boxesEach;
+  } cases[] = {
+      {"GIFs that are not GIFs", {file("one.gif", "not a picture"), file("two.gif", "\x89PNG\r\n")}, false, 1},
+      {"damaged PNGs", {file("one.png", "\x89PNG\r\n"), file("two.png", "GIF89a")}, false, 0},
+      {"missing files in a daemon's window", {file("gone.bmp", nullptr), file("lost.bmp", nullptr)}, true, 1},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    library(0, "Bad", {c.bad[0], c.bad[1], picture("red.bmp", kRed)});
+    setting("Setup", "CurrentLibrary", "L0");
+    setting("Setup", "NextFile", "1");
+    setting("Setup", "Pictures", "1");
+    setting("Setup", "AutoSize", "1");
+    TSaverWindow& saver = startSaver();
+    if (c.inDaemonsWindow) saver.Attr.ForeignParent = 1;
+    idle();
+    idle();
+    EXPECT_EQ(settingInFile("Setup", "NextFile"), "2") << c.what;
+    EXPECT_EQ(app->TakeIdleQuiet(), IdleQuiet{saver.Deadline + 1}) << c.what;
+    for (int step = 0; step < 3; ++step) idle();
+    EXPECT_EQ(settingInFile("Setup", "NextFile"), "2") << c.what << ": taken before the deadline";
+    now = saver.Deadline + 1;
+    idle();
+    EXPECT_EQ(settingInFile("Setup", "NextFile"), "3") << c.what;
+    EXPECT_EQ(boxes.size(), 2 * c.boxesEach) << c.what;
+    now = saver.Deadline + 1;
+    idle();
+    EXPECT_EQ(centre(saver), kRed) << c.what;
+    EXPECT_FALSE(programEnded()) << c.what;
+    app.reset();
+    settle();
+  }
 }
 
 TEST_F(SaverWindowTest, AnEmptyLibraryShowsTheDesktopAndWaitsForInput) {

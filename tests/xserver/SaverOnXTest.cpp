@@ -46,11 +46,12 @@ class SaverOnXTest : public ::testing::Test {
   void set(const char* section, const char* key, const std::string& value) {
     ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
   }
-  void startSaver(const std::map<QString, QString>& environment = {}) {
+  void startSaver(const std::map<QString, QString>& environment = {},
+                  QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
     std::map<QString, QString> variables = environment;
     variables["LUMAVIST_HOME"] = QString::fromStdString(home.path().string());
     variables["XDG_CURRENT_DESKTOP"] = "";
-    x.start(saver, LUMAVIST_BINARY_DIR "/lumavist", {"/s"}, variables);
+    x.start(saver, LUMAVIST_BINARY_DIR "/lumavist", {"/s"}, variables, channels);
     ASSERT_EQ(saver.state(), QProcess::Running);
   }
   // The two entries that show a box: a file that is not there, and one that is not a GIF.
@@ -58,11 +59,16 @@ class SaverOnXTest : public ::testing::Test {
     const char* what;
     std::string path;
     const char* caption;
+    std::string line;  // the box on one line
   };
   std::vector<BadEntry> badEntries() {
     const std::string missing = (home.path() / "gone.bmp").string(), broken = (home.path() / "broken.gif").string();
     std::ofstream(broken) << "not a picture";
-    return {{"a missing file", missing, "LUMAVIST FILE ERROR"}, {"a file that is not a GIF", broken, "LUMAVIST ERROR"}};
+    return {{"a missing file", missing, "LUMAVIST FILE ERROR",
+             "LUMAVIST FILE ERROR: File " + missing +
+                 " does not exist. You must either make the file available or remove it from the library.\n"},
+            {"a file that is not a GIF", broken, "LUMAVIST ERROR",
+             "LUMAVIST ERROR: " + broken + " is not a valid GIF file\n"}};
   }
   void endSaver() {
     if (saver.state() == QProcess::NotRunning) return;
@@ -152,6 +158,28 @@ TEST_F(SaverOnXTest, ABadEntrysBoxComesAboveTheSaverWithTheCursorAndItsAnswerEnd
     EXPECT_TRUE(saver.waitForFinished(10000)) << bad.what << ": the saver goes on after the box";
     EXPECT_EQ(saver.exitCode(), 0) << bad.what;
     endSaver();
+  }
+}
+
+// A hack can take no input: a bad entry's box is a line on standard error instead, and the show
+// goes on with the next entry.
+TEST_F(SaverOnXTest, AsADaemonsHackABadEntryIsALineOnStandardErrorAndTheShowGoesOn) {
+  const Window daemonWindow = XCreateSimpleWindow(x.display(), x.root(), 0, 0, 320, 240, 0, 0, 0);
+  XMapWindow(x.display(), daemonWindow);
+  XSync(x.display(), False);
+  for (const BadEntry& bad : badEntries()) {
+    set("L0", "File0", bad.path);
+    set("L0", "File1", (home.path() / "halves.bmp").string());
+    set("Setup", "NextFile", "1");
+    XClearWindow(x.display(), daemonWindow);
+    XSync(x.display(), False);
+    startSaver({{"XSCREENSAVER_WINDOW", QString("0x%1").arg(daemonWindow, 0, 16)}}, QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([&] { return showsHalves(daemonWindow, 320, 240); }, 20s)) << bad.what << ": no next picture";
+    EXPECT_EQ(saver.state(), QProcess::Running) << bad.what;
+    for (const XSession::ManagedWindow& window : x.stacking()) EXPECT_NE(window.title, bad.caption) << bad.what;
+    saver.terminate();
+    ASSERT_TRUE(saver.waitForFinished(5000));
+    EXPECT_TRUE(saver.readAllStandardError().toStdString().find(bad.line) != std::string::npos) << bad.what;
   }
 }
 
