@@ -6,6 +6,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Window.h"
+#include "resources/Dialog5.h"
 #include "settings/Settings.h"
 #include "windows/DisplayWindowTable.h"
 #include "windows/SaverWindow.h"
@@ -84,6 +85,13 @@ void TSaverApplication::reportTableQuiet() {
     // Only a handler can open a slide window, and handlers run on events.
     TApplication::IdleQuietReported({});
   }
+}
+
+void TSaverApplication::EndProgram() {
+  if (TheMainDialog)
+    TheMainDialog->PostMessage(WM_COMMAND, MainDialogControl::Exit);
+  else
+    TApplication::EndProgram();
 }
 
 void TSaverApplication::NewSaverWindow() { TheSaverWindow = new TSaverWindow(nullptr, ""); }

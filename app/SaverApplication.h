@@ -55,6 +55,9 @@ class TSaverApplication : public TApplication {
   // comes; the loop may wait only while every open slide window has reported, and then until
   // the soonest of their ticks.
   void IdleQuietReported(const IdleQuiet& quiet) override;
+  // With the main dialog open, as its Exit ends the program: the dialog's settings are saved
+  // first, and an interval that is not a number keeps it open, saying so.
+  void EndProgram() override;
 
  private:
   void reportTableQuiet();

@@ -89,6 +89,7 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** 
   Respond<TSlideWindow>(WM_GETMINMAXINFO, &TSlideWindow::wmGetMinMaxInfo);
   Respond<TSlideWindow>(WM_LBUTTONDOWN, &TSlideWindow::wmLButtonDown);
   Respond<TSlideWindow>(WM_KEYDOWN, &TSlideWindow::wmKeyDown);
+  Respond<TSlideWindow>(WM_CHAR, &TSlideWindow::wmChar);
 }
 
 TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed,
@@ -525,12 +526,29 @@ void TSlideWindow::wmKeyDown(TMessage& message) {
         enterFullScreen(true);
       break;
     case VK_ESCAPE: leaveFullScreen(); break;
+    case VK_PAUSE: toggleMode(message); break;
     case VK_HOME:
       if (!KeyList.empty()) postShowEntry(1, true, false);
       break;
     case VK_END:
       if (!KeyList.empty()) postShowEntry(int(KeyList.size()), true, false);
       break;
+    default: DefWndProc(message); break;
+  }
+}
+
+// The keys that type a character: q and Ctrl+W close the window as its close box does (the program
+// ends with its main window), Ctrl+Q ends the program, p toggles the advance as the mode button.
+void TSlideWindow::wmChar(TMessage& message) {
+  switch (message.WParam) {
+    case 'q':
+    case 'Q':
+    case ControlCharacter('W'): PostMessage(WM_CLOSE); break;
+    case ControlCharacter('Q'):
+      if (TApplication* application = GetApplication()) application->Quit();
+      break;
+    case 'p':
+    case 'P': toggleMode(message); break;
     default: DefWndProc(message); break;
   }
 }

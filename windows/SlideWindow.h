@@ -102,6 +102,7 @@ class TSlideWindow : public TDisplayWindow {
   void wmGetMinMaxInfo(TMessage& message);
   void wmLButtonDown(TMessage& message);
   void wmKeyDown(TMessage& message);
+  void wmChar(TMessage& message);
 
   TButton* buttons[6];
   // A copy of the whole picture area as last drawn through memory; a grid or a collage needs

@@ -1,9 +1,11 @@
 #include "platform/ui/Application.h"
 
+#include <QApplication>
 #include <QBasicTimer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimerEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -57,6 +59,20 @@ TApplication::~TApplication() {
 }
 
 bool TApplication::CanClose() { return !MainWindow || MainWindow->CanClose(); }
+
+void TApplication::Quit() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->raise();
+      modal->activateWindow();
+      return;
+    }
+  EndProgram();
+}
+
+void TApplication::EndProgram() {
+  if (MainWindow) MainWindow->PostMessage(WM_CLOSE);
+}
 
 int TApplication::Run() {
   InitMainWindow();

@@ -53,6 +53,10 @@ class TApplication {
   virtual void InitMainWindow() {}
   virtual void IdleAction() {}
   virtual bool CanClose();
+  // The user's command to end the program, given in any of its windows. While a modal dialog or
+  // box is open that only brings it to the front: it waits for an answer, and what has been typed
+  // into it is not thrown away. Otherwise EndProgram.
+  void Quit();
 
   // Makes the window on screen and hands the object to the framework; null (and the object
   // deleted) when it cannot be made.
@@ -83,6 +87,8 @@ class TApplication {
  protected:
   // Where both reports arrive; the application keeps the soonest until it is taken.
   virtual void IdleQuietReported(const IdleQuiet& quiet);
+  // How Quit ends the program: the main window is closed as its close box closes it.
+  virtual void EndProgram();
 
  private:
   std::unique_ptr<IdleWait> wait_;

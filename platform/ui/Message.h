@@ -45,6 +45,9 @@ constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 constexpr unsigned WM_USER = 0x0400;
 
+// The character WM_CHAR gives for Ctrl with a letter ('A' … 'Z'): Ctrl+A 1 … Ctrl+Z 26.
+constexpr unsigned ControlCharacter(char letter) { return static_cast<unsigned>(letter - 'A' + 1); }
+
 // Response-table keys of child-control notifications: ID_FIRST + control id.
 constexpr unsigned ID_FIRST = 0x8000;
 

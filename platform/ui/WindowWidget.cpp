@@ -66,6 +66,17 @@ unsigned virtualKeyOf(int qtKey) {
   }
 }
 
+unsigned characterOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers & Qt::AltModifier) return 0;
+  if (modifiers & Qt::ControlModifier) {
+    const int key = event.key();
+    return key >= Qt::Key_A && key <= Qt::Key_Z ? ControlCharacter(static_cast<char>(key)) : 0;
+  }
+  const QString text = event.text();
+  return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
 WindowWidget::WindowWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -171,10 +182,13 @@ void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) { sendMouse(WM_MOUSEMOVE, event); }
 
+// A key that types goes on with the character it types, as Windows' TranslateMessage does.
 void WindowWidget::sendKey(bool down, QKeyEvent* event) {
   const bool alt = event->modifiers() & Qt::AltModifier;
   const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-  send(message, virtualKeyOf(event->key()), MAKELONG(static_cast<unsigned>(event->count()), event->nativeScanCode()));
+  const intptr_t repeatAndScan = MAKELONG(static_cast<unsigned>(event->count()), event->nativeScanCode());
+  send(message, virtualKeyOf(event->key()), repeatAndScan);
+  if (const unsigned typed = down ? characterOf(*event) : 0) send(WM_CHAR, typed, repeatAndScan);
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) { sendKey(true, event); }

@@ -37,3 +37,8 @@ class WindowWidget final : public QWidget, public HostLink {
 
 // The virtual-key code of a Qt key, 0 when it has none.
 unsigned virtualKeyOf(int qtKey);
+
+// The character a key press types, for WM_CHAR: what the key types on the keyboard's layout,
+// and with Ctrl a letter's control character (Ctrl+A 1 … Ctrl+Z 26), as on Windows; 0 for a key
+// that types nothing and for any key with Alt.
+unsigned characterOf(const QKeyEvent& event);

@@ -12,18 +12,36 @@
 
 #include "ShowFixture.h"
 #include "dialogs/MainDialog.h"
+#include "media/CdPlayer.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Window.h"
 #include "resources/Dialog5.h"
 #include "settings/PictureLibraries.h"
+#include "settings/Settings.h"
+#include "support/MciLog.h"
 #include "windows/SlideWindow.h"
 
 namespace {
 
 enum : int { kStop = 101, kMode = 102, kPrevious = 103, kNext = 104, kGoto = 105, kFullScreen = 106 };
 
+// A key as the keyboard gives it: the key, the text it types and the modifiers held.
+struct KeyPress {
+  const char* name;
+  Qt::Key key;
+  const char* text;
+  Qt::KeyboardModifiers modifiers;
+};
+const KeyPress kP{"p", Qt::Key_P, "p", {}}, kQ{"q", Qt::Key_Q, "q", {}},
+    kShiftQ{"Shift+Q", Qt::Key_Q, "Q", Qt::ShiftModifier}, kCtrlW{"Ctrl+W", Qt::Key_W, "w", Qt::ControlModifier},
+    kCtrlQ{"Ctrl+Q", Qt::Key_Q, "q", Qt::ControlModifier};
+
 class SlideWindowTest : public ShowFixture {
  protected:
+  void press(TWindowsObject& window, const KeyPress& k) {
+    QTest::sendKeyEvent(QTest::Click, window.host(), k.key, QString::fromLatin1(k.text), k.modifiers);
+  }
   // Red, green, a sound, blue: the library most tests step through.
   void fourEntries() {
     library(0, "Colours",
@@ -103,6 +121,152 @@ TEST_F(SlideWindowTest, KeysStepTheShowAndHomeAndEndJump) {
     settle();
     EXPECT_EQ(shownColour(show), k.colour) << k.key;
   }
+}
+
+TEST_F(SlideWindowTest, KeysToggleTheAdvanceAsItsButtonAndFullScreenAndEscapeOnlyLeavesFullScreen) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  serve();
+  ASSERT_EQ(shownColour(show), kRed);
+  const struct {
+    KeyPress key;
+    bool manual, fullScreen;
+  } presses[] = {
+      {kP, true, false},
+      {{"Pause", Qt::Key_Pause, "", {}}, false, false},
+      {{"Shift+P", Qt::Key_P, "P", Qt::ShiftModifier}, true, false},
+      {{"Ctrl+P", Qt::Key_P, "p", Qt::ControlModifier}, true, false},
+      {{"Escape", Qt::Key_Escape, "\x1b", {}}, true, false},
+      {{"F", Qt::Key_F, "f", {}}, true, true},
+      {{"Escape", Qt::Key_Escape, "\x1b", {}}, true, false},
+      {{"F11", Qt::Key_F11, "", {}}, true, true},
+      {{"F11", Qt::Key_F11, "", {}}, true, false},
+  };
+  for (const auto& p : presses) {
+    press(show, p.key);
+    settle();
+    EXPECT_EQ(show.ManualMode, p.manual) << p.key.name;
+    EXPECT_EQ(show.controlById(kMode)->GetText(), p.manual ? "Auto" : "Manual") << p.key.name;
+    EXPECT_EQ(show.FullScreen, p.fullScreen) << p.key.name;
+    EXPECT_EQ(shownColour(show), kRed) << p.key.name;
+    EXPECT_EQ(openSlides(), 1) << p.key.name;
+  }
+  click(show, kMode);
+  EXPECT_FALSE(show.ManualMode) << "the key and the button turn the same switch";
+}
+
+// The close box, q and Ctrl+W take one way out: the CD position is saved, the slot is free for the
+// next Start and the table is served without the window.
+TEST_F(SlideWindowTest, QAndCtrlWCloseTheWindowAsItsCloseBoxDoes) {
+  fourEntries();
+  MciLog cd;
+  cd.answers["status cdaudio number of tracks wait"] = "12";
+  cd.answers["status cdaudio length wait"] = "3692000";
+  ASSERT_TRUE(WriteSetting(Setting::PlayOrder, "1"));
+  startProgram();
+  const struct {
+    const char* name;
+    std::function<void(TSlideWindow&)> close;
+    std::string position;  // where the CD stands when the window closes
+  } ways[] = {
+      {"the close box", [](TSlideWindow& show) { show.host()->close(); }, "01:00:10:00"},
+      {"q", [this](TSlideWindow& show) { press(show, kQ); }, "02:00:10:00"},
+      {"Shift+Q", [this](TSlideWindow& show) { press(show, kShiftQ); }, "03:00:10:00"},
+      {"Ctrl+W", [this](TSlideWindow& show) { press(show, kCtrlW); }, "04:00:10:00"},
+  };
+  for (const auto& way : ways) {
+    CdStarted = false;  // each window is the run's first to play the CD
+    cd.answers["status cdaudio position"] = way.position;
+    click(mainDialog(), MainDialogControl::Start);
+    ASSERT_NE(slide(0), nullptr) << way.name;
+    serve();
+    cd.take();
+    way.close(*slide(0));
+    settle();
+    EXPECT_EQ(openSlides(), 0) << way.name;
+    EXPECT_FALSE(programEnded()) << way.name;
+    EXPECT_EQ(ReadSettingText({Setting::LastPosition, SettingReader::CdPlayer}), way.position) << way.name;
+    const std::vector<std::string> sent = cd.take();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "stop cdaudio"), sent.end()) << way.name;
+    serve(2);
+  }
+  CdStarted = false;
+}
+
+TEST_F(SlideWindowTest, AKeyPressedDuringAShowStepActsWhenTheStepIsOver) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  serve();
+  {
+    ShowStepScope step;
+    press(show, kP);
+    settle();
+    EXPECT_FALSE(show.ManualMode);
+  }
+  settle();
+  EXPECT_TRUE(show.ManualMode);
+  {
+    ShowStepScope step;
+    press(show, kQ);
+    settle();
+    EXPECT_EQ(openSlides(), 1) << "the window does not go under its step";
+  }
+  settle();
+  EXPECT_EQ(openSlides(), 0);
+}
+
+// Ctrl+Q is the main dialog's Exit from any show window: what the dialog holds is saved and every
+// window closes; an interval that is not a number keeps everything open, with the dialog's box.
+TEST_F(SlideWindowTest, CtrlQEndsTheProgramAsTheMainDialogsExit) {
+  fourEntries();
+  startProgram();
+  click(mainDialog(), MainDialogControl::Start);
+  click(mainDialog(), MainDialogControl::Start);
+  serve();
+  ASSERT_EQ(openSlides(), 2);
+
+  typeInterval("x");
+  press(*slide(1), kCtrlQ);
+  settle();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Display Interval must be numeric");
+  EXPECT_FALSE(programEnded());
+  EXPECT_EQ(openSlides(), 2);
+
+  typeInterval("7");
+  press(*slide(1), kCtrlQ);
+  settle();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(programEnded());
+  EXPECT_EQ(openSlides(), 0);
+  EXPECT_EQ(settingInFile("MainSetup", "DisplayInterval"), "7");
+}
+
+// A dialog waiting for an answer is not dismissed under the user: Ctrl+Q brings it forward and
+// nothing ends, then or when it is answered.
+TEST_F(SlideWindowTest, CtrlQWhileADialogWaitsForAnAnswerBringsTheDialogForward) {
+  fourEntries();
+  TSlideWindow& show = startShow();
+  serve();
+  QWidget* waiting = nullptr;
+  QWidget* activeAfterCtrlQ = nullptr;
+  QTimer::singleShot(0, [&] {
+    waiting = QApplication::activeModalWidget();
+    ASSERT_NE(waiting, nullptr);
+    show.host()->activateWindow();
+    press(show, kCtrlQ);
+    settle();
+    activeAfterCtrlQ = QApplication::activeWindow();
+    EXPECT_FALSE(programEnded());
+    EXPECT_EQ(QApplication::activeModalWidget(), waiting);
+    QTest::keyClick(waiting, Qt::Key_Escape);
+  });
+  click(mainDialog(), MainDialogControl::Effects);
+  EXPECT_NE(waiting, nullptr);
+  EXPECT_EQ(activeAfterCtrlQ, waiting);
+  serve(2);
+  EXPECT_FALSE(programEnded());
+  EXPECT_EQ(openSlides(), 1);
 }
 
 TEST_F(SlideWindowTest, AWindowWaitingForTheUserNeverHoldsUpAnAutomaticOne) {
@@ -259,6 +423,20 @@ TEST_F(SlideWindowTest, PicturesGivenToTheProgramAreItsOneWindowALibraryThatIsNo
   click(show, kStop);
   settle();
   EXPECT_TRUE(programEnded());
+}
+
+TEST_F(SlideWindowTest, InTheViewerQCtrlWAndCtrlQEndTheProgram) {
+  const std::vector<std::string> given{picture("red.bmp", kRed), picture("green.bmp", kGreen)};
+  for (const KeyPress& key : {kQ, kCtrlW, kCtrlQ}) {
+    startProgram("", TSaverApplication::UnstoredShow{"Given", given});
+    ASSERT_NE(slide(), nullptr);
+    serve();
+    press(*slide(), key);
+    settle();
+    EXPECT_TRUE(programEnded()) << key.name;
+    EXPECT_EQ(openSlides(), 0) << key.name;
+    app.reset();
+  }
 }
 
 TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {

@@ -181,6 +181,40 @@ TEST_F(WindowTest, InputReachesResponsesAsWindowsMessages) {
   EXPECT_EQ(got[1].WParam, VK_ESCAPE);
 }
 
+// Each press of a key that types goes on with WM_CHAR, as on Windows; releases type nothing.
+TEST_F(WindowTest, AKeyThatTypesSendsItsCharacterAfterTheKeyDown) {
+  struct Sent {
+    unsigned message, wParam;
+    bool operator==(const Sent&) const = default;
+  };
+  std::vector<Sent> got;
+  for (unsigned message : {WM_KEYDOWN, WM_CHAR})
+    window->Respond(message, [&got, message](TMessage& m) { got.push_back({message, m.WParam}); });
+  const Sent shift{WM_KEYDOWN, VK_SHIFT}, control{WM_KEYDOWN, VK_CONTROL};
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  const struct {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<Sent> sent;
+  } cases[] = {
+      {"q", Qt::Key_Q, "q", {}, {{WM_KEYDOWN, 'Q'}, {WM_CHAR, 'q'}}},
+      {"Shift+q", Qt::Key_Q, "Q", Qt::ShiftModifier, {shift, {WM_KEYDOWN, 'Q'}, {WM_CHAR, 'Q'}}},
+      {"Ctrl+Q", Qt::Key_Q, "q", Qt::ControlModifier, {control, {WM_KEYDOWN, 'Q'}, {WM_CHAR, 0x11}}},
+      {"Ctrl+Shift+W", Qt::Key_W, "W", ctrlShift, {shift, control, {WM_KEYDOWN, 'W'}, {WM_CHAR, 0x17}}},
+      {"Ctrl+1", Qt::Key_1, "1", Qt::ControlModifier, {control, {WM_KEYDOWN, '1'}}},
+      {"Alt+q", Qt::Key_Q, "q", Qt::AltModifier, {}},  // system keys only
+      {"Escape", Qt::Key_Escape, "\x1b", {}, {{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 0x1B}}},
+      {"F11", Qt::Key_F11, "", {}, {{WM_KEYDOWN, VK_F1 + 10}}},
+  };
+  for (const auto& c : cases) {
+    got.clear();
+    QTest::sendKeyEvent(QTest::Click, window->host(), c.key, QString::fromLatin1(c.text), c.modifiers);
+    EXPECT_EQ(got, c.sent) << c.name;
+  }
+}
+
 // A window that erases nothing: its surface starts as the screen under it.
 class HollowWindow : public TWindow {
  public:

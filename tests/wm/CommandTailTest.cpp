@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -5,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "DesktopTest.h"
@@ -20,7 +22,9 @@ class CommandTailTest : public DesktopTest {
     program.waitForFinished();
   }
 
-  std::string firstWindowTitle(const QStringList& arguments) {
+  // Starts the program and waits (at most 20 s) for its first window with a title; none when it
+  // did not start or opened no window.
+  std::optional<XDesktop::ManagedWindow> firstWindow(const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LUMAVIST_HOME", home.path());
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -29,18 +33,20 @@ class CommandTailTest : public DesktopTest {
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home.path());
     program.start(LUMAVIST_BINARY_DIR "/lumavist", arguments);
-    if (!program.waitForStarted()) return "(not started)";
+    if (!program.waitForStarted()) return std::nullopt;
     for (int wait = 0; wait < 1000 && program.state() == QProcess::Running; ++wait) {
       const auto windows = desktop().windows(pid_t(program.processId()));
-      if (!windows.empty() && !windows.front().title.empty()) {
-        const std::string title = windows.front().title;
-        program.terminate();
-        program.waitForFinished();
-        return title;
-      }
+      if (!windows.empty() && !windows.front().title.empty()) return windows.front();
       QThread::msleep(20);
     }
-    return "(no window)";
+    return std::nullopt;
+  }
+
+  std::string firstWindowTitle(const QStringList& arguments) {
+    const std::optional<XDesktop::ManagedWindow> window = firstWindow(arguments);
+    program.terminate();
+    program.waitForFinished();
+    return window ? window->title : "(no window)";
   }
 
   QTemporaryDir home;
@@ -79,6 +85,31 @@ TEST_F(CommandTailTest, PathsOpenOneSlideWindowOnThemAndTheModesKeepTheirTails) 
       {{"-s", holiday}, "ScreenSaver.Lumavist"},
   };
   for (const auto& c : cases) EXPECT_EQ(firstWindowTitle(c.arguments), c.title) << c.arguments.join(' ').toStdString();
+}
+
+// The viewer's one window is the program: closing it by key ends the program, normally.
+TEST_F(CommandTailTest, TheViewersCloseAndQuitKeysEndTheProgram) {
+  const QString pictures = home.filePath("pictures");
+  std::filesystem::create_directory(pictures.toStdString());
+  QImage red(64, 48, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(pictures + "/red.bmp", "BMP"));
+  const struct {
+    const char* name;
+    const char* key;
+    bool control;
+  } keys[] = {{"q", "q", false}, {"Ctrl+W", "w", true}, {"Ctrl+Q", "q", true}};
+  for (const auto& k : keys) {
+    const std::optional<XDesktop::ManagedWindow> window = firstWindow({pictures});
+    ASSERT_TRUE(window) << k.name;
+    EXPECT_EQ(window->title, "pictures") << k.name;
+    ASSERT_TRUE(desktop().typeKey(window->id, k.key, k.control)) << k.name;
+    EXPECT_TRUE(program.waitForFinished(20000)) << k.name << " left the program running";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << k.name;
+    EXPECT_EQ(program.exitCode(), 0) << k.name;
+    program.kill();
+    program.waitForFinished();
+  }
 }
 
 }  // namespace

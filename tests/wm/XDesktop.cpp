@@ -197,6 +197,28 @@ std::vector<XDesktop::ManagedWindow> XDesktop::windows(pid_t pid) const {
   return found;
 }
 
+bool XDesktop::typeKey(unsigned long window, const std::string& keySymbol, bool control) const {
+  Display* x = connection_;
+  const KeyCode code = XKeysymToKeycode(x, XStringToKeysym(keySymbol.c_str()));
+  if (code == 0) return false;
+  XKeyEvent key{};
+  key.display = x;
+  key.window = window;
+  key.root = DefaultRootWindow(x);
+  key.time = CurrentTime;
+  key.same_screen = True;
+  key.keycode = code;
+  key.state = control ? ControlMask : 0;
+  for (const int type : {KeyPress, KeyRelease}) {
+    key.type = type;
+    XEvent event{};
+    event.xkey = key;
+    XSendEvent(x, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+  }
+  XFlush(x);
+  return true;
+}
+
 QImage XDesktop::grab() const {
   Display* x = connection_;
   XImage* image = XGetImage(x, DefaultRootWindow(x), 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);

@@ -45,6 +45,9 @@ class XDesktop {
   };
   // The windows the window manager manages, oldest first; with `pid` only those of that process.
   std::vector<ManagedWindow> windows(pid_t pid = 0) const;
+  // Types a key into a window as the keyboard would, with Ctrl held when `control` is set; the
+  // key is named as X names its key symbols ("q", "Escape"). False when the keyboard lacks it.
+  bool typeKey(unsigned long window, const std::string& keySymbol, bool control = false) const;
   // The whole screen as the user sees it.
   QImage grab() const;
   // Writes it to a PNG file.
