@@ -157,9 +157,10 @@ Bytes WithExifOrientation(const Bytes& jpeg, int orientation, bool bigEndian) {
   tiff.shortEntry(0x0112, uint16_t(orientation));
   tiff.u32(0);  // no further directory
   const std::size_t length = 2 + 6 + tiff.bytes.size();
-  Bytes out(jpeg.begin(), jpeg.begin() + 2);
-  out.insert(out.end(), {0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length), 'E', 'x', 'i', 'f', 0, 0});
-  out.insert(out.end(), tiff.bytes.begin(), tiff.bytes.end());
-  out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+  Bytes segment{0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length), 'E', 'x', 'i', 'f', 0, 0};
+  segment.insert(segment.end(), tiff.bytes.begin(), tiff.bytes.end());
+  // Right behind the picture's start marker.
+  Bytes out = jpeg;
+  out.insert(out.begin() + 2, segment.begin(), segment.end());
   return out;
 }

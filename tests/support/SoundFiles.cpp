@@ -82,13 +82,10 @@ void WriteWave(const std::filesystem::path& path, const Samples& samples) {
 
 void WriteMidi(const std::filesystem::path& path, double seconds) {
   // Format 0, 480 ticks a quarter note at the default 120 beats a minute: 960 ticks a second.
-  Bytes track;
-  track.insert(track.end(), {0x00, 0xC0, 0x00});  // piano
-  for (int note : {60, 64, 67}) track.insert(track.end(), {0x00, 0x90, uint8_t(note), 0x7F});
+  // Piano; a chord of three notes on, held for the length, then off; the track's end.
+  Bytes track{0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0x7F, 0x00, 0x90, 64, 0x7F, 0x00, 0x90, 67, 0x7F};
   putQuantity(track, uint32_t(seconds * 960));
-  track.insert(track.end(), {0x80, 60, 0x40});
-  for (int note : {64, 67}) track.insert(track.end(), {0x00, 0x80, uint8_t(note), 0x40});
-  track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+  track.insert(track.end(), {0x80, 60, 0x40, 0x00, 0x80, 64, 0x40, 0x00, 0x80, 67, 0x40, 0x00, 0xFF, 0x2F, 0x00});
   Bytes bytes{'M', 'T', 'h', 'd'};
   putBig32(bytes, 6);
   bytes.insert(bytes.end(), {0x00, 0x00, 0x00, 0x01, 0x01, 0xE0});
