@@ -3,10 +3,6 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # More CMake settings for every build, e.g. -DLUMAVIST_WERROR=ON.
 CMAKE_FLAGS ?=
-# A test that fails is run again, up to three times in all: the tests under a private X server
-# with a window manager wait on the window manager, which a loaded machine can keep waiting past
-# their limits. A test that fails every time still fails the run.
-CTEST_REPEAT ?= --repeat until-pass:3
 
 .PHONY: deps build run test sanitize bench fuzz clean
 
@@ -21,14 +17,14 @@ run: build
 	tools/run-demo.sh $(BUILD)
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_REPEAT)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every test again, built by clang with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMAVIST_SANITIZE=ON -DLUMAVIST_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	tools/sanitized-tests.sh $(BUILD)-sanitize $(JOBS) $(CTEST_REPEAT)
+	tools/sanitized-tests.sh $(BUILD)-sanitize $(JOBS)
 
 bench: build
 	@bench/report.py $(BUILD)

@@ -15,7 +15,7 @@ class HighDensityTest : public SlideWindowOnDesktopTest {
  protected:
   void SetUp() override {
     SlideWindowOnDesktopTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     if (qApp->devicePixelRatio() != 2) GTEST_SKIP() << "the program runs at one pixel per unit here (no --scale=2)";
   }
 
@@ -40,24 +40,36 @@ class HighDensityTest : public SlideWindowOnDesktopTest {
     return off;
   }
 
-  // The window, controls and all, stands on the screen at twice its place in units, pixel for
-  // pixel as it draws itself at the screen's pixels.
-  void expectShownAsDrawn(QWidget& window) {
+  // The pixels of a window, controls and all, that the screen does not show at twice its place
+  // in units as the window draws itself at the screen's pixels.
+  struct Misdrawn {
+    int pixels = 0;
+    QRect within;  // of the window's pixels
+    std::string text() const {
+      return std::to_string(pixels) + " pixels within " + std::to_string(within.width()) + " x " +
+             std::to_string(within.height()) + " at " + std::to_string(within.x()) + ", " + std::to_string(within.y());
+    }
+  };
+  Misdrawn misdrawn(QWidget& window) {
     const QImage screen = desktop().grab();
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(drawn.size(), window.size() * 2);
+    if (drawn.size() != window.size() * 2) return {drawn.width() * drawn.height(), drawn.rect()};
     const QPoint at = window.mapToGlobal(QPoint(0, 0)) * 2;
-    int misplaced = 0;
-    QRect where;
+    Misdrawn off;
     for (int y = 0; y < drawn.height(); ++y)
       for (int x = 0; x < drawn.width(); ++x)
         if (!screen.valid(at.x() + x, at.y() + y) ||
             (screen.pixel(at.x() + x, at.y() + y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF)) {
-          ++misplaced;
-          where |= QRect(x, y, 1, 1);
+          ++off.pixels;
+          off.within |= QRect(x, y, 1, 1);
         }
-    EXPECT_EQ(misplaced, 0) << "within " << where.width() << " x " << where.height() << " at " << where.x() << ", "
-                            << where.y() << " of the window's pixels";
+    return off;
+  }
+
+  // The managed window of the main dialog.
+  XDesktop::ManagedWindow mainDialogOnScreen() {
+    const auto windows = desktop().windows(QCoreApplication::applicationPid());
+    return windows.empty() ? XDesktop::ManagedWindow{} : windows.front();
   }
 
   static std::string describe(const XDesktop::ManagedWindow& onScreen, TWindowsObject& window) {
@@ -116,20 +128,26 @@ TEST_F(HighDensityTest, TheSlideWindowsBarAndPictureAreaKeepTheirUnits) {
     return red.y >= area.y && centredIn(kRed, area);
   };
   const bool shown = runUntil(laidOut);
+  // The bar is painted in its own time.
+  Misdrawn off;
+  const bool shownAsDrawn = shown && runUntil([&] { return (off = misdrawn(*slide()->host())).pixels == 0; });
   screenshot("2x-slide-window");
   ASSERT_TRUE(shown) << describe(slideOnScreen(), *slide());
-  expectShownAsDrawn(*slide()->host());
+  EXPECT_TRUE(shownAsDrawn) << off.text();
 }
 
 TEST_F(HighDensityTest, TheMainDialogKeepsItsLayoutInUnits) {
   startProgram();
   const bool framed = runUntil([&] {
-    const auto windows = desktop().windows(QCoreApplication::applicationPid());
-    return !windows.empty() && windows.front().frame.top > 0 && twiceTheUnits(windows.front(), mainDialog());
+    const XDesktop::ManagedWindow window = mainDialogOnScreen();
+    return window.frame.top > 0 && twiceTheUnits(window, mainDialog());
   });
+  // The frame stands before the dialog is painted in it.
+  Misdrawn off;
+  const bool shownAsDrawn = framed && runUntil([&] { return (off = misdrawn(*mainDialog().host())).pixels == 0; });
   screenshot("2x-main-dialog");
-  ASSERT_TRUE(framed) << describe(desktop().windows(QCoreApplication::applicationPid()).front(), mainDialog());
-  expectShownAsDrawn(*mainDialog().host());
+  ASSERT_TRUE(framed) << describe(mainDialogOnScreen(), mainDialog());
+  EXPECT_TRUE(shownAsDrawn) << off.text();
 }
 
 }  // namespace

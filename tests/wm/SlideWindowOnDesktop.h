@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../show/ShowFixture.h"
+#include "DesktopTest.h"
 #include "XDesktop.h"
 #include "dialogs/MainDialog.h"
 #include "platform/ui/MessageQueue.h"
@@ -24,7 +25,8 @@
 class SlideWindowOnDesktopTest : public ShowFixture {
  protected:
   void SetUp() override {
-    if (!XDesktop::instance()) GTEST_SKIP() << XDesktop::unavailableBecause();
+    RequireDesktop();
+    if (IsSkipped() || HasFatalFailure()) return;
     ShowFixture::SetUp();
   }
 

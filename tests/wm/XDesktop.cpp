@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+#include "support/WindowManagerAnswer.h"
+
 namespace {
 
 std::unique_ptr<XDesktop>& current() {
@@ -121,7 +123,7 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 std::optional<std::string> XDesktop::start(int width, int height) {
   if (current()) return current()->display_;
-  if (!onPath("Xvfb") || !onPath("openbox")) {
+  if (!installed()) {
     whyUnavailable() = "Xvfb or openbox is not installed";
     return std::nullopt;
   }
@@ -150,20 +152,17 @@ std::optional<std::string> XDesktop::start(int width, int height) {
     return std::nullopt;
   }
   desktop->windowManager_ = spawn({"openbox", "--sm-disable"});
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  Display* x = desktop->connection_;
-  while (longsProperty(x, DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) {
-    if (std::chrono::steady_clock::now() > giveUp) {
-      whyUnavailable() = "openbox did not start";
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!WaitForWindowManagerAnswer(desktop->connection_, std::chrono::seconds(20))) {
+    whyUnavailable() = "openbox did not answer within 20 seconds";
+    return std::nullopt;
   }
   current() = std::move(desktop);
   return current()->display_;
 }
 
 XDesktop* XDesktop::instance() { return current().get(); }
+
+bool XDesktop::installed() { return onPath("Xvfb") && onPath("openbox"); }
 
 const std::string& XDesktop::unavailableBecause() { return whyUnavailable(); }
 

@@ -14,10 +14,11 @@ class QImage;
 // managed windows, their frames and the screen's pixels.
 class XDesktop {
  public:
-  // Starts both and waits until the window manager manages the screen; empty when Xvfb or
-  // openbox is missing or does not come up.
+  // Starts both and waits until the window manager answers clients; empty when Xvfb or openbox
+  // is missing or does not come up.
   static std::optional<std::string> start(int width, int height);
   static XDesktop* instance();
+  static bool installed();
   // Why start gave nothing.
   static const std::string& unavailableBecause();
 

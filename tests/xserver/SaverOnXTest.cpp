@@ -28,7 +28,8 @@ constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
 class SaverOnXTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!x) GTEST_SKIP() << "no Xvfb";
+    if (!x && x.failure().empty()) GTEST_SKIP() << "no Xvfb";
+    ASSERT_TRUE(x) << x.failure();
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(QColor::fromRgb(kRed));
     for (int y = 24; y < 48; ++y)

@@ -5,6 +5,8 @@
 
 #include <thread>
 
+#include "support/WindowManagerAnswer.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,17 +33,26 @@ XSession::XSession(int width, int height) {
   // Xvfb picks a free display itself and writes its number to standard output once it is ready.
   // Without -noreset it forgets the root's background when its last client leaves.
   server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
-  if (!server_.waitForStarted()) return;
   QByteArray number;
-  while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
-  if (number.trimmed().isEmpty()) return;
+  if (server_.waitForStarted())
+    while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
+  if (number.trimmed().isEmpty()) {
+    failure_ = "Xvfb did not start";
+    return;
+  }
   name_ = ":" + number.trimmed().toStdString();
   waitUntil([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, std::chrono::seconds(10));
-  if (!display_) return;
+  if (!display_) {
+    failure_ = "cannot connect to Xvfb";
+    return;
+  }
   XSetErrorHandler(ignoreErrors);
-  if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
-    start(windowManager_, "openbox", {}, {});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (QStandardPaths::findExecutable("openbox").isEmpty()) return;
+  start(windowManager_, "openbox", {}, {});
+  if (!WaitForWindowManagerAnswer(display_, std::chrono::seconds(20))) {
+    failure_ = "openbox did not answer within 20 seconds";
+    XCloseDisplay(display_);
+    display_ = nullptr;
   }
 }
 

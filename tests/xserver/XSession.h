@@ -12,8 +12,9 @@
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
-// A private X server (Xvfb, kept alive across its clients) with openbox as its window manager,
-// and a connection of the test's own to it. Empty when Xvfb cannot be started.
+// A private X server (Xvfb, kept alive across its clients) with openbox as its window manager
+// when it is installed, and a connection of the test's own to it. Empty when Xvfb is not
+// installed or the session did not come up.
 class XSession {
  public:
   XSession(int width, int height);
@@ -22,6 +23,8 @@ class XSession {
   XSession& operator=(const XSession&) = delete;
 
   explicit operator bool() const { return display_ != nullptr; }
+  // Why an empty session did not come up although Xvfb is installed.
+  const std::string& failure() const { return failure_; }
   _XDisplay* display() const { return display_; }
   const std::string& name() const { return name_; }
 
@@ -51,6 +54,7 @@ class XSession {
   QProcess server_;
   QProcess windowManager_;
   std::string name_;
+  std::string failure_;
   _XDisplay* display_ = nullptr;
 };
 
