@@ -125,7 +125,12 @@ void TWindowsObject::ShowWindow(int command) {
     case SW_MINIMIZE: host_->showMinimized(); break;
     case SW_SHOWMAXIMIZED: host_->showMaximized(); break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: host_->showNormal(); break;
+    case SW_RESTORE:
+      // Windows' restore undoes only minimizing and maximizing: a window that has put itself
+      // over the whole screen stays there.
+      host_->setWindowState(host_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+      host_->show();
+      break;
     default: host_->show(); break;
   }
 }

@@ -63,6 +63,8 @@ class TWindowsObject {
   bool IsWindow() const { return host_ != nullptr; }
   void SetCaption(const std::string& title);
   void EnableWindow(bool enable);
+  // SW_SHOWNORMAL and SW_RESTORE bring a minimized or maximized window back to its own size; a
+  // full-screen window stays full screen.
   void ShowWindow(int command);
   // Screen coordinates of the outer (frame) rectangle, and the client rectangle from (0, 0).
   RECT GetWindowRect() const;

@@ -112,6 +112,27 @@ TEST_F(WindowTest, ResizingReportsTheClientSizeRecordsTheOuterSizeAndRepaints) {
   EXPECT_EQ(window->surface().width(), 300);
 }
 
+TEST_F(WindowTest, RestoringUndoesMinimizingAndMaximizingButNotFullScreen) {
+  const struct {
+    Qt::WindowStates before;
+    int command;
+    Qt::WindowStates after;
+  } cases[] = {
+      {Qt::WindowFullScreen, SW_SHOWNORMAL, Qt::WindowFullScreen},
+      {Qt::WindowFullScreen, SW_RESTORE, Qt::WindowFullScreen},
+      {Qt::WindowFullScreen | Qt::WindowMinimized, SW_RESTORE, Qt::WindowFullScreen},
+      {Qt::WindowMaximized, SW_SHOWNORMAL, Qt::WindowNoState},
+      {Qt::WindowMinimized, SW_RESTORE, Qt::WindowNoState},
+      {Qt::WindowNoState, SW_SHOWMAXIMIZED, Qt::WindowMaximized},
+  };
+  for (const auto& c : cases) {
+    window->host()->setWindowState(c.before);
+    window->ShowWindow(c.command);
+    EXPECT_EQ(window->host()->windowState(), c.after) << int(c.before) << " by " << c.command;
+    EXPECT_TRUE(window->host()->isVisible());
+  }
+}
+
 TEST_F(WindowTest, TheSurfaceKeepsItsSizeWhileAContextDrawsIntoIt) {
   WindowDC dc = GetDC(*window);
   window->MoveWindow(0, 0, 120, 60, false);
