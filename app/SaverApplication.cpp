@@ -120,14 +120,20 @@ void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr
 void TShowApplication::NewCommandLineShow() {
   // As the main dialog would start it: the dialog shows its own defaults for keys the file
   // lacks and writes what it shows before its Start, so its choices are read as it reads them.
+  // The options choose in its place for this show only.
   using enum SettingReader;
+  const UnstoredShow& show = *CommandLineShow;
+  const bool windowed =
+      show.fullScreen ? !*show.fullScreen : ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog});
+  const bool automatic = !show.manual && ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog});
   TWindow** slot = &DisplayWindowTable[0];
-  auto* window = new TSlideWindow(
-      nullptr, CommandLineShow->caption, slot, ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog}),
-      ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog}), CommandLineShow->entries);
-  window->Interval =
-      TDisplayWindow::IntervalFromSeconds(ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));
+  auto* window = new TSlideWindow(nullptr, show.caption, slot, windowed, automatic, show.entries);
+  window->Interval = TDisplayWindow::IntervalFromSeconds(
+      show.intervalSeconds ? *show.intervalSeconds
+                           : ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));
   const auto pictures = ReadSettingNumber({Setting::MainSetupPictures, MainDialog});
   window->Render.Pictures = pictures == 0 || pictures == 4 || pictures == 9 ? int(pictures) : 1;
+  window->FirstEntry = show.firstEntry;
+  window->Shuffled = show.randomize;
   *slot = window;
 }

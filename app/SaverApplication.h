@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLineShow.h"
 #include "app/HackOptions.h"
 #include "platform/ui/Application.h"
 
@@ -28,10 +29,7 @@ class TSaverApplication : public TApplication {
   HackTarget Hack;
   // Pictures given on the command line: in the application's mode, one slide window on them,
   // in the display-window table's first slot, takes the main dialog's place.
-  struct UnstoredShow {
-    std::string caption;
-    std::vector<std::string> entries;
-  };
+  using UnstoredShow = ::UnstoredShow;
   std::optional<UnstoredShow> CommandLineShow;
 
   void InitMainWindow() override;

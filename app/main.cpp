@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLineShow.h"
 #include "app/HackOptions.h"
 #include "app/RunMode.h"
 #include "app/SaverApplication.h"
-#include "app/ShowEntries.h"
 #include "app/SingleInstance.h"
 #include "app/ViewerArguments.h"
 #include "platform/system/Directories.h"
@@ -20,15 +20,19 @@
 
 namespace {
 
+// A refused argument: one line on standard error, and status 2.
+int refuse(const std::string& refusal) {
+  std::fprintf(stderr, "lumavist: %s (see lumavist --help)\n", refusal.c_str());
+  return 2;
+}
+
 // --help and --version print and end; a refused argument says why and ends with 2. Nothing
 // for an argument list that starts the application's windows.
 std::optional<int> answerWithoutWindows(const ViewerArguments& read) {
   switch (read.action) {
     case ViewerArguments::Action::Help: std::fputs(ViewerUsage().c_str(), stdout); return 0;
     case ViewerArguments::Action::Version: std::fputs(ViewerVersion().c_str(), stdout); return 0;
-    case ViewerArguments::Action::Refuse:
-      std::fprintf(stderr, "lumavist: %s\nTry 'lumavist --help'.\n", read.refusal.c_str());
-      return 2;
+    case ViewerArguments::Action::Refuse: return refuse(read.refusal);
     case ViewerArguments::Action::MainDialog:
     case ViewerArguments::Action::Show: break;
   }
@@ -71,8 +75,11 @@ int main(int argc, char** argv) {
   if (!session.restoresSession() && ModeOf(commandTail) == RunMode::Normal) {
     const ViewerArguments read = ReadViewerArguments({arguments.begin() + 1, arguments.end()});
     if (const std::optional<int> status = answerWithoutWindows(read)) return *status;
-    if (read.action == ViewerArguments::Action::Show)
-      application.CommandLineShow = {ShowCaption(read.paths), CollectShowEntries(read.paths, read.recursive)};
+    if (read.action == ViewerArguments::Action::Show) {
+      CommandLineShowPlan plan = PlanCommandLineShow(read);
+      if (!plan.show) return refuse(plan.refusal);
+      application.CommandLineShow = std::move(plan.show);
+    }
   }
   // Asked to end from outside: close the main window as the user would (the screen saver then
   // saves the CD position and leaves its wallpaper); asked again, the program ends at once. A

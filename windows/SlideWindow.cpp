@@ -135,7 +135,15 @@ void TSlideWindow::SetupWindow() {
   if (!StartWindowed) enterFullScreen(false);
   ManualMode = !StartAutomatic;
   nameModeToSelect();
-  if (ManualMode) postShowEntry(1, true, false);
+  // After the display window's set-up, which seeds the generator.
+  const int count = int(KeyList.size());
+  const int first = FirstEntry >= 1 && FirstEntry <= count ? FirstEntry : 1;
+  if (Shuffled) shuffledOrder_.emplace(count, FirstEntry);
+  // A manual show shows its first entry at once; an automatic one's look-ahead steps onto it.
+  if (ManualMode)
+    postShowEntry(shuffledOrder_ ? shuffledOrder_->step(+1) : first, true, false);
+  else if (!shuffledOrder_)
+    CurrentIndex = first - 1;
   StartCd(true);
 }
 
@@ -186,10 +194,16 @@ const std::string& TSlideWindow::StepEntry(int& index, int step, bool skipNonPic
   const int count = int(KeyList.size());
   std::string& path = Render.EntryPath;
   // However the walk began, every entry has been seen after `count` steps: a start outside
-  // the list (before the first look-ahead) would otherwise never come round again.
-  for (int taken = 0; taken < std::max(count, 1); ++taken) {
-    index += step;
-    if (index < 1 || index > count) index = index > 0 ? 1 : count;
+  // the list (before the first look-ahead) would otherwise never come round again. A shuffled
+  // walk may cross into a new round, which is seen whole only after twice as many.
+  const int longestWalk = std::max(count, 1) * (shuffledOrder_ ? 2 : 1);
+  for (int taken = 0; taken < longestWalk; ++taken) {
+    if (shuffledOrder_ && step != 0) {
+      index = shuffledOrder_->step(step);
+    } else {
+      index += step;
+      if (index < 1 || index > count) index = index > 0 ? 1 : count;
+    }
     path = count == 0                ? std::string()
            : UnstoredEntries.empty() ? ReadLibraryEntry(LibrarySection, KeyList[index - 1])
                                      : UnstoredEntries[std::size_t(index - 1)];
@@ -382,6 +396,8 @@ void TSlideWindow::showEntry(TMessage& message) {
   const bool useLoaded = HIWORD(message.LParam) != 0;
   manualStep(
       [=, this] {
+        // A look-ahead dropped unseen comes again next in a shuffled order, as it would in order.
+        if (shuffledOrder_ && PictureReady && !useLoaded) shuffledOrder_->step(-1);
         CurrentIndex = index;
         if (ButtonsEnabled) DisableButtons();
         if (!useLoaded || !PictureReady) loadEntry(0, skipNonPictures);

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "display/DisplayWindow.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/Controls.h"
+#include "windows/ShuffledOrder.h"
 
 // The outer size of the last slide window resized normally outside full screen, shared by all
 // slide windows: a new one opens with it. (0, 0) until a window has been resized.
@@ -57,6 +59,11 @@ class TSlideWindow : public TDisplayWindow {
   bool AspectArmed = true;
   bool StartWindowed;
   bool StartAutomatic;
+  // Read when the window is set up: the entry the show begins at, 1-based (0 or none of them: the
+  // first), and whether ">>", "<<" and the automatic advance take the entries in a shuffled order,
+  // a fresh one for each round, begun at FirstEntry when there is one.
+  int FirstEntry = 0;
+  bool Shuffled = false;
   bool PausedByMinimize = false;
 
   RECT PictureArea() const override { return pictureArea(); }
@@ -110,4 +117,5 @@ class TSlideWindow : public TDisplayWindow {
   std::unique_ptr<DeviceContext> areaDC;
   std::unique_ptr<Bitmap> areaBitmap;
   bool drawAgainPosted_ = false;
+  std::optional<ShuffledOrder> shuffledOrder_;
 };

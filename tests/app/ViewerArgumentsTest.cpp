@@ -3,10 +3,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/CommandLineShow.h"
 #include "app/ShowEntries.h"
 #include "app/ViewerArguments.h"
 #include "support/TempDirectory.h"
@@ -90,6 +94,114 @@ TEST_F(ViewerArgumentsTest, EveryKindOfArgument) {
   }
 }
 
+// What the show options choose, beside the paths.
+struct Chosen {
+  std::optional<bool> fullScreen = std::nullopt;
+  std::optional<unsigned> interval = std::nullopt;
+  bool manual = false, randomize = false, recursive = false;
+  std::string startAt = "(none)";
+  bool operator==(const Chosen&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Chosen& c) {
+  return out << "fullScreen " << (c.fullScreen ? int(*c.fullScreen) : -1) << ", interval "
+             << (c.interval ? int(*c.interval) : -1) << ", manual " << c.manual << ", randomize " << c.randomize
+             << ", recursive " << c.recursive << ", startAt " << c.startAt;
+}
+
+TEST_F(ViewerArgumentsTest, ShowOptionsShortLongBundledAndTheirBadValues) {
+  const std::string dir = folder().string();
+  const struct {
+    std::vector<std::string> arguments;
+    Chosen chosen;
+    std::string refusal;
+  } cases[] = {
+      {{dir}, {}, ""},
+      {{"-F", dir}, {.fullScreen = true}, ""},
+      {{"--fullscreen", dir}, {.fullScreen = true}, ""},
+      {{"-W", dir}, {.fullScreen = false}, ""},
+      {{"-F", "--window", dir}, {.fullScreen = false}, ""},  // the last of the two counts
+      {{"--window", dir, "-F"}, {.fullScreen = true}, ""},
+      {{"-D", "5", dir}, {.interval = 5}, ""},
+      {{"-D5", dir}, {.interval = 5}, ""},
+      {{"--slideshow-delay", "1.5", dir}, {.interval = 2}, ""},
+      {{"--slideshow-delay=0", dir}, {.interval = 0}, ""},
+      {{"-D", "3", "-D", "0.4", dir}, {.interval = 0}, ""},
+      {{"-m", "-z", dir}, {.manual = true, .randomize = true}, ""},
+      {{"--manual", "--randomize", dir}, {.manual = true, .randomize = true}, ""},
+      {{"-rFzm", dir}, {.fullScreen = true, .manual = true, .randomize = true, .recursive = true}, ""},
+      {{"-FD", "7", dir}, {.fullScreen = true, .interval = 7}, ""},
+      {{"-zD7", dir}, {.interval = 7, .randomize = true}, ""},
+      {{"--start-at", at("b.png"), dir}, {.startAt = at("b.png")}, ""},
+      {{"--start-at=IMG_2.JPG", dir}, {.startAt = "IMG_2.JPG"}, ""},
+      {{"--start-at", "--", dir}, {.startAt = "--"}, ""},  // a value is the next argument, whatever it is
+      // Options without a path still start the main dialog, once read without fault.
+      {{"-F", "-D", "3"}, {.fullScreen = true, .interval = 3}, ""},
+      // Bad values and misspellings.
+      {{"-D"}, {}, "option -D needs a number of seconds"},
+      {{dir, "--slideshow-delay"}, {}, "option --slideshow-delay needs a number of seconds"},
+      {{"-D", "abc", dir}, {}, "option -D: 'abc' is not a number of seconds from 0 to 65535"},
+      {{"-D", "-1", dir}, {}, "option -D: '-1' is not a number of seconds from 0 to 65535"},
+      {{"--slideshow-delay=65536", dir},
+       {},
+       "option --slideshow-delay: '65536' is not a number of seconds from 0 to 65535"},
+      {{"-D", "", dir}, {}, "option -D: '' is not a number of seconds from 0 to 65535"},
+      {{dir, "--start-at"}, {}, "option --start-at needs a file"},
+      {{"--fullscreen=yes", dir}, {}, "option --fullscreen takes no value"},
+      {{"-Fq", dir}, {}, "unknown option -q"},
+      {{"--full", dir}, {}, "unknown option --full"},
+      {{"--bogus=3", dir}, {}, "unknown option --bogus"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.arguments) shown += "[" + a + "]";
+    SCOPED_TRACE(shown);
+    const ViewerArguments read = ReadViewerArguments(c.arguments);
+    EXPECT_EQ(read.refusal, c.refusal);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(read.action, Action::Refuse);
+      continue;
+    }
+    const bool hasPath = std::find(c.arguments.begin(), c.arguments.end(), dir) != c.arguments.end();
+    EXPECT_EQ(read.action, hasPath ? Action::Show : Action::MainDialog);
+    EXPECT_EQ((Chosen{read.fullScreen, read.intervalSeconds, read.manual, read.randomize, read.recursive,
+                      read.startAt.value_or("(none)")}),
+              c.chosen);
+  }
+}
+
+TEST(IntervalSeconds, WholeSecondsRoundedHalfUpAndNothingElse) {
+  const struct {
+    const char* text;
+    std::optional<unsigned> seconds;
+  } cases[] = {
+      {"0", 0},
+      {"0.4", 0},
+      {"0.5", 1},
+      {"1.5", 2},
+      {"1.49", 1},
+      {".5", 1},
+      {"3.", 3},
+      {"007", 7},
+      {"65535", 65535},
+      {"65535.4", 65535},
+      {"65535.5", {}},
+      {"65536", {}},
+      {"99999999999999999999", {}},
+      {"", {}},
+      {".", {}},
+      {"1.2.3", {}},
+      {"-1", {}},
+      {"+1", {}},
+      {"1e3", {}},
+      {" 1", {}},
+      {"1 ", {}},
+      {"1,5", {}},
+      {"0x10", {}},
+      {"inf", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadIntervalSeconds(c.text), c.seconds) << "[" << c.text << "]";
+}
+
 TEST_F(ViewerArgumentsTest, FoldersGiveTheirPicturesInNaturalOrderAndFilesAsTheyAre) {
   EXPECT_EQ(CollectShowEntries({folder().string()}, false),
             (std::vector<std::string>{at("b.png"), at("IMG_2.JPG"), at("IMG_10.jpg")}));
@@ -107,6 +219,59 @@ TEST_F(ViewerArgumentsTest, FoldersGiveTheirPicturesInNaturalOrderAndFilesAsThey
   fs::current_path(before);
 }
 
+TEST_F(ViewerArgumentsTest, AFileAloneOpensItsFolderAtItAndStartAtMustNameAnEntry) {
+  const std::string dir = folder().string();
+  const std::vector<std::string> inFolder{"b.png", "IMG_2.JPG", "IMG_10.jpg"};
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> entries;  // in the folder
+    int firstEntry;
+    std::string caption;
+  } cases[] = {
+      {{at("IMG_2.JPG")}, inFolder, 2, "photos"},
+      {{"-r", at("IMG_10.jpg")},
+       {"b.png", "IMG_2.JPG", "IMG_10.jpg", "inner/IMG_1.webp", "inner/deeper/c.heic"},
+       3,
+       "photos"},
+      {{at("inner/IMG_1.webp")}, {"inner/IMG_1.webp"}, 1, "inner"},
+      // Two files are exactly those; files the listing leaves out are shown alone.
+      {{at("IMG_10.jpg"), at("b.png")}, {"IMG_10.jpg", "b.png"}, 0, "IMG_10.jpg and 1 more"},
+      {{at(".hidden.jpg")}, {".hidden.jpg"}, 0, ".hidden.jpg"},
+      {{at("chime.wav")}, {"chime.wav"}, 0, "chime.wav"},
+      {{at("notes.txt")}, {}, 0, "notes.txt"},
+      {{dir}, inFolder, 0, "photos"},
+      // --start-at names an entry by its path, whichever way it is spelled.
+      {{"--start-at", at("IMG_10.jpg"), dir}, inFolder, 3, "photos"},
+      {{"--start-at", at("inner/../b.png"), at("IMG_2.JPG")}, inFolder, 1, "photos"},
+      {{"--start-at", at("b.png"), at("IMG_10.jpg"), at("b.png")}, {"IMG_10.jpg", "b.png"}, 2, "IMG_10.jpg and 1 more"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.arguments) shown += "[" + a + "]";
+    SCOPED_TRACE(shown);
+    const CommandLineShowPlan plan = PlanCommandLineShow(ReadViewerArguments(c.arguments));
+    ASSERT_TRUE(plan.show) << plan.refusal;
+    std::vector<std::string> entries;
+    for (const std::string& name : c.entries) entries.push_back(at(name));
+    EXPECT_EQ(plan.show->entries, entries);
+    EXPECT_EQ(plan.show->firstEntry, c.firstEntry);
+    EXPECT_EQ(plan.show->caption, c.caption);
+  }
+  for (const std::string& notAnEntry :
+       {at("notes.txt"), at("inner/IMG_1.webp"), at("gone.jpg"), std::string("b.png")}) {
+    const CommandLineShowPlan plan = PlanCommandLineShow(ReadViewerArguments({"--start-at", notAnEntry, dir}));
+    EXPECT_FALSE(plan.show);
+    EXPECT_EQ(plan.refusal, "option --start-at: '" + notAnEntry + "' is none of the pictures to show");
+  }
+  // The options reach the show as they were read.
+  const CommandLineShowPlan plan = PlanCommandLineShow(ReadViewerArguments({"-W", "-D", "2.5", "-mz", dir}));
+  ASSERT_TRUE(plan.show);
+  EXPECT_EQ(plan.show->fullScreen, false);
+  EXPECT_EQ(plan.show->intervalSeconds, 3u);
+  EXPECT_TRUE(plan.show->manual);
+  EXPECT_TRUE(plan.show->randomize);
+}
+
 TEST_F(ViewerArgumentsTest, TheCaptionNamesWhatWasGiven) {
   EXPECT_EQ(ShowCaption({folder().string()}), "photos");
   EXPECT_EQ(ShowCaption({folder().string() + "/"}), "photos");
@@ -122,6 +287,9 @@ ProgramRun runProgram(const QStringList& arguments) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  // Without it Qt says so on standard error.
+  const TempDirectory runtime;
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.path().string()));
   program.setProcessEnvironment(environment);
   program.start(LUMAVIST_BINARY_DIR "/lumavist", arguments);
   EXPECT_TRUE(program.waitForFinished(20000)) << arguments.join(' ').toStdString();
@@ -129,18 +297,34 @@ ProgramRun runProgram(const QStringList& arguments) {
           program.readAllStandardError().toStdString()};
 }
 
-TEST(ViewerCommandLine, HelpAndVersionPrintAndEndAndABadArgumentEndsWithTwo) {
+TEST(ViewerCommandLine, HelpAndVersionPrintAndEndAndABadArgumentEndsWithTwoAndOneLine) {
   const ProgramRun help = runProgram({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: lumavist"), std::string::npos) << help.out;
+  for (const char* option : {"-F, --fullscreen", "-W, --window", "-D, --slideshow-delay SECONDS", "-m, --manual",
+                             "-z, --randomize", "--start-at FILE", "-r, --recursive"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const ProgramRun version = runProgram({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("lumavist ") + LUMAVIST_VERSION + "\n");
-  const ProgramRun bogus = runProgram({"--bogus"});
-  EXPECT_EQ(bogus.status, 2);
-  EXPECT_EQ(bogus.out, "");
-  EXPECT_NE(bogus.err.find("lumavist: unknown option --bogus\n"), std::string::npos) << bogus.err;
-  EXPECT_EQ(runProgram({"/no/such/picture.jpg"}).status, 2);
+  const TempDirectory folder;
+  const QString dir = QString::fromStdString(folder.path().string());
+  const struct {
+    QStringList arguments;
+    std::string line;
+  } refused[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"/no/such/picture.jpg"}, "/no/such/picture.jpg: no such file or folder"},
+      {{"-D", "x", dir}, "option -D: 'x' is not a number of seconds from 0 to 65535"},
+      {{dir, "-m", "--slideshow-delay"}, "option --slideshow-delay needs a number of seconds"},
+      {{"--start-at", "/no/such.jpg", dir}, "option --start-at: '/no/such.jpg' is none of the pictures to show"},
+  };
+  for (const auto& r : refused) {
+    const ProgramRun run = runProgram(r.arguments);
+    EXPECT_EQ(run.status, 2) << r.line;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "lumavist: " + r.line + " (see lumavist --help)\n");
+  }
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "ShowFixture.h"
 #include "dialogs/MainDialog.h"
@@ -436,6 +440,104 @@ TEST_F(SlideWindowTest, InTheViewerQCtrlWAndCtrlQEndTheProgram) {
     EXPECT_TRUE(programEnded()) << key.name;
     EXPECT_EQ(openSlides(), 0) << key.name;
     app.reset();
+  }
+}
+
+std::string wholeFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SlideWindowTest, TheCommandLinesChoicesTakeTheDialogsPlaceForThatShowOnlyAndNothingIsStored) {
+  const struct {
+    const char* displayMode;  // the main dialog's: "1" window, "0" full screen
+    const char* updateMode;   // "1" automatic, "0" manual
+    std::optional<bool> fullScreen;
+    bool manual;
+    std::optional<unsigned> interval;
+    int firstEntry;
+    bool shownFullScreen, shownManual;
+    uint32_t intervalMs, firstColour, nextColour;
+  } cases[] = {
+      {"0", "1", std::nullopt, false, std::nullopt, 0, true, false, 10000, kRed, kGreen},
+      {"1", "1", true, false, 1, 2, true, false, 1000, kGreen, kBlue},
+      {"0", "1", false, true, 0, 3, false, true, 0, kBlue, kRed},
+      {"1", "0", std::nullopt, false, 65535, 0, false, true, 65535000, kRed, kGreen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "DisplayMode " << c.displayMode << ", UpdateMode " << c.updateMode << ", first "
+                                    << c.firstEntry);
+    setting("MainSetup", "DisplayMode", c.displayMode);
+    setting("MainSetup", "UpdateMode", c.updateMode);
+    setting("MainSetup", "DisplayInterval", "10");
+    setting("Effects", "SelectedEffects", " ");
+    const std::filesystem::path settingsFile = home.path() / "lumavist.ini";
+    const std::string stored = wholeFile(settingsFile);
+    TSaverApplication::UnstoredShow given{
+        "Given", {picture("red.bmp", kRed), picture("green.bmp", kGreen), picture("blue.bmp", kBlue)}};
+    given.fullScreen = c.fullScreen;
+    given.manual = c.manual;
+    given.intervalSeconds = c.interval;
+    given.firstEntry = c.firstEntry;
+    startProgram("", given);
+    ASSERT_NE(slide(), nullptr);
+    TSlideWindow& show = *slide();
+    // As the program's run does, the window is shown after it was made: it stays full screen.
+    EXPECT_EQ(show.FullScreen, c.shownFullScreen);
+    EXPECT_EQ(show.host()->isFullScreen(), c.shownFullScreen);
+    EXPECT_EQ(show.ManualMode, c.shownManual);
+    EXPECT_EQ(show.Interval, c.intervalMs);
+    serve();
+    EXPECT_EQ(shownColour(show), c.firstColour);
+    serve(2);
+    click(show, kNext);
+    EXPECT_EQ(shownColour(show), c.nextColour);
+    click(show, kStop);
+    settle();
+    EXPECT_TRUE(programEnded());
+    app.reset();
+    EXPECT_EQ(wholeFile(settingsFile), stored);
+  }
+}
+
+TEST_F(SlideWindowTest, AShuffledShowTakesEachPictureOnceARoundAndStepsBackTheWayItCame) {
+  setting("MainSetup", "UpdateMode", "0");
+  setting("Effects", "SelectedEffects", " ");
+  const std::vector<uint32_t> colours{kRed, kGreen, kBlue};
+  TSaverApplication::UnstoredShow given{
+      "Given", {picture("red.bmp", kRed), picture("green.bmp", kGreen), picture("blue.bmp", kBlue)}};
+  given.randomize = true;
+  startProgram("", given);
+  ASSERT_NE(slide(), nullptr);
+  TSlideWindow& show = *slide();
+  std::vector<uint32_t> shown{shownColour(show)};
+  // A redraw for full screen drops the look-ahead's picture unseen: the same entry comes next.
+  serve(2);
+  ASSERT_TRUE(show.PictureReady);
+  const int ahead = show.CurrentIndex;
+  click(show, kFullScreen);
+  serve(2);
+  EXPECT_EQ(shownColour(show), shown.back());
+  EXPECT_TRUE(show.PictureReady);
+  EXPECT_EQ(show.CurrentIndex, ahead);
+  for (int step = 0; step < 5; ++step) {
+    serve(2);
+    click(show, kNext);
+    shown.push_back(shownColour(show));
+  }
+  for (int round = 0; round < 2; ++round) {
+    std::vector<uint32_t> entries(shown.begin() + round * 3, shown.begin() + round * 3 + 3);
+    std::sort(entries.begin(), entries.end());
+    std::vector<uint32_t> all = colours;
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(entries, all) << "round " << round;
+  }
+  EXPECT_NE(shown[3], shown[2]) << "the new round begins with the picture that ended the last";
+  // Back across the rounds' boundary to the first picture, the way it came.
+  for (int back = 4; back >= 0; --back) {
+    serve(2);
+    click(show, kPrevious);
+    EXPECT_EQ(shownColour(show), shown[std::size_t(back)]) << back;
   }
 }
 

@@ -1,8 +1,5 @@
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +7,7 @@
 #include <string>
 
 #include "DesktopTest.h"
+#include "ProgramOnDesktop.h"
 
 namespace {
 
@@ -17,44 +15,17 @@ namespace {
 // the window it opens tells its run mode.
 class CommandTailTest : public DesktopTest {
  protected:
-  void TearDown() override {
-    program.kill();
-    program.waitForFinished();
-  }
-
-  // Starts the program and waits (at most 20 s) for its first window with a title; none when it
-  // did not start or opened no window.
-  std::optional<XDesktop::ManagedWindow> firstWindow(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LUMAVIST_HOME", home.path());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", QString::fromStdString(desktop().display()));
-    environment.insert("LUMAVIST_TESTING", "1");
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home.path());
-    program.start(LUMAVIST_BINARY_DIR "/lumavist", arguments);
-    if (!program.waitForStarted()) return std::nullopt;
-    for (int wait = 0; wait < 1000 && program.state() == QProcess::Running; ++wait) {
-      const auto windows = desktop().windows(pid_t(program.processId()));
-      if (!windows.empty() && !windows.front().title.empty()) return windows.front();
-      QThread::msleep(20);
-    }
-    return std::nullopt;
-  }
-
   std::string firstWindowTitle(const QStringList& arguments) {
-    const std::optional<XDesktop::ManagedWindow> window = firstWindow(arguments);
-    program.terminate();
-    program.waitForFinished();
+    ProgramOnDesktop program(desktop());
+    std::ofstream(program.inHome("plain.qss")) << "";
+    std::filesystem::create_directory(program.inHome("holiday"));
+    if (!program.start(arguments)) return "(not started)";
+    const std::optional<XDesktop::ManagedWindow> window = program.firstWindow();
     return window ? window->title : "(no window)";
   }
-
-  QTemporaryDir home;
-  QProcess program;
 };
 
 TEST_F(CommandTailTest, ThePlatformsOptionsAndASessionRestoreOpenTheMainDialog) {
-  std::ofstream(home.filePath("plain.qss").toStdString()) << "";
   const struct {
     QStringList arguments;
     const char* title;
@@ -71,8 +42,7 @@ TEST_F(CommandTailTest, ThePlatformsOptionsAndASessionRestoreOpenTheMainDialog) 
 }
 
 TEST_F(CommandTailTest, PathsOpenOneSlideWindowOnThemAndTheModesKeepTheirTails) {
-  const QString holiday = home.filePath("holiday");
-  std::filesystem::create_directory(holiday.toStdString());
+  const QString holiday = "holiday";  // in the program's working folder
   const struct {
     QStringList arguments;
     const char* title;
@@ -89,26 +59,25 @@ TEST_F(CommandTailTest, PathsOpenOneSlideWindowOnThemAndTheModesKeepTheirTails) 
 
 // The viewer's one window is the program: closing it by key ends the program, normally.
 TEST_F(CommandTailTest, TheViewersCloseAndQuitKeysEndTheProgram) {
-  const QString pictures = home.filePath("pictures");
-  std::filesystem::create_directory(pictures.toStdString());
-  QImage red(64, 48, QImage::Format_RGB32);
-  red.fill(Qt::red);
-  ASSERT_TRUE(red.save(pictures + "/red.bmp", "BMP"));
   const struct {
     const char* name;
     const char* key;
     bool control;
   } keys[] = {{"q", "q", false}, {"Ctrl+W", "w", true}, {"Ctrl+Q", "q", true}};
   for (const auto& k : keys) {
-    const std::optional<XDesktop::ManagedWindow> window = firstWindow({pictures});
+    ProgramOnDesktop program(desktop());
+    std::filesystem::create_directory(program.inHome("pictures"));
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(program.inHome("pictures/red.bmp")), "BMP"));
+    ASSERT_TRUE(program.start({"pictures"})) << k.name;
+    const std::optional<XDesktop::ManagedWindow> window = program.firstWindow();
     ASSERT_TRUE(window) << k.name;
     EXPECT_EQ(window->title, "pictures") << k.name;
     ASSERT_TRUE(desktop().typeKey(window->id, k.key, k.control)) << k.name;
-    EXPECT_TRUE(program.waitForFinished(20000)) << k.name << " left the program running";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << k.name;
-    EXPECT_EQ(program.exitCode(), 0) << k.name;
-    program.kill();
-    program.waitForFinished();
+    EXPECT_TRUE(program.waitForEnd()) << k.name << " left the program running";
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << k.name;
+    EXPECT_EQ(program.process().exitCode(), 0) << k.name;
   }
 }
 

@@ -191,6 +191,9 @@ std::vector<XDesktop::ManagedWindow> XDesktop::windows(pid_t pid) const {
     window.client.height = attributes.height;
     const std::vector<unsigned long> extents = longsProperty(x, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     if (extents.size() == 4) window.frame = {int(extents[0]), int(extents[1]), int(extents[2]), int(extents[3])};
+    const Atom fullScreen = XInternAtom(x, "_NET_WM_STATE_FULLSCREEN", False);
+    for (unsigned long state : longsProperty(x, id, "_NET_WM_STATE", XA_ATOM))
+      window.fullScreen = window.fullScreen || state == fullScreen;
     found.push_back(window);
   }
   return found;

@@ -41,8 +41,9 @@ class XDesktop {
   struct ManagedWindow {
     unsigned long id = 0;
     std::string title;
-    Rect client;  // on the screen
-    Frame frame;  // what the window manager adds around it
+    Rect client;              // on the screen
+    Frame frame;              // what the window manager adds around it
+    bool fullScreen = false;  // in the window manager's full-screen state
   };
   // The windows the window manager manages, oldest first; with `pid` only those of that process.
   std::vector<ManagedWindow> windows(pid_t pid = 0) const;
