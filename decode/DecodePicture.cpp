@@ -5,7 +5,9 @@
 #include "decode/BitmapFile.h"
 #include "decode/GifDecoder.h"
 #include "decode/HeifLoader.h"
+#include "decode/JxlLoader.h"
 #include "decode/PngLoader.h"
+#include "decode/TiffLoader.h"
 #include "decode/WebpLoader.h"
 
 namespace {
@@ -29,6 +31,8 @@ PackedDib DecodePicture(PictureKind kind, const std::string& name, bool abortOnI
     case PictureKind::Png: return LoadPngFile(name, abortOnInput, gate);
     case PictureKind::Webp: return LoadWebpFile(name, abortOnInput, gate);
     case PictureKind::Heif: return LoadHeifFile(name, abortOnInput, gate);
+    case PictureKind::Tiff: return LoadTiffFile(name, abortOnInput, gate);
+    case PictureKind::Jxl: return LoadJxlFile(name, abortOnInput, gate);
     case PictureKind::Sound: break;
   }
   return {};

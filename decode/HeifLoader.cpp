@@ -41,8 +41,8 @@ LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, Decode
   if (!succeeded(h.heif_context_get_primary_image_handle(heif.context.get(), &handle))) return LoadOutcome::Failed;
   heif.handle.reset(handle);
   const bool alpha = h.heif_image_handle_has_alpha_channel(handle) != 0;
-  if (!TrueColourSizeAllowed(h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle), alpha,
-                             gate))
+  if (!TrueColourSizeAllowed(h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle),
+                             SampleDepth(alpha), gate))
     return LoadOutcome::Failed;
   // A picture whose bit depth the file leaves undefined cannot be decoded, and libheif 1.15 may
   // abort the program on an assertion when asked to.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-enum class PictureKind { Bitmap, Gif, Jpeg, Png, Webp, Heif, Sound };
+enum class PictureKind { Bitmap, Gif, Jpeg, Png, Webp, Heif, Tiff, Jxl, Sound };
 
 // Every ending a library entry may have, with the reader it goes to: the one table that both the
 // loading of an entry and the library editor's file list read, so the editor offers exactly what
@@ -21,9 +21,11 @@ inline constexpr std::array kEntryEndings{
     EntryEnding{".jpe", PictureKind::Jpeg},   EntryEnding{".png", PictureKind::Png},
     EntryEnding{".webp", PictureKind::Webp},  EntryEnding{".heic", PictureKind::Heif},
     EntryEnding{".heif", PictureKind::Heif},  EntryEnding{".avif", PictureKind::Heif},
-    EntryEnding{".wav", PictureKind::Sound},  EntryEnding{".mid", PictureKind::Sound},
-    EntryEnding{".ogg", PictureKind::Sound},  EntryEnding{".mp3", PictureKind::Sound},
-    EntryEnding{".flac", PictureKind::Sound}, EntryEnding{".opus", PictureKind::Sound},
+    EntryEnding{".tif", PictureKind::Tiff},   EntryEnding{".tiff", PictureKind::Tiff},
+    EntryEnding{".jxl", PictureKind::Jxl},    EntryEnding{".wav", PictureKind::Sound},
+    EntryEnding{".mid", PictureKind::Sound},  EntryEnding{".ogg", PictureKind::Sound},
+    EntryEnding{".mp3", PictureKind::Sound},  EntryEnding{".flac", PictureKind::Sound},
+    EntryEnding{".opus", PictureKind::Sound},
 };
 
 // The table's row for the path's ending, or null when the path has none of them.

@@ -43,7 +43,7 @@ struct PngLoad {
   const int width = int(png_get_image_width(png, info));
   const int height = int(png_get_image_height(png, info));
   const bool alpha = png_get_channels(png, info) == 4;
-  if (!TrueColourSizeAllowed(width, height, alpha, *load.gate)) return LoadOutcome::Failed;
+  if (!TrueColourSizeAllowed(width, height, SampleDepth(alpha), *load.gate)) return LoadOutcome::Failed;
   const std::size_t stride = png_get_rowbytes(png, info);
   // Zeroed, so that rows a broken file never delivers stay black.
   load.samples.reset(static_cast<uint8_t*>(std::calloc(stride * std::size_t(height), 1)));

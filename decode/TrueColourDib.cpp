@@ -1,7 +1,9 @@
 #include "decode/TrueColourDib.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "decode/OrientDib.h"
 #include "platform/gdi/DibStride.h"
 
 namespace {
@@ -29,7 +31,7 @@ void packRow(const uint8_t* samples, int width, bool alpha, uint8_t* out) {
 }
 
 LoadOutcome packTrueColour(const SampleRows& rows, bool abortOnInput, PackedDib& dib) {
-  if (!TrueColourSizeAllowed(rows.width, rows.height, rows.alpha)) return LoadOutcome::Failed;
+  if (!TrueColourSizeAllowed(rows.width, rows.height, SampleDepth(rows.alpha))) return LoadOutcome::Failed;
   const std::size_t stride = DibStride(uint64_t(rows.width), 24);
   const std::size_t rowBytes = std::size_t(rows.width) * 3;
   // Every byte is written below, padding included.
@@ -54,14 +56,16 @@ LoadOutcome packTrueColour(const SampleRows& rows, bool abortOnInput, PackedDib&
 
 }  // namespace
 
-bool TrueColourSizeAllowed(int width, int height, bool alpha, const PictureSizeGate& gate) {
-  // Without alpha the DIB's padded rows are the larger buffer, with alpha the samples.
-  const int depth = alpha ? 32 : 24;
+bool TrueColourSizeAllowed(int width, int height, int samplesDepth, const PictureSizeGate& gate) {
+  // The larger buffer decides: the DIB's padded rows or the library's samples.
+  const int depth = std::max(SampleDepth(false), samplesDepth);
   return PassesGate(gate, width, height, depth) && width > 0 && height > 0 && WithinPictureLimit(width, height, depth);
 }
 
-PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput) {
+PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput,
+                               Orientation orientation) {
   PackedDib dib;
   if (outcome == LoadOutcome::Picture) outcome = packTrueColour(rows, abortOnInput, dib);
+  if (outcome == LoadOutcome::Picture) outcome = OrientDib(dib, orientation);
   return TakeLoadedPicture(outcome, std::move(dib));
 }

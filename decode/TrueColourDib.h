@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "decode/ExifOrientation.h"
 #include "decode/LoadOutcome.h"
 #include "decode/PackedDib.h"
 #include "decode/PictureLimit.h"
@@ -17,12 +18,18 @@ struct SampleRows {
   bool alpha = false;
 };
 
+// The bits a pixel of SampleRows: three bytes, four with alpha.
+constexpr int SampleDepth(bool alpha) { return alpha ? 32 : 24; }
+
 // True when a picture of that size may be decoded: `gate` lets it through (asked first, so that
-// it hears of every picture the file names), it is not empty, and its 24-bit DIB and its
-// samples, four bytes a pixel with alpha, keep the picture limit.
-bool TrueColourSizeAllowed(int width, int height, bool alpha, const PictureSizeGate& gate = {});
+// it hears of every picture the file names), it is not empty, and its 24-bit DIB and the
+// samples its library holds while decoding, `samplesDepth` bits a pixel, keep the picture
+// limit. The gate and the limit are asked at the larger of the two depths.
+bool TrueColourSizeAllowed(int width, int height, int samplesDepth, const PictureSizeGate& gate = {});
 
 // The picture of a reader whose decoding ended in `outcome` with `rows`, then through
 // TakeLoadedPicture: a 24-bit information-header DIB, bottom-up, blue-green-red, each pixel's
-// colour composited over black by its alpha. Yields between rows (see InputStopsLoad).
-PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput);
+// colour composited over black by its alpha, turned upright from `orientation` (see OrientDib).
+// Yields between rows (see InputStopsLoad).
+PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput,
+                               Orientation orientation = Upright);

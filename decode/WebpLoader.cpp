@@ -19,7 +19,7 @@ LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, HeapBy
   WebPBitstreamFeatures features;
   if (WebPGetFeatures(file.bytes.get(), file.size, &features) != VP8_STATUS_OK) return LoadOutcome::Failed;
   const bool alpha = features.has_alpha != 0;
-  if (!TrueColourSizeAllowed(features.width, features.height, alpha, gate)) return LoadOutcome::Failed;
+  if (!TrueColourSizeAllowed(features.width, features.height, SampleDepth(alpha), gate)) return LoadOutcome::Failed;
   const int stride = features.width * (alpha ? 4 : 3);
   const std::size_t size = std::size_t(stride) * std::size_t(features.height);
   samples.reset(static_cast<uint8_t*>(std::calloc(size, 1)));

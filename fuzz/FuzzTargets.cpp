@@ -7,8 +7,10 @@
 #include "decode/GifDecoder.h"
 #include "decode/HeifLoader.h"
 #include "decode/JpegLoader.h"
+#include "decode/JxlLoader.h"
 #include "decode/PaletteDevice.h"
 #include "decode/PngLoader.h"
+#include "decode/TiffLoader.h"
 #include "decode/WebpLoader.h"
 #include "display/render/PictureFacts.h"
 #include "display/render/RenderedPicture.h"
@@ -77,3 +79,7 @@ void FuzzPngInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadPngFile
 void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadWebpFile(input().hold(data, size), false)); }
 
 void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadHeifFile(input().hold(data, size), false)); }
+
+void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadTiffFile(input().hold(data, size), false)); }
+
+void FuzzJxlInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadJxlFile(input().hold(data, size), false)); }

@@ -11,3 +11,5 @@ void FuzzJpegInput(const uint8_t* data, std::size_t size);
 void FuzzPngInput(const uint8_t* data, std::size_t size);
 void FuzzWebpInput(const uint8_t* data, std::size_t size);
 void FuzzHeifInput(const uint8_t* data, std::size_t size);
+void FuzzTiffInput(const uint8_t* data, std::size_t size);
+void FuzzJxlInput(const uint8_t* data, std::size_t size);

@@ -1,5 +1,5 @@
 // Writes small valid pictures of each format into DIR/bmp, DIR/gif, DIR/jpeg, DIR/png,
-// DIR/webp and DIR/heif, the starting corpora of the fuzz harnesses.
+// DIR/webp, DIR/heif, DIR/tiff and DIR/jxl, the starting corpora of the fuzz harnesses.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path dir = argv[1];
-  for (const char* kind : {"bmp", "gif", "jpeg", "png", "webp", "heif"})
+  for (const char* kind : {"bmp", "gif", "jpeg", "png", "webp", "heif", "tiff", "jxl"})
     std::filesystem::create_directories(dir / kind);
 
   save(dir / "bmp/rgb24.bmp", bmp(5, 3, 24, 0, false));
@@ -93,5 +93,25 @@ int main(int argc, char** argv) {
   save(dir / "heif/photo.heic", EncodeHeif(16, 8, HeifCodec::Hevc, false, translucent, 6));
   save(dir / "heif/alpha.heic", EncodeHeif(16, 8, HeifCodec::Hevc, true, translucent));
   save(dir / "heif/photo.avif", EncodeHeif(16, 8, HeifCodec::Av1, false, translucent, 3));
+
+  const auto tiff = [&](const char* name, TiffSpec spec) {
+    save(dir / "tiff" / name, EncodeTiff(9, 7, spec, translucent));
+  };
+  tiff("rgb-lzw.tif", {.compression = TiffCompression::Lzw, .rowsPerStrip = 2});
+  tiff("rgba16-deflate.tif",
+       {.samples = TiffSamples::Rgba, .bitsPerSample = 16, .compression = TiffCompression::Deflate});
+  tiff("grey-packbits-turned.tif",
+       {.samples = TiffSamples::Grey, .compression = TiffCompression::PackBits, .orientation = 6});
+  tiff("jpeg.tif", {.compression = TiffCompression::Jpeg});
+  tiff("tiled-planes.tif", {.compression = TiffCompression::Lzw, .tiled = true, .planes = true});
+  const auto quantized = [&](int x, int y) { return Rgba{uint8_t(x * 64), uint8_t(y * 32), 90, 255}; };
+  save(dir / "tiff/palette.tif", EncodeTiff(9, 7, {.samples = TiffSamples::Palette}, quantized));
+  const auto jxl = [&](const char* name, JxlSpec spec) {
+    save(dir / "jxl" / name, EncodeJxl(9, 7, spec, translucent));
+  };
+  jxl("lossless.jxl", {});
+  jxl("lossy-alpha.jxl", {.lossless = false, .alpha = true});
+  jxl("grey16-turned.jxl", {.grey = true, .bitsPerSample = 16, .orientation = 6});
+  jxl("animation.jxl", {.secondFrame = quantized});
   return 0;
 }

@@ -31,7 +31,7 @@ declare -A mode=(
 declare -A asan=(
   [heif]="max_allocation_size_mb=8192"
 )
-readers=(bmp gif jpeg png webp heif)
+readers=(bmp gif jpeg png webp heif tiff jxl)
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
 pids=()
 for reader in "${readers[@]}"; do

@@ -50,6 +50,22 @@ Bytes WithFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t he
   return file;
 }
 
+Bytes WithTiffSize(Bytes file, uint16_t width, uint16_t height) {
+  const std::size_t directory = ReadStruct<uint32_t>(&file.at(4));
+  const uint16_t entries = ReadStruct<uint16_t>(&file.at(directory));
+  int rewritten = 0;
+  for (std::size_t at = directory + 2; at < directory + 2 + 12 * std::size_t(entries); at += 12) {
+    const uint16_t tag = ReadStruct<uint16_t>(&file.at(at)), type = ReadStruct<uint16_t>(&file.at(at + 2));
+    if (tag != 256 && tag != 257) continue;  // ImageWidth, ImageLength
+    const uint16_t value = tag == 256 ? width : height;
+    if (type == 3) WriteStruct(&file.at(at + 8), value);            // a SHORT
+    if (type == 4) WriteStruct(&file.at(at + 8), uint32_t{value});  // a LONG
+    ++rewritten;
+  }
+  EXPECT_EQ(rewritten, 2) << "no width and height in the first directory";
+  return file;
+}
+
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance) {
   EXPECT_NEAR(c.rgbRed, r, tolerance);
   EXPECT_NEAR(c.rgbGreen, g, tolerance);

@@ -41,6 +41,9 @@ Bytes BmpAround(const Bytes& dib, std::size_t bitsOffset);
 // A JPEG file with the picture size in its start-of-frame marker rewritten.
 Bytes WithFrameSize(Bytes file, uint8_t frameMarker, uint16_t width, uint16_t height);
 
+// A little-endian TIFF file with the width and height in its first directory rewritten.
+Bytes WithTiffSize(Bytes file, uint16_t width, uint16_t height);
+
 // Each of the colour's channels within `tolerance` of red, green and blue.
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance = 24);
 

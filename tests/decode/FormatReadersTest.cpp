@@ -4,7 +4,9 @@
 #include "DecodeFixture.h"
 #include "PictureWriters.h"
 #include "decode/HeifLoader.h"
+#include "decode/JxlLoader.h"
 #include "decode/PngLoader.h"
+#include "decode/TiffLoader.h"
 #include "decode/WebpLoader.h"
 #include "platform/ui/MessageQueue.h"
 
@@ -43,6 +45,17 @@ const Format formats[] = {
     {"alpha.heic", [](auto& p) { return EncodeHeif(Width, Height, HeifCodec::Hevc, true, p); }, LoadHeifFile, true, 40},
     {"photo.avif", [](auto& p) { return EncodeHeif(Width, Height, HeifCodec::Av1, false, p); }, LoadHeifFile, false,
      40},
+    {"lzw.tif", [](auto& p) { return EncodeTiff(Width, Height, {.compression = TiffCompression::Lzw}, p); },
+     LoadTiffFile, false, 0},
+    {"rgba16.tif",
+     [](auto& p) {
+       return EncodeTiff(Width, Height,
+                         {.samples = TiffSamples::Rgba, .bitsPerSample = 16, .compression = TiffCompression::Deflate},
+                         p);
+     },
+     LoadTiffFile, true, 1},
+    {"lossless.jxl", [](auto& p) { return EncodeJxl(Width, Height, {.alpha = true}, p); }, LoadJxlFile, true, 1},
+    {"lossy.jxl", [](auto& p) { return EncodeJxl(Width, Height, {.lossless = false}, p); }, LoadJxlFile, false, 40},
 };
 
 }  // namespace
@@ -106,6 +119,35 @@ TEST_F(FormatReaders, BrokenFilesGiveWhatCouldBeReadAndNeverABox) {
   EXPECT_EQ(l.header.biHeight, 400);
   expectNear(l.colorAt(2, 2), 255, 0, 0, 0);
   expectNear(l.colorAt(2, 399), 0, 0, 0, 0);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// libtiff writes its directory behind the strips, so a file cut short has none; damage to the
+// later strips ends the picture there instead, black below. A JPEG XL file that breaks off gives
+// what libjxl can show of the part it has: a lossy picture's coarse layer comes first.
+TEST_F(FormatReaders, DamagedTiffStripsAndACutJpegXlKeepWhatWasRead) {
+  constexpr int Tall = 400;
+  std::minstd_rand noise;
+  const auto noisy = [&](int x, int y) {
+    return y < Height ? quadrants(x, y) : Rgba{uint8_t(noise()), uint8_t(noise()), uint8_t(noise()), 255};
+  };
+  Bytes tiff = EncodeTiff(Width, Tall, {.compression = TiffCompression::Lzw}, noisy);
+  std::fill(tiff.begin() + long(tiff.size() / 2), tiff.begin() + long(tiff.size() * 3 / 4), 0xFF);
+  const PackedDib damaged = LoadTiffFile(writeFile("damaged.tif", tiff), false);
+  ASSERT_TRUE(damaged);
+  const Loaded t = UnpackDib(damaged);
+  EXPECT_EQ(t.header.biHeight, Tall);
+  expectNear(t.colorAt(2, 2), 255, 0, 0, 0);
+  expectNear(t.colorAt(2, Tall - 1), 0, 0, 0, 0);
+
+  const auto bands = [](int x, int y) { return y < Tall / 2 ? quadrants(x, y % Height) : Rgba{0, 0, 255, 255}; };
+  const Bytes jxl = EncodeJxl(Width, Tall, {.lossless = false}, bands);
+  const PackedDib cut = LoadJxlFile(writeFile("cut.jxl", Bytes(jxl.begin(), jxl.end() - long(jxl.size() / 3))), false);
+  ASSERT_TRUE(cut);
+  const Loaded j = UnpackDib(cut);
+  EXPECT_EQ(j.header.biHeight, Tall);
+  expectNear(j.colorAt(4, 4), 255, 0, 0, 90);
+  expectNear(j.colorAt(4, Tall - 4), 0, 0, 255, 90);
   EXPECT_TRUE(boxes.empty());
 }
 

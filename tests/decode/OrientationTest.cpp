@@ -5,6 +5,8 @@
 #include "PictureWriters.h"
 #include "decode/HeifLoader.h"
 #include "decode/JpegLoader.h"
+#include "decode/JxlLoader.h"
+#include "decode/TiffLoader.h"
 
 namespace {
 
@@ -92,6 +94,33 @@ TEST_F(Orientation, HeifIsTurnedAsItsContainerSays) {
         writeFile("turned.heic", EncodeHeif(StoredWidth, StoredHeight, HeifCodec::Hevc, false, stored, s.orientation));
     expectShownAs(LoadHeifFile(file, false), s);
   }
+}
+
+// The TIFF Orientation tag, read here from JPEG-compressed strips and from tiles, and the
+// JPEG XL header's orientation.
+TEST_F(Orientation, TiffAndJxlAreTurnedAsTheirFilesSay) {
+  const struct {
+    const char* name;
+    std::function<Bytes(int orientation)> write;
+    PackedDib (*read)(const std::string&, bool, const PictureSizeGate&);
+  } formats[] = {
+      {"jpeg.tif",
+       [](int o) {
+         return EncodeTiff(StoredWidth, StoredHeight, {.compression = TiffCompression::Jpeg, .orientation = o}, stored);
+       },
+       LoadTiffFile},
+      {"tiled.tif",
+       [](int o) { return EncodeTiff(StoredWidth, StoredHeight, {.orientation = o, .tiled = true}, stored); },
+       LoadTiffFile},
+      {"turned.jxl", [](int o) { return EncodeJxl(StoredWidth, StoredHeight, {.orientation = o}, stored); },
+       LoadJxlFile},
+  };
+  for (const auto& format : formats)
+    for (const Shown& s : shown) {
+      SCOPED_TRACE(testing::Message() << format.name << " orientation " << s.orientation);
+      expectShownAs(format.read(writeFile(format.name, format.write(s.orientation)), false, {}), s);
+    }
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Orientation, AQuarterTurnedJpegIsAskedItsShownSizeStandingAndReducedToCoverIt) {

@@ -134,13 +134,14 @@ TEST(PictureKind, TheEndingDecidesCaseIgnored) {
       {"/p/a.WebP", PictureKind::Webp},     {"/p/a.heic", PictureKind::Heif},   {"/p/a.HEIF", PictureKind::Heif},
       {"/p/a.avif", PictureKind::Heif},     {"/p/a.wav", PictureKind::Sound},   {"/p/a.mid", PictureKind::Sound},
       {"bmp", PictureKind::Sound},          {".gif", PictureKind::Gif},         {"/p/apng", PictureKind::Sound},
-      {"/p/a.png.wav", PictureKind::Sound}, {"/p/a.jpeg2", PictureKind::Sound},
+      {"/p/a.png.wav", PictureKind::Sound}, {"/p/a.jpeg2", PictureKind::Sound}, {"/p/a.tif", PictureKind::Tiff},
+      {"/p/a.TIFF", PictureKind::Tiff},     {"/p/a.Jxl", PictureKind::Jxl},     {"/p/a.tiffany", PictureKind::Sound},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(PictureKindOf(path), kind) << path;
 }
 
 TEST(PictureKind, TheEditorOffersExactlyTheTablesEndings) {
-  for (const char* offered : {"a.bmp", "B.GIF", "c.Jpg", "d.WAV", "e.mid", "f g.x.jpg"})
+  for (const char* offered : {"a.bmp", "B.GIF", "c.Jpg", "d.WAV", "e.mid", "f g.x.jpg", "h.TIF", "i.jxl"})
     EXPECT_TRUE(IsLibraryEntryName(offered)) << offered;
   for (const char* refused : {"a.txt", "bmp", "a.bmp.txt", "a.jpgx", "README", ""})
     EXPECT_FALSE(IsLibraryEntryName(refused)) << refused;

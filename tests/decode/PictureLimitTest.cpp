@@ -54,6 +54,12 @@ TEST_F(PictureSizeGates, EveryReaderAsksBeforeDecodingAndARefusalGivesNothing) {
       {"alpha.png", EncodePng(W, H, PngKind::Rgba8, rgba), {W, H, 32}},
       {"colour.webp", EncodeWebp(W, H, true, false, rgba), {W, H, 24}},
       {"colour.heic", EncodeHeif(W, H, HeifCodec::Hevc, false, rgba), {W, H, 24}},
+      // libtiff's raster holds four bytes a pixel, libjxl a 32-bit sample a channel.
+      {"colour.tif", EncodeTiff(W, H, {}, rgba), {W, H, 32}},
+      {"turned.tif", EncodeTiff(W, H, {.orientation = 8}, rgba), {H, W, 32}},
+      {"colour.jxl", EncodeJxl(W, H, {}, rgba), {W, H, 96}},
+      {"alpha.jxl", EncodeJxl(W, H, {.alpha = true}, rgba), {W, H, 128}},
+      {"turned.jxl", EncodeJxl(W, H, {.orientation = 6}, rgba), {H, W, 96}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "DecodeFixture.h"
 #include "GifBuilder.h"
 #include "JpegBuilder.h"
+#include "PictureWriters.h"
 #include "decode/BitmapFile.h"
 #include "decode/GifDecoder.h"
 #include "support/PictureTool.h"
@@ -12,6 +13,24 @@ namespace {
 Bytes blockBytes(const PackedDib& dib) {
   const auto lock = dib.lock();
   return lock ? Bytes(lock.data(), lock.data() + lock.size()) : Bytes{};
+}
+
+// The start of a JPEG XL codestream naming a square picture `side` pixels a side, and no frame:
+// the signature, then fields of bits written lowest first.
+Bytes jxlHeaderOfSquare(uint32_t side) {
+  uint64_t bits = 0;
+  int count = 0;
+  const auto put = [&](uint64_t value, int width) {
+    bits |= value << count;
+    count += width;
+  };
+  put(0, 1);                     // a size that is not a small multiple of 8
+  put(2, 2), put(side - 1, 18);  // the height less one, in 18 bits
+  put(1, 3);                     // the width as the height
+  put(1, 1);                     // every other field of the header as its default
+  Bytes out{0xFF, 0x0A};
+  for (int i = 0; i < count; i += 8) out.push_back(uint8_t(bits >> i));
+  return out;
 }
 
 }  // namespace
@@ -112,6 +131,15 @@ TEST_F(PictureTool, DecodeRefusesAPicturePastTheReadersLimitAndWritesNothing) {
        "20000 x 20000 pixels at 24 bits"},
       {"huge.gif", BuildGif(gif), "65535 x 65535 pixels at 8 bits"},
       {"huge.bmp", BmpAround(bmp, 40), "30000 x 30000 pixels at 24 bits"},
+      // One strip, for the directory to hold at any height.
+      {"huge.tif",
+       WithTiffSize(EncodeTiff(16, 16, {.rowsPerStrip = 65535},
+                               [](int, int) {
+                                 return Rgba{1, 2, 3, 255};
+                               }),
+                    30000, 30000),
+       "30000 x 30000 pixels at 32 bits"},
+      {"huge.jxl", jxlHeaderOfSquare(20000), "20000 x 20000 pixels at 96 bits"},
   };
   const std::string out = path("out.bmp");
   for (const auto& c : cases) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include <jxl/encode.h>
 #include <libheif/heif.h>
 #include <png.h>
+#include <tiffio.h>
 #include <webp/encode.h>
 
 namespace {
@@ -124,6 +128,235 @@ Bytes EncodeHeif(int width, int height, HeifCodec codec, bool alpha, const RgbaP
   heif_image_release(image);
   heif_encoder_release(encoder);
   heif_context_free(context);
+  return out;
+}
+
+namespace {
+
+// The file libtiff writes, in memory.
+struct TiffMemory {
+  Bytes bytes;
+  toff_t position = 0;
+};
+
+TiffMemory& memoryOf(thandle_t handle) { return *static_cast<TiffMemory*>(handle); }
+
+tmsize_t readTiff(thandle_t handle, void* buffer, tmsize_t size) {
+  TiffMemory& file = memoryOf(handle);
+  const toff_t count =
+      file.position < file.bytes.size() ? std::min<toff_t>(toff_t(size), file.bytes.size() - file.position) : 0;
+  std::memcpy(buffer, file.bytes.data() + file.position, count);
+  file.position += count;
+  return tmsize_t(count);
+}
+
+tmsize_t writeTiff(thandle_t handle, void* buffer, tmsize_t size) {
+  TiffMemory& file = memoryOf(handle);
+  if (file.bytes.size() < file.position + toff_t(size)) file.bytes.resize(file.position + toff_t(size));
+  std::memcpy(file.bytes.data() + file.position, buffer, std::size_t(size));
+  file.position += toff_t(size);
+  return size;
+}
+
+toff_t seekTiff(thandle_t handle, toff_t offset, int whence) {
+  TiffMemory& file = memoryOf(handle);
+  const toff_t base = whence == SEEK_CUR ? file.position : whence == SEEK_END ? file.bytes.size() : 0;
+  return file.position = base + offset;
+}
+
+int closeTiff(thandle_t) { return 0; }
+toff_t sizeOfTiff(thandle_t handle) { return memoryOf(handle).bytes.size(); }
+int mapNothing(thandle_t, void**, toff_t*) { return 0; }
+void unmapNothing(thandle_t, void*, toff_t) {}
+
+uint16_t tiffCompression(TiffCompression compression) {
+  switch (compression) {
+    case TiffCompression::None: return COMPRESSION_NONE;
+    case TiffCompression::Lzw: return COMPRESSION_LZW;
+    case TiffCompression::Deflate: return COMPRESSION_ADOBE_DEFLATE;
+    case TiffCompression::Jpeg: return COMPRESSION_JPEG;
+    case TiffCompression::PackBits: return COMPRESSION_PACKBITS;
+  }
+  return COMPRESSION_NONE;
+}
+
+// The samples of one plane of a pixel (all of them when `plane` is -1), each `bits` wide, in
+// the machine's byte order.
+void appendSamples(std::vector<uint8_t>& out, const Rgba& c, const TiffSpec& spec, const std::vector<Rgba>& palette,
+                   int plane) {
+  std::vector<uint8_t> values;
+  switch (spec.samples) {
+    case TiffSamples::Rgb: values = {c.r, c.g, c.b}; break;
+    case TiffSamples::Rgba: values = {c.r, c.g, c.b, c.a}; break;
+    case TiffSamples::Grey: values = {c.r}; break;
+    case TiffSamples::Palette: {
+      std::size_t i = 0;
+      while (i < palette.size() && std::memcmp(&palette[i], &c, sizeof c) != 0) ++i;
+      values = {uint8_t(i)};
+      break;
+    }
+  }
+  if (plane >= 0) values = {values[std::size_t(plane)]};
+  for (const uint8_t v : values) {
+    if (spec.bitsPerSample == 16) {
+      const uint16_t wide = uint16_t(v * 257);
+      out.insert(out.end(), reinterpret_cast<const uint8_t*>(&wide), reinterpret_cast<const uint8_t*>(&wide) + 2);
+    } else {
+      out.push_back(v);
+    }
+  }
+}
+
+}  // namespace
+
+Bytes EncodeTiff(int width, int height, const TiffSpec& spec, const RgbaPixels& pixel) {
+  TiffMemory file;
+  TIFF* tiff = TIFFClientOpen("fixture", "w", &file, readTiff, writeTiff, seekTiff, closeTiff, sizeOfTiff, mapNothing,
+                              unmapNothing);
+  EXPECT_NE(tiff, nullptr) << "TIFF writer";
+  const int samples = spec.samples == TiffSamples::Rgb ? 3 : spec.samples == TiffSamples::Rgba ? 4 : 1;
+  const bool jpeg = spec.compression == TiffCompression::Jpeg;
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(spec.bitsPerSample));
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, spec.planes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_ORIENTATION, uint16_t(spec.orientation));
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, tiffCompression(spec.compression));
+  if (spec.samples == TiffSamples::Rgba) {
+    const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), extra);
+  }
+  uint16_t photometric = spec.samples == TiffSamples::Grey ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB;
+  std::vector<Rgba> palette;
+  if (spec.samples == TiffSamples::Palette) {
+    photometric = PHOTOMETRIC_PALETTE;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Rgba c = pixel(x, y);
+        std::size_t i = 0;
+        while (i < palette.size() && std::memcmp(&palette[i], &c, sizeof c) != 0) ++i;
+        if (i == palette.size()) palette.push_back(c);
+      }
+    EXPECT_LE(palette.size(), 256u) << "a palette picture of more than 256 colours";
+    std::vector<uint16_t> red(256), green(256), blue(256);
+    for (std::size_t i = 0; i < palette.size() && i < 256; ++i)
+      red[i] = uint16_t(palette[i].r * 257), green[i] = uint16_t(palette[i].g * 257),
+      blue[i] = uint16_t(palette[i].b * 257);
+    TIFFSetField(tiff, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+  }
+  if (jpeg) {
+    TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 95);
+    if (samples == 3) photometric = PHOTOMETRIC_YCBCR;
+  }
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+  if (jpeg && samples == 3) TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+
+  const int planes = spec.planes ? samples : 1;
+  if (spec.tiled) {
+    constexpr int Tile = 16;
+    TIFFSetField(tiff, TIFFTAG_TILEWIDTH, uint32_t(Tile));
+    TIFFSetField(tiff, TIFFTAG_TILELENGTH, uint32_t(Tile));
+    for (int plane = 0; plane < planes; ++plane)
+      for (int ty = 0; ty < height; ty += Tile)
+        for (int tx = 0; tx < width; tx += Tile) {
+          std::vector<uint8_t> tile;
+          for (int y = ty; y < ty + Tile; ++y)
+            for (int x = tx; x < tx + Tile; ++x)
+              appendSamples(tile, pixel(std::min(x, width - 1), std::min(y, height - 1)), spec, palette,
+                            spec.planes ? plane : -1);
+          EXPECT_GE(TIFFWriteTile(tiff, tile.data(), uint32_t(tx), uint32_t(ty), 0, uint16_t(plane)), 0);
+        }
+  } else {
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(spec.rowsPerStrip));
+    for (int plane = 0; plane < planes; ++plane)
+      for (int y = 0; y < height; ++y) {
+        std::vector<uint8_t> row;
+        for (int x = 0; x < width; ++x) appendSamples(row, pixel(x, y), spec, palette, spec.planes ? plane : -1);
+        EXPECT_EQ(TIFFWriteScanline(tiff, row.data(), uint32_t(y), uint16_t(plane)), 1);
+      }
+  }
+  TIFFClose(tiff);
+  return file.bytes;
+}
+
+namespace {
+
+void appendJxlPixels(std::vector<uint8_t>& out, int width, int height, const JxlSpec& spec, const RgbaPixels& pixel) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Rgba c = pixel(x, y);
+      std::vector<uint8_t> values = spec.grey ? std::vector<uint8_t>{c.r} : std::vector<uint8_t>{c.r, c.g, c.b};
+      if (spec.alpha) values.push_back(c.a);
+      for (const uint8_t v : values) {
+        if (spec.bitsPerSample == 16) {
+          const uint16_t wide = uint16_t(v * 257);
+          out.insert(out.end(), reinterpret_cast<const uint8_t*>(&wide), reinterpret_cast<const uint8_t*>(&wide) + 2);
+        } else {
+          out.push_back(v);
+        }
+      }
+    }
+}
+
+}  // namespace
+
+Bytes EncodeJxl(int width, int height, const JxlSpec& spec, const RgbaPixels& pixel) {
+  JxlEncoder* encoder = JxlEncoderCreate(nullptr);
+  JxlBasicInfo info;
+  JxlEncoderInitBasicInfo(&info);
+  info.xsize = uint32_t(width);
+  info.ysize = uint32_t(height);
+  info.bits_per_sample = uint32_t(spec.bitsPerSample);
+  info.num_color_channels = spec.grey ? 1 : 3;
+  info.num_extra_channels = spec.alpha ? 1 : 0;
+  info.alpha_bits = spec.alpha ? uint32_t(spec.bitsPerSample) : 0;
+  info.uses_original_profile = spec.lossless;
+  info.orientation = JxlOrientation(spec.orientation);
+  if (spec.secondFrame) {
+    info.have_animation = JXL_TRUE;
+    info.animation.tps_numerator = 10;
+    info.animation.tps_denominator = 1;
+  }
+  EXPECT_EQ(JxlEncoderSetBasicInfo(encoder, &info), JXL_ENC_SUCCESS) << "JPEG XL basic info";
+  JxlColorEncoding colours;
+  JxlColorEncodingSetToSRGB(&colours, spec.grey);
+  EXPECT_EQ(JxlEncoderSetColorEncoding(encoder, &colours), JXL_ENC_SUCCESS);
+  JxlEncoderFrameSettings* settings = JxlEncoderFrameSettingsCreate(encoder, nullptr);
+  if (spec.lossless)
+    JxlEncoderSetFrameLossless(settings, JXL_TRUE);
+  else
+    JxlEncoderSetFrameDistance(settings, spec.distance);
+  const JxlPixelFormat format{uint32_t((spec.grey ? 1 : 3) + (spec.alpha ? 1 : 0)),
+                              spec.bitsPerSample == 16 ? JXL_TYPE_UINT16 : JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+  if (spec.secondFrame) {
+    // A frame of no duration would be merged into the next one.
+    JxlFrameHeader header;
+    JxlEncoderInitFrameHeader(&header);
+    header.duration = 1;
+    JxlEncoderSetFrameHeader(settings, &header);
+  }
+  for (const RgbaPixels* frame : {&pixel, &spec.secondFrame}) {
+    if (!*frame) continue;
+    std::vector<uint8_t> samples;
+    appendJxlPixels(samples, width, height, spec, *frame);
+    EXPECT_EQ(JxlEncoderAddImageFrame(settings, &format, samples.data(), samples.size()), JXL_ENC_SUCCESS)
+        << "JPEG XL frame";
+  }
+  JxlEncoderCloseInput(encoder);
+  Bytes out(4096);
+  uint8_t* next = out.data();
+  std::size_t left = out.size();
+  JxlEncoderStatus status = JXL_ENC_NEED_MORE_OUTPUT;
+  while ((status = JxlEncoderProcessOutput(encoder, &next, &left)) == JXL_ENC_NEED_MORE_OUTPUT) {
+    const std::size_t used = std::size_t(next - out.data());
+    out.resize(out.size() * 2);
+    next = out.data() + used;
+    left = out.size() - used;
+  }
+  EXPECT_EQ(status, JXL_ENC_SUCCESS) << "JPEG XL encoder";
+  out.resize(std::size_t(next - out.data()));
+  JxlEncoderDestroy(encoder);
   return out;
 }
 

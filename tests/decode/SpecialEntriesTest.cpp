@@ -64,7 +64,8 @@ TEST_F(SpecialEntriesTest, AreMissingFilesToTheTestAndNoPictureToEveryReader) {
     const char* ending;
     PictureKind kind;
   } readers[] = {{".bmp", PictureKind::Bitmap}, {".gif", PictureKind::Gif},   {".jpg", PictureKind::Jpeg},
-                 {".png", PictureKind::Png},    {".webp", PictureKind::Webp}, {".heic", PictureKind::Heif}};
+                 {".png", PictureKind::Png},    {".webp", PictureKind::Webp}, {".heic", PictureKind::Heif},
+                 {".tif", PictureKind::Tiff},   {".jxl", PictureKind::Jxl}};
   const std::pair<const char*, std::function<std::string(const std::string&)>> kinds[] = {
       {"fifo", [this](const std::string& n) { return fifo(n); }},
       {"directory", [this](const std::string& n) { return directory(n); }},

@@ -12,8 +12,8 @@ namespace {
 constexpr struct {
   const char* reader;
   void (*run)(const uint8_t*, std::size_t);
-} HARNESSES[] = {{"bmp", FuzzBmpInput}, {"gif", FuzzGifInput},   {"jpeg", FuzzJpegInput},
-                 {"png", FuzzPngInput}, {"webp", FuzzWebpInput}, {"heif", FuzzHeifInput}};
+} HARNESSES[] = {{"bmp", FuzzBmpInput},   {"gif", FuzzGifInput},   {"jpeg", FuzzJpegInput}, {"png", FuzzPngInput},
+                 {"webp", FuzzWebpInput}, {"heif", FuzzHeifInput}, {"tiff", FuzzTiffInput}, {"jxl", FuzzJxlInput}};
 
 // Every input with which a fuzzer found a fault is kept in fuzz/regressions/READER/ and goes
 // through its harness again here. Most such faults are reads out of bounds, which only the

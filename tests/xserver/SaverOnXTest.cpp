@@ -185,16 +185,16 @@ TEST_F(SaverOnXTest, AsADaemonsHackABadEntryIsALineOnStandardErrorAndTheShowGoes
 }
 
 // The sound and CD libraries, with the audio stack they pull in, are loaded only when a show
-// first plays a sound or the CD, and the HEIF library only for a HEIF picture; a show of other
-// pictures alone never maps them.
-TEST_F(SaverOnXTest, AShowOfPicturesAloneMapsNoSoundCdOrHeifLibrary) {
+// first plays a sound or the CD, and the HEIF, TIFF and JPEG XL libraries only for a picture of
+// theirs; a show of other pictures alone never maps them.
+TEST_F(SaverOnXTest, AShowOfPicturesAloneMapsNoSoundCdOrPictureFormatLibrary) {
   startSaver();
   ASSERT_TRUE(waitUntil([&] { return showsHalves(x.root(), 640, 480); }, 20s)) << "the picture never showed";
   std::ifstream maps("/proc/" + std::to_string(saver.processId()) + "/maps");
   std::stringstream mapped;
   mapped << maps.rdbuf();
   ASSERT_NE(mapped.str().find("libQt6Gui"), std::string::npos) << "the program's mappings were not read";
-  for (const char* library : {"libSDL2", "libcdio", "libfluidsynth", "libheif"})
+  for (const char* library : {"libSDL2", "libcdio", "libfluidsynth", "libheif", "libtiff", "libjxl"})
     EXPECT_EQ(mapped.str().find(library), std::string::npos) << library << " is mapped";
 }
 

@@ -22,7 +22,7 @@ PackedDib loadPicture(const std::string& name) {
   };
   const PictureKind kind = PictureKindOf(name);
   if (kind != PictureKind::Sound) return DecodePicture(kind, name, false, {}, withinLimit);
-  std::fprintf(stderr, "%s: not a picture (.bmp, .gif, .jpg, .png, .webp, .heic or .avif)\n", name.c_str());
+  std::fprintf(stderr, "%s: not a picture (.bmp, .gif, .jpg, .png, .webp, .heic, .avif, .tif or .jxl)\n", name.c_str());
   return {};
 }
 

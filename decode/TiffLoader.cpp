@@ -1,0 +1,186 @@
+#include "decode/TiffLoader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "decode/FileContents.h"
+#include "decode/TiffLibrary.h"
+#include "decode/TrueColourDib.h"
+
+namespace {
+
+// libtiff's raster holds four bytes a pixel, alpha or not.
+constexpr int RasterDepth = 32;
+
+// The file in memory as libtiff's client procedures see it: read from a position, and mapped,
+// so that strips are decoded from the bytes in place.
+struct MemoryFile {
+  const uint8_t* bytes = nullptr;
+  toff_t size = 0;
+  toff_t position = 0;
+};
+
+MemoryFile& fileOf(thandle_t handle) { return *static_cast<MemoryFile*>(handle); }
+
+tmsize_t readFile(thandle_t handle, void* buffer, tmsize_t size) {
+  MemoryFile& file = fileOf(handle);
+  if (size <= 0 || file.position >= file.size) return 0;
+  const toff_t count = std::min(file.size - file.position, toff_t(size));
+  std::memcpy(buffer, file.bytes + file.position, count);
+  file.position += count;
+  return tmsize_t(count);
+}
+
+tmsize_t writeFile(thandle_t, void*, tmsize_t) { return -1; }
+
+// Offsets are unsigned: a step back arrives as its two's complement, which the sum undoes.
+toff_t seekFile(thandle_t handle, toff_t offset, int whence) {
+  MemoryFile& file = fileOf(handle);
+  const toff_t base = whence == SEEK_CUR ? file.position : whence == SEEK_END ? file.size : 0;
+  file.position = base + offset;
+  return file.position;
+}
+
+int closeFile(thandle_t) { return 0; }
+
+toff_t sizeOfFile(thandle_t handle) { return fileOf(handle).size; }
+
+int mapFile(thandle_t handle, void** base, toff_t* size) {
+  const MemoryFile& file = fileOf(handle);
+  *base = const_cast<uint8_t*>(file.bytes);
+  *size = file.size;
+  return 1;
+}
+
+void unmapFile(thandle_t, void*, toff_t) {}
+
+// libtiff's errors and warnings: nothing prints, and a damaged picture never shows a box.
+int dropMessage(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+// A pointer is only ever set once the library is loaded.
+struct TiffRelease {
+  void operator()(TIFF* tiff) const { LoadTiffLibrary()->TIFFClose(tiff); }
+  void operator()(TIFFOpenOptions* options) const { LoadTiffLibrary()->TIFFOpenOptionsFree(options); }
+};
+template <typename T>
+using TiffPointer = std::unique_ptr<T, TiffRelease>;
+
+struct RgbaImage {
+  TIFFRGBAImage image{};
+  bool begun = false;
+
+  ~RgbaImage() {
+    if (begun) LoadTiffLibrary()->TIFFRGBAImageEnd(&image);
+  }
+};
+
+struct DecodedTiff {
+  MemoryFile file;
+  TiffPointer<TIFF> tiff;
+  HeapBytes samples;
+  SampleRows rows;
+  Orientation orientation = Upright;
+};
+
+int sizeField(const TiffLibrary& t, TIFF* tiff, uint32_t tag) {
+  uint32_t value = 0;
+  t.TIFFGetFieldDefaulted(tiff, tag, &value);
+  return int(std::min<uint32_t>(value, INT_MAX));
+}
+
+// The rows read in one call: a strip, or a row of tiles, so that each is decoded once.
+uint32_t bandHeight(const TiffLibrary& t, TIFF* tiff, uint32_t height) {
+  uint32_t rows = 0;
+  t.TIFFGetFieldDefaulted(tiff, t.TIFFIsTiled(tiff) ? TIFFTAG_TILELENGTH : TIFFTAG_ROWSPERSTRIP, &rows);
+  return std::clamp<uint32_t>(rows, 1, height);
+}
+
+// libtiff gives each pixel as one number of red, green, blue and alpha bytes. Its colour is
+// already multiplied by its alpha, which is that colour over black, except for grey samples with
+// unassociated alpha, which libtiff 4.5 leaves as they are stored.
+bool colourKeepsAlpha(const TIFFRGBAImage& image) {
+  return (image.photometric == PHOTOMETRIC_MINISBLACK || image.photometric == PHOTOMETRIC_MINISWHITE) &&
+         image.alpha == EXTRASAMPLE_UNASSALPHA;
+}
+
+// Each pixel's number becomes its red, green and blue bytes, and with `alpha` its alpha byte,
+// in place.
+void unpackRaster(uint8_t* samples, std::size_t pixels, bool alpha) {
+  const auto* raster = reinterpret_cast<const uint32_t*>(samples);
+  const std::size_t size = alpha ? 4 : 3;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const uint32_t pixel = raster[i];
+    uint8_t* out = samples + size * i;
+    out[0] = uint8_t(TIFFGetR(pixel));
+    out[1] = uint8_t(TIFFGetG(pixel));
+    out[2] = uint8_t(TIFFGetB(pixel));
+    if (alpha) out[3] = uint8_t(TIFFGetA(pixel));
+  }
+}
+
+LoadOutcome decode(const FileContents& contents, bool abortOnInput, const PictureSizeGate& gate, DecodedTiff& decoded) {
+  // Without the library no TIFF file can be read.
+  const TiffLibrary* library = LoadTiffLibrary();
+  if (!library) return LoadOutcome::Failed;
+  const TiffLibrary& t = *library;
+  const TiffPointer<TIFFOpenOptions> options(t.TIFFOpenOptionsAlloc());
+  if (!options) return LoadOutcome::NoMemory;
+  t.TIFFOpenOptionsSetErrorHandlerExtR(options.get(), dropMessage, nullptr);
+  t.TIFFOpenOptionsSetWarningHandlerExtR(options.get(), dropMessage, nullptr);
+  // No strip, tile or table of a picture within the limit needs a larger block.
+  t.TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), PackedDib::MaxSize);
+  decoded.file = MemoryFile{contents.bytes.get(), contents.size};
+  decoded.tiff.reset(t.TIFFClientOpenExt("", "r", &decoded.file, readFile, writeFile, seekFile, closeFile, sizeOfFile,
+                                         mapFile, unmapFile, options.get()));
+  TIFF* const tiff = decoded.tiff.get();
+  if (!tiff) return LoadOutcome::Failed;
+
+  const int width = sizeField(t, tiff, TIFFTAG_IMAGEWIDTH), height = sizeField(t, tiff, TIFFTAG_IMAGELENGTH);
+  uint16_t orientation = Upright;
+  t.TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+  // The tag's values are the ones EXIF took from it.
+  decoded.orientation = orientation >= 1 && orientation <= 8 ? orientation : Upright;
+  const bool quarterTurn = decoded.orientation >= 5;
+  if (!TrueColourSizeAllowed(quarterTurn ? height : width, quarterTurn ? width : height, RasterDepth, gate))
+    return LoadOutcome::Failed;
+
+  char message[1024];
+  RgbaImage rgba;
+  if (!t.TIFFRGBAImageBegin(&rgba.image, tiff, 1, message)) return LoadOutcome::Failed;
+  rgba.begun = true;
+  // The rows as the file stores them; the DIB is turned afterwards, as every reader's is.
+  rgba.image.req_orientation = rgba.image.orientation;
+  const std::size_t pixels = std::size_t(width) * std::size_t(height);
+  // Zeroed, so that rows a broken file never delivers stay black.
+  decoded.samples.reset(static_cast<uint8_t*>(std::calloc(pixels, RasterDepth / 8)));
+  if (!decoded.samples) return LoadOutcome::NoMemory;
+  auto* const raster = reinterpret_cast<uint32_t*>(decoded.samples.get());
+  const uint32_t band = bandHeight(t, tiff, uint32_t(height));
+  uint32_t read = 0;
+  while (read < uint32_t(height)) {
+    if (InputStopsLoad(abortOnInput)) return LoadOutcome::Aborted;
+    const uint32_t rows = std::min(band, uint32_t(height) - read);
+    rgba.image.row_offset = int(read);
+    if (!t.TIFFRGBAImageGet(&rgba.image, raster + std::size_t(width) * read, uint32_t(width), rows)) break;
+    read += rows;
+  }
+  if (read == 0) return LoadOutcome::Failed;
+  const bool alpha = colourKeepsAlpha(rgba.image);
+  unpackRaster(decoded.samples.get(), pixels, alpha);
+  decoded.rows = SampleRows{decoded.samples.get(), std::ptrdiff_t(width) * (alpha ? 4 : 3), width, height, alpha};
+  return LoadOutcome::Picture;
+}
+
+}  // namespace
+
+PackedDib LoadTiffFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
+  const std::optional<FileContents> contents = ReadFileContents(name);
+  if (!contents) return {};
+  DecodedTiff decoded;
+  const LoadOutcome outcome = decode(*contents, abortOnInput, gate, decoded);
+  return FinishTrueColourLoad(outcome, decoded.rows, abortOnInput, decoded.orientation);
+}
