@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   save(dir / "heif/alpha.heic", EncodeHeif(16, 8, HeifCodec::Hevc, true, translucent));
   save(dir / "heif/photo.avif", EncodeHeif(16, 8, HeifCodec::Av1, false, translucent, 3));
 
-  const auto tiff = [&](const char* name, TiffSpec spec) {
+  const auto tiff = [&](const char* name, const TiffSpec& spec) {
     save(dir / "tiff" / name, EncodeTiff(9, 7, spec, translucent));
   };
   tiff("rgb-lzw.tif", {.compression = TiffCompression::Lzw, .rowsPerStrip = 2});
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   tiff("tiled-planes.tif", {.compression = TiffCompression::Lzw, .tiled = true, .planes = true});
   const auto quantized = [&](int x, int y) { return Rgba{uint8_t(x * 64), uint8_t(y * 32), 90, 255}; };
   save(dir / "tiff/palette.tif", EncodeTiff(9, 7, {.samples = TiffSamples::Palette}, quantized));
-  const auto jxl = [&](const char* name, JxlSpec spec) {
+  const auto jxl = [&](const char* name, const JxlSpec& spec) {
     save(dir / "jxl" / name, EncodeJxl(9, 7, spec, translucent));
   };
   jxl("lossless.jxl", {});

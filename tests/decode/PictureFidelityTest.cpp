@@ -153,7 +153,8 @@ TEST_F(PictureFidelity, TiffReadsAsImageMagickReadsIt) {
       file = writeFile(std::string(c.name) + ".tif",
                        EncodeTiff(Width, Height, c.spec, c.spec.samples == Palette ? fewColours : scene));
     } else {
-      const std::string source = writeFile(std::string(c.name) + ".png", EncodePng(Width, Height, c.opaque ? PngKind::Rgb8 : PngKind::Rgba8, scene));
+      const std::string source = writeFile(std::string(c.name) + ".png",
+                                           EncodePng(Width, Height, c.opaque ? PngKind::Rgb8 : PngKind::Rgba8, scene));
       file = path(std::string(c.name) + ".tif");
       convert(QStringList{QString::fromStdString(source)} + c.imageMagick + QStringList{QString::fromStdString(file)});
     }

@@ -152,3 +152,32 @@ TEST_F(PictureTool, DecodeRefusesAPicturePastTheReadersLimitAndWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
   }
 }
+
+// libtiff and libjxl would print their own lines on damaged files: none reaches standard error,
+// whether a picture comes of the file or not.
+TEST_F(PictureTool, DamagedTiffAndJxlFilesPrintNothing) {
+  const auto grey = [](int x, int y) { return Rgba{uint8_t(x * 9), uint8_t(y * 9), 90, 255}; };
+  Bytes strips = EncodeTiff(24, 64, {.compression = TiffCompression::Lzw}, grey);
+  std::fill(strips.begin() + 8 + 40, strips.begin() + long(strips.size() / 2), 0xFF);
+  Bytes tags = EncodeTiff(24, 8, {}, grey);
+  std::fill(tags.end() - 40, tags.end(), 0xEE);  // the directory's last entries
+  Bytes codestream = EncodeJxl(24, 16, {}, grey);
+  std::fill(codestream.begin() + 12, codestream.end(), 0x5A);
+  const struct {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"strips.tif", strips},
+      {"tags.tif", tags},
+      {"header.tif", Bytes{'I', 'I', 42, 0, 0xFF, 0xFF, 0, 0}},
+      {"codestream.jxl", codestream},
+      {"signature.jxl", Bytes{0xFF, 0x0A, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"not.jxl", Bytes(64, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = RunPictureTool(
+        {"decode", QString::fromStdString(writeFile(c.name, c.file)), QString::fromStdString(path("out.bmp"))});
+    EXPECT_EQ(run.errors, "");
+  }
+}
