@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <csignal>
+
+#include "platform/ui/ModalWindows.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ std::function<void()>& handler() {
 // their loops have ended.
 void deliverWhenNoModalLoopRuns() {
   if (QWidget* modal = QApplication::activeModalWidget()) {
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->reject();
-    else
-      modal->close();
+    DismissAsByEscape(*modal);
     QTimer::singleShot(0, deliverWhenNoModalLoopRuns);
     return;
   }

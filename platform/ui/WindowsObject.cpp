@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HostLink.h"
+#include "platform/ui/ModalWindows.h"
 #include "platform/ui/PostedMessage.h"
 #include "platform/ui/WindowManagerFrame.h"
 
@@ -67,6 +68,15 @@ void TWindowsObject::CloseWindow() {
 }
 
 void TWindowsObject::ShutDownWindow() {
+  if (handlersRunning_ == 0) {
+    destroyAndDelete();
+    return;
+  }
+  shutDownAsked_ = true;
+  if (host_) DismissModalWindowsOf(*host_);
+}
+
+void TWindowsObject::destroyAndDelete() {
   Destroy();
   delete this;
 }
@@ -95,6 +105,12 @@ intptr_t TWindowsObject::SendMessage(unsigned message, unsigned wParam, intptr_t
 }
 
 void TWindowsObject::Dispatch(TMessage& message) {
+  ++handlersRunning_;
+  respondTo(message);
+  if (--handlersRunning_ == 0 && shutDownAsked_) destroyAndDelete();
+}
+
+void TWindowsObject::respondTo(TMessage& message) {
   if (message.Message == WM_COMMAND) {
     if (auto found = responses_.find(ID_FIRST + LOWORD(message.WParam)); found != responses_.end()) {
       found->second(message);

@@ -39,7 +39,10 @@ class TWindowsObject {
   virtual bool CanClose() { return true; }
   // Asks CanClose, then ShutDownWindow.
   virtual void CloseWindow();
-  // Destroy, then deletes the object (a modal dialog ends its loop instead).
+  // Destroy, then deletes the object (a modal dialog ends its loop instead). Asked while one of
+  // the window's handlers runs (one waiting in a modal dialog of the window's, say), it dismisses
+  // the window's modal dialogs as by Cancel and the window goes when that handler returns: no
+  // handler goes on in a deleted window.
   virtual void ShutDownWindow();
   // Takes the window off the screen; the object stays.
   virtual void Destroy();
@@ -52,6 +55,7 @@ class TWindowsObject {
   void PostMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
   // Handled at once, before the call returns; the result is the handler's.
   intptr_t SendMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
+  // Runs the message's response function, or DefWndProc.
   void Dispatch(TMessage& message);
 
   void Respond(unsigned message, Response response) { responses_[message] = std::move(response); }
@@ -90,7 +94,12 @@ class TWindowsObject {
   virtual void clientResized(int, int) {}
 
  private:
+  void respondTo(TMessage& message);
+  void destroyAndDelete();
+
   QWidget* host_ = nullptr;
+  int handlersRunning_ = 0;
+  bool shutDownAsked_ = false;
   std::unordered_map<unsigned, Response> responses_;
   std::vector<TControl*> controls_;
 };

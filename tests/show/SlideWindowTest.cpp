@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -389,6 +391,76 @@ TEST_F(SlideWindowTest, GotoCancelShowsTheSamePictureAgainAndOkShowsTheChosenLin
   settle();
   EXPECT_EQ(shownColour(show), kBlue);
   EXPECT_EQ(show.ShownIndex, 4);
+}
+
+// The main dialog going takes its slide windows with it, one that waits in its Goto dialog too:
+// the dialog is dismissed as by Cancel, and its window closes only once the dialog has returned.
+// Ctrl+Q from another slide window only brings that Goto forward.
+TEST_F(SlideWindowTest, TheMainDialogGoingDuringAGotoDismissesItBeforeItsWindowCloses) {
+  fourEntries();
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } ways[] = {
+      {"Exit", [this] { click(mainDialog(), MainDialogControl::Exit); }},
+      {"the close box", [this] { mainDialog().host()->close(); }},
+  };
+  for (const auto& way : ways) {
+    TSlideWindow& show = startShow(false);
+    click(mainDialog(), MainDialogControl::Start);
+    serve(2);
+    ASSERT_EQ(openSlides(), 2) << way.name;
+    bool waitingAfterCtrlQ = false, dismissed = false, windowKeptUnderItsDialog = false;
+    QTimer::singleShot(0, [&] {
+      const QPointer<QDialog> gotoDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_FALSE(gotoDialog.isNull());
+      press(*slide(1), kCtrlQ);
+      settle();
+      waitingAfterCtrlQ = QApplication::activeModalWidget() == gotoDialog && openSlides() == 2 && !programEnded();
+      way.close();
+      settle();
+      windowKeptUnderItsDialog = slide(0) == &show && show.IsWindow();
+      dismissed = !gotoDialog || !gotoDialog->isVisible();
+      if (!dismissed) gotoDialog->reject();
+    });
+    click(show, kGoto);
+    EXPECT_TRUE(waitingAfterCtrlQ) << way.name;
+    EXPECT_TRUE(dismissed) << way.name;
+    EXPECT_TRUE(windowKeptUnderItsDialog) << way.name;
+    settle();
+    EXPECT_EQ(openSlides(), 0) << way.name;
+    EXPECT_TRUE(programEnded()) << way.name;
+    app.reset();
+  }
+}
+
+// A window whose shown file has gone while its Goto waits (a new size draws it again) closes
+// after its box, once the Goto has been dismissed; the program goes on.
+TEST_F(SlideWindowTest, AFileErrorDuringAGotoDismissesItBeforeTheWindowCloses) {
+  fourEntries();
+  TSlideWindow& show = startShow(false);
+  serve(2);
+  ASSERT_EQ(shownColour(show), kRed);
+  bool dismissed = false, windowKeptUnderItsDialog = false;
+  QTimer::singleShot(0, [&] {
+    const QPointer<QDialog> gotoDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_FALSE(gotoDialog.isNull());
+    std::filesystem::remove(home.path() / "red.bmp");
+    show.host()->resize(show.host()->width() + 40, show.host()->height() + 30);
+    settle();
+    windowKeptUnderItsDialog = slide(0) == &show && show.IsWindow();
+    dismissed = !gotoDialog || !gotoDialog->isVisible();
+    if (!dismissed) gotoDialog->reject();
+  });
+  click(show, kGoto);
+  EXPECT_TRUE(dismissed);
+  EXPECT_TRUE(windowKeptUnderItsDialog);
+  settle();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
+  EXPECT_EQ(openSlides(), 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(programEnded());
 }
 
 TEST_F(SlideWindowTest, PicturesGivenToTheProgramAreItsOneWindowALibraryThatIsNotStored) {

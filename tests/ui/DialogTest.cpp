@@ -10,6 +10,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Window.h"
 #include "support/ListClicks.h"
 #include "support/UnboundControls.h"
 
@@ -41,7 +42,8 @@ const DialogTemplate kSample{"SAMPLE",
 
 class SampleDialog : public TDialog {
  public:
-  explicit SampleDialog(bool* deleted = nullptr) : TDialog(nullptr, &kSample), deleted_(deleted) {
+  explicit SampleDialog(bool* deleted = nullptr, TWindowsObject* parent = nullptr)
+      : TDialog(parent, &kSample), deleted_(deleted) {
     edit = new TEdit(this, 101, 6);
     check = new TCheckBox(this, 102);
     small = new TRadioButton(this, 110);
@@ -193,6 +195,36 @@ TEST(ModalDialogTest, ExecDialogGivesTheButtonThatEndedIt) {
     EXPECT_EQ(dialog.Execute(), c.result) << c.id;
     EXPECT_FALSE(dialog.IsWindow());
   }
+}
+
+// A window shut down while one of its handlers waits in the window's own dialog (its main window
+// taking it along, say): the dialog is dismissed as by Cancel, and the window goes once the handler
+// has returned, not under it.
+TEST(ModalDialogTest, AWindowShutDownWhileItsHandlerWaitsInItsDialogGoesWhenTheHandlerReturns) {
+  class RecordedWindow : public TWindow {
+   public:
+    explicit RecordedWindow(bool& deleted) : TWindow(nullptr, "owner"), deleted_(deleted) {}
+    ~RecordedWindow() override { deleted_ = true; }
+
+   private:
+    bool& deleted_;
+  };
+  bool windowDeleted = false;
+  auto* window = new RecordedWindow(windowDeleted);
+  ASSERT_TRUE(window->Create());
+  int result = 0;
+  bool keptThroughItsHandler = false;
+  window->Respond(WM_USER, [&](TMessage&) {
+    SampleDialog dialog(nullptr, window);
+    QTimer::singleShot(0, [&] { window->CloseWindow(); });
+    result = dialog.Execute();
+    keptThroughItsHandler = !windowDeleted && window->IsWindow();
+  });
+  window->SendMessage(WM_USER);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_TRUE(keptThroughItsHandler);
+  EXPECT_TRUE(windowDeleted);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ModalDialogTest, AMissingTemplateMakesNoDialog) {
