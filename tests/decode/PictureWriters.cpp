@@ -180,6 +180,18 @@ uint16_t tiffCompression(TiffCompression compression) {
   return COMPRESSION_NONE;
 }
 
+// 8-bit values as samples `bits` wide (8 or 16), in the machine's byte order.
+void appendWidened(std::vector<uint8_t>& out, const std::vector<uint8_t>& values, int bits) {
+  for (const uint8_t v : values) {
+    if (bits == 16) {
+      const uint16_t wide = uint16_t(v * 257);
+      out.insert(out.end(), reinterpret_cast<const uint8_t*>(&wide), reinterpret_cast<const uint8_t*>(&wide) + 2);
+    } else {
+      out.push_back(v);
+    }
+  }
+}
+
 // The samples of one plane of a pixel (all of them when `plane` is -1), each `bits` wide, in
 // the machine's byte order.
 void appendSamples(std::vector<uint8_t>& out, const Rgba& c, const TiffSpec& spec, const std::vector<Rgba>& palette,
@@ -197,14 +209,7 @@ void appendSamples(std::vector<uint8_t>& out, const Rgba& c, const TiffSpec& spe
     }
   }
   if (plane >= 0) values = {values[std::size_t(plane)]};
-  for (const uint8_t v : values) {
-    if (spec.bitsPerSample == 16) {
-      const uint16_t wide = uint16_t(v * 257);
-      out.insert(out.end(), reinterpret_cast<const uint8_t*>(&wide), reinterpret_cast<const uint8_t*>(&wide) + 2);
-    } else {
-      out.push_back(v);
-    }
-  }
+  appendWidened(out, values, spec.bitsPerSample);
 }
 
 }  // namespace
@@ -288,14 +293,7 @@ void appendJxlPixels(std::vector<uint8_t>& out, int width, int height, const Jxl
       const Rgba c = pixel(x, y);
       std::vector<uint8_t> values = spec.grey ? std::vector<uint8_t>{c.r} : std::vector<uint8_t>{c.r, c.g, c.b};
       if (spec.alpha) values.push_back(c.a);
-      for (const uint8_t v : values) {
-        if (spec.bitsPerSample == 16) {
-          const uint16_t wide = uint16_t(v * 257);
-          out.insert(out.end(), reinterpret_cast<const uint8_t*>(&wide), reinterpret_cast<const uint8_t*>(&wide) + 2);
-        } else {
-          out.push_back(v);
-        }
-      }
+      appendWidened(out, values, spec.bitsPerSample);
     }
 }
 
