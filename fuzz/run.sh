@@ -28,6 +28,11 @@ declare -A extra=(
 declare -A mode=(
   [heif]="-fork=1 -ignore_ooms=1 -ignore_timeouts=1 -ignore_crashes=0"
 )
+# A forking run ends with the exit status of its last job, even when that job ran out of memory
+# (71) or time (70) and the mode ignores it: those statuses are the ignored outcomes, not faults.
+declare -A ignored_status=(
+  [heif]="70 71"
+)
 declare -A asan=(
   [heif]="max_allocation_size_mb=8192"
 )
@@ -48,7 +53,14 @@ done
 status=0
 for i in "${!readers[@]}"; do
   reader=${readers[$i]}
-  if wait "${pids[$i]}"; then result=clean; else result=FAILED; status=1; fi
+  code=0
+  wait "${pids[$i]}" || code=$?
+  if [ $code -eq 0 ] || [[ " ${ignored_status[$reader]:-} " == *" $code "* ]]; then
+    result=clean
+  else
+    result=FAILED
+    status=1
+  fi
   # The last progress line: "#RUNS: cov: EDGES ... exec/s SPEED" (a forking run) or
   # "#RUNS ... cov: EDGES ... exec/s: SPEED".
   last=$(grep -E '^#[0-9]+' "$work/$reader.log" | tail -1)
