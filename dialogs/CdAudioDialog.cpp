@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dialogs/SettingsFileError.h"
+#include "dialogs/FileErrorBox.h"
 #include "resources/Dialog4.h"
 #include "resources/HelpContexts.h"
 #include "settings/SettingsSave.h"

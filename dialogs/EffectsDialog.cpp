@@ -1,6 +1,6 @@
 #include "dialogs/EffectsDialog.h"
 
-#include "dialogs/SettingsFileError.h"
+#include "dialogs/FileErrorBox.h"
 #include "display/effects/EffectTable.h"
 #include "display/effects/SelectedEffects.h"
 #include "platform/system/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "dialogs/LibraryChoice.h"
 
+#include "dialogs/FileErrorBox.h"
 #include "dialogs/LibraryDialog.h"
-#include "dialogs/SettingsFileError.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"

@@ -1,7 +1,7 @@
 #include "dialogs/LibraryDialog.h"
 
 #include "decode/PictureKind.h"
-#include "dialogs/SettingsFileError.h"
+#include "dialogs/FileErrorBox.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/FileTest.h"
 #include "platform/system/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "dialogs/MainDialog.h"
 
+#include "dialogs/FileErrorBox.h"
 #include "dialogs/SettingsDialogs.h"
-#include "dialogs/SettingsFileError.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"

@@ -1,6 +1,6 @@
 #include "dialogs/PaletteDialog.h"
 
-#include "dialogs/SettingsFileError.h"
+#include "dialogs/FileErrorBox.h"
 #include "resources/Dialog7.h"
 #include "resources/HelpContexts.h"
 #include "settings/SettingsSave.h"

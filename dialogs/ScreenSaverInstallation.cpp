@@ -1,8 +1,10 @@
 // The main dialog's installation of the program as the desktop's screen saver (button 126).
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+#include "dialogs/FileErrorBox.h"
 #include "dialogs/MainDialog.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/Directories.h"
@@ -26,9 +28,8 @@ constexpr std::uintmax_t kMaxRecordSize = 1u << 20;
 constexpr const char* kSystemSettingsFile = "system.ini";
 
 void reportFault(const FileFault& fault, const char* notDone) {
-  const char* verb = fault.action == FileFault::Action::Delete ? "Cannot delete file " : "Cannot write file ";
-  MessageBox(verb + fault.path.string() + ". \n\n The screen saver was not " + notDone + ".", "LUMAVIST FILE ERROR",
-             MB_ICONHAND);
+  ShowFileError(fault.action == FileFault::Action::Delete ? "Cannot delete file " : "Cannot write file ", fault.path,
+                std::string("The screen saver was not ") + notDone + ".");
 }
 
 // Only a system settings file already there is told that no saver runs: Remove makes none.

@@ -1,7 +1,7 @@
 #include "dialogs/SetupDialog.h"
 
+#include "dialogs/FileErrorBox.h"
 #include "dialogs/SettingsDialogs.h"
-#include "dialogs/SettingsFileError.h"
 #include "platform/system/MessageBox.h"
 #include "resources/Dialog1.h"
 #include "resources/HelpContexts.h"

@@ -19,7 +19,7 @@ class ProfileDocument;
 //
 // Commit is false, and the file unchanged, when a value would not read back as written (one
 // holding a line break) or the file cannot be read or replaced; a dialog then tells the user
-// (dialogs/SettingsFileError.h). Other processes see the old values or all the new ones, never a
+// (dialogs/FileErrorBox.h). Other processes see the old values or all the new ones, never a
 // mix. Setting a key twice keeps the later value; values the file already holds change nothing,
 // so saving them succeeds even when the file is read-only.
 class SettingsSave {
