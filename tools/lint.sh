@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Style and static checks of the tree.
 #   tools/lint.sh format          lists the files clang-format (.clang-format) would change; fails if any
+#   tools/lint.sh includes        lists every include that reaches up a folder ("../"); fails if any:
+#                                 a header is named from its layer's include root, so the build's
+#                                 wall between the layers cannot be stepped round
 #   tools/lint.sh tidy [BUILD]    runs clang-tidy (.clang-tidy) on every source of BUILD's compile
 #                                 database (default: build); fails on any finding
 #   tools/lint.sh [BUILD]         both
@@ -20,6 +23,11 @@ check_format() {
     fi
   done < <(git ls-files '*.cpp' '*.h')
   return $changed
+}
+
+check_includes() {
+  require git git
+  ! git grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?\.\./' -- '*.cpp' '*.h'
 }
 
 check_tidy() {
@@ -42,10 +50,12 @@ check_tidy() {
 
 case "${1:-}" in
   format) check_format ;;
+  includes) check_includes ;;
   tidy) check_tidy "${2:-build}" ;;
   *)
     status=0
     check_format || status=1
+    check_includes || status=1
     check_tidy "${1:-build}" || status=1
     exit $status
     ;;

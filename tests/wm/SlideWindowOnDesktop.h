@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "../show/ShowFixture.h"
 #include "DesktopTest.h"
 #include "XDesktop.h"
 #include "dialogs/MainDialog.h"
 #include "platform/ui/MessageQueue.h"
 #include "resources/Dialog5.h"
+#include "show/ShowFixture.h"
 #include "windows/SlideWindow.h"
 
 // Slide windows on a screen that a window manager runs: it frames, places and resizes them when
