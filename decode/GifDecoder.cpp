@@ -111,8 +111,8 @@ class PictureRows : public LzwLineSink {
   void lineDone() override {
     if (row_ >= height_) return;
     advance();
-    PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_THROTTLED);
-    PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE | PM_THROTTLED);
+    KeyInputWaiting(PeekPace::Throttled);
+    MouseInputWaiting(PeekPace::Throttled);
   }
 
  private:

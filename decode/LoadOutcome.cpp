@@ -10,8 +10,7 @@ void showMemoryBox(const char* text) { MessageBox(text, "LUMAVIST ERROR", MB_SYS
 }  // namespace
 
 bool InputStopsLoad(bool abortOnInput) {
-  const bool waiting = PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_THROTTLED) ||
-                       PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE | PM_THROTTLED);
+  const bool waiting = InputWaiting(PeekPace::Throttled);
   return waiting && abortOnInput;
 }
 

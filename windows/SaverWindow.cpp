@@ -75,8 +75,7 @@ void TSaverWindow::IdleStep() {
     libraryEmpty_ = entry == nullptr;
     PictureReady = LoadPicture(entry, true);
     // Input that waits may have stopped the load: the entry may be good, and the next is due.
-    entryPassedOver_ = entry && !PictureReady && PictureKindOf(*entry) != PictureKind::Sound &&
-                       !PeekMessage(WM_KEYFIRST, WM_KEYLAST) && !PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST);
+    entryPassedOver_ = entry && !PictureReady && PictureKindOf(*entry) != PictureKind::Sound && !InputWaiting();
   }
   if (IsTimeUp() && Dib && PictureReady) {
     const RECT area = GetClientRect();

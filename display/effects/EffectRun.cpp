@@ -68,5 +68,5 @@ void EffectRun::Yield() {
   if (meter)
     meter->StepEnded();
   else
-    PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+    YieldToSystem();
 }

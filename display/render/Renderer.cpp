@@ -12,7 +12,7 @@
 namespace {
 
 // Lets the system run during the long drawing calls; takes nothing from the queue.
-void Yield() { PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE); }
+void Yield() { YieldToSystem(); }
 
 // One call of RenderPicture: the objects it makes and selects, released in order by finish().
 class Render {

@@ -207,6 +207,16 @@ bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
   return held->waiting(first, last);
 }
 
+namespace {
+
+unsigned flagsOf(PeekPace pace) { return pace == PeekPace::Throttled ? PM_NOREMOVE | PM_THROTTLED : PM_NOREMOVE; }
+
+}  // namespace
+
+bool KeyInputWaiting(PeekPace pace) { return PeekMessage(WM_KEYFIRST, WM_KEYLAST, flagsOf(pace)); }
+
+bool MouseInputWaiting(PeekPace pace) { return PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, flagsOf(pace)); }
+
 void QueueSyntheticInput(unsigned message) { syntheticInput().push_back(message); }
 
 void ClearSyntheticInput() { syntheticInput().clear(); }

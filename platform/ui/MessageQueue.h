@@ -18,6 +18,18 @@ constexpr unsigned PM_THROTTLED = 0x1000;
 // synthetic input below.
 bool PeekMessage(unsigned first, unsigned last, unsigned flags = PM_NOREMOVE);
 
+// The questions the layers above ask between the steps of long work, each one yield as above.
+// Throttled is for checks made once per decoded row.
+enum class PeekPace { EveryCall, Throttled };
+bool KeyInputWaiting(PeekPace pace = PeekPace::EveryCall);
+bool MouseInputWaiting(PeekPace pace = PeekPace::EveryCall);
+// Keys first; the mouse is asked only when no key waits.
+inline bool InputWaiting(PeekPace pace = PeekPace::EveryCall) {
+  return KeyInputWaiting(pace) || MouseInputWaiting(pace);
+}
+// A yield whose answer nobody needs.
+inline void YieldToSystem(PeekPace pace = PeekPace::EveryCall) { KeyInputWaiting(pace); }
+
 // While a show step runs (a decode, a render, an effect), no handler of the program may run:
 // user input and the program's own posted messages that arrive meanwhile are held, visible to
 // PeekMessage, and delivered in their order when the outermost step ends. Steps nest.

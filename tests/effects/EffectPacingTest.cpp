@@ -90,7 +90,7 @@ TEST(EffectPacing, ALongCopyComesInRowsFromTheTop) {
     const EffectPacing effect(150);
     WindowDC dc = GetDC(*window);
     BitBlt(*dc, 0, 0, 640, 480, picture.dc, 0, 0, SRCCOPY);  // a whole-window step, charged about 46 ms
-    PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+    YieldToSystem();
   }
   QCoreApplication::processEvents();
   int top = 0;
@@ -123,7 +123,7 @@ TEST(EffectPacing, InputDuringAnEffectWaitsForItsEnd) {
     const ShowStepScope step;
     WindowDC dc = GetDC(*window);
     RunEffect(1, picture.dc, 64, 48, *dc, 0, 0, 150);
-    seenWaiting = PeekMessage(WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+    seenWaiting = KeyInputWaiting();
   }
   SetYieldObserver(nullptr);
   EXPECT_GT(yields, 3);
