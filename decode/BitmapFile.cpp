@@ -7,7 +7,6 @@
 
 #include "platform/gdi/DibStride.h"
 #include "platform/system/FileStream.h"
-#include "platform/system/ReportError.h"
 
 namespace {
 
@@ -27,72 +26,67 @@ void putU32(uint8_t* at, uint32_t value) {
   putU16(at + 2, static_cast<uint16_t>(value >> 16));
 }
 
-// What stops the read of a BMP file; each has its own box.
-enum class BmpFault { None, CannotOpen, BadFileHeader, NoMemory, NoLock, ShortBody };
-
 struct BmpRead {
   FileStream file;
   int32_t bfSize = 0;
   PackedDib dib;
 };
 
-BmpFault openFile(BmpRead& read, const std::string& name) {
+StepFault openFile(BmpRead& read, const std::string& name) {
   read.file = OpenEntryStream(name);
-  if (!read.file) return BmpFault::CannotOpen;
+  if (!read.file) return DecodeFault::CannotOpen;
   std::setvbuf(read.file.get(), nullptr, _IONBF, 0);
-  return BmpFault::None;
+  return std::nullopt;
 }
 
-BmpFault readFileHeader(BmpRead& read) {
+StepFault readFileHeader(BmpRead& read) {
   std::array<uint8_t, FileHeaderSize> fileHeader{};
   if (std::fread(fileHeader.data(), 1, FileHeaderSize, read.file.get()) != FileHeaderSize ||
       (fileHeader[0] | fileHeader[1] << 8) != BitmapType)
-    return BmpFault::BadFileHeader;
+    return DecodeFault::Unreadable;
   read.bfSize = static_cast<int32_t>(readU32(&fileHeader[2]));
-  return BmpFault::None;
+  return std::nullopt;
 }
 
-BmpFault allocateBlock(BmpRead& read) {
+StepFault allocateBlock(BmpRead& read) {
   read.dib =
       PackedDib::Allocate(int64_t{read.bfSize} - static_cast<int64_t>(FileHeaderSize), PackedDib::Fill::Uninitialised);
-  return read.dib ? BmpFault::None : BmpFault::NoMemory;
+  if (!read.dib) return DecodeFault::NoMemory;
+  return std::nullopt;
 }
 
 // The body goes straight from the file into the block in one read.
-BmpFault readBody(BmpRead& read) {
+StepFault readBody(BmpRead& read) {
   const auto block = read.dib.lock();
-  if (!block) return BmpFault::NoLock;
-  if (std::fread(block.data(), 1, block.size(), read.file.get()) != block.size()) return BmpFault::ShortBody;
-  return BmpFault::None;
+  if (!block) return DecodeFault::NoLock;
+  if (std::fread(block.data(), 1, block.size(), read.file.get()) != block.size()) return DecodeFault::ShortFile;
+  return std::nullopt;
 }
 
-BmpFault readSteps(BmpRead& read, const std::string& name) {
-  BmpFault fault = openFile(read, name);
-  if (fault == BmpFault::None) fault = readFileHeader(read);
-  if (fault == BmpFault::None) fault = allocateBlock(read);
-  if (fault == BmpFault::None) fault = readBody(read);
+StepFault readSteps(BmpRead& read, const std::string& name) {
+  StepFault fault = openFile(read, name);
+  if (!fault) fault = readFileHeader(read);
+  if (!fault) fault = allocateBlock(read);
+  if (!fault) fault = readBody(read);
   return fault;
 }
 
-// The picture of a read that ended with `fault`, after the box the fault shows.
-PackedDib takePicture(BmpFault fault, PackedDib dib) {
-  switch (fault) {
-    case BmpFault::None: return dib;
-    case BmpFault::CannotOpen: reportError("UNABLE TO OPEN BITMAP FILE"); break;
-    case BmpFault::BadFileHeader: reportError("ERROR READING BITMAPFILEHEADER"); break;
-    case BmpFault::NoMemory: reportError("UNABLE TO ALLOCATE MEMORY FOR PACKED DIB"); break;
-    case BmpFault::NoLock: reportError("ERROR LOCKING PACKED DIB MEMORY"); break;
-    case BmpFault::ShortBody: reportError("ERROR READING BMP FILE"); break;
-  }
-  return {};
+// The caller's gate, asked with what the header of the block read gives; a block whose
+// header tells no size passes, as it is not examined.
+StepFault askGate(const PackedDib& dib, const PictureSizeGate& gate) {
+  if (!gate) return std::nullopt;
+  const auto geometry = ReadDibGeometry(dib.lock().bytes());
+  if (geometry && !gate(geometry->width, geometry->height, geometry->bitCount)) return DecodeFault::TooLarge;
+  return std::nullopt;
 }
 
 }  // namespace
 
-PackedDib ReadBitmapFile(const std::string& name) {
+DecodeResult ReadBitmapFile(const std::string& name, const DecodeOptions& options) {
   BmpRead read;
-  const BmpFault fault = readSteps(read, name);
-  return takePicture(fault, std::move(read.dib));
+  StepFault fault = readSteps(read, name);
+  if (!fault) fault = askGate(read.dib, options.gate);
+  return {PictureKind::Bitmap, fault, std::move(read.dib)};
 }
 
 namespace {

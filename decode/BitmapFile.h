@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "decode/DecodeOptions.h"
+#include "decode/DecodeResult.h"
 #include "decode/PackedDib.h"
 
 // A BMP file is a packed DIB behind a 14-byte file header: the reader copies bfSize − 14
-// bytes behind that header into a block without examining them. Failures are reported
-// through reportError and give no picture.
-PackedDib ReadBitmapFile(const std::string& name);
+// bytes behind that header into a block without examining them. The file that does not open
+// is CannotOpen, a short file header or one without "BM" Unreadable, a body shorter than
+// bfSize ShortFile. The gate of `options` is asked once the file is read, with the size and
+// depth its header gives (TooLarge when it refuses).
+DecodeResult ReadBitmapFile(const std::string& name, const DecodeOptions& options = {});
 
 // Writes a DIB as a BMP file that reads back as the same picture: an uncompressed picture
 // with every row its header promises, a run-length encoded one with its stored code stream,

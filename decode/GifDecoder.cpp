@@ -8,7 +8,6 @@
 #include "decode/StreamReader.h"
 #include "platform/gdi/DibStride.h"
 #include "platform/system/FileStream.h"
-#include "platform/system/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 
 namespace {
@@ -135,10 +134,7 @@ class PictureRows : public LzwLineSink {
   int pass_ = 0;
 };
 
-// What stops the load of a GIF file; each but a refusal by the caller's gate has its own box. A
-// code stream that breaks off is no fault: the rows decoded so far are the picture.
-enum class GifFault { None, CannotOpen, NotAGif, NoMemory, Refused };
-
+// A code stream that breaks off is no fault: the rows decoded so far are the picture.
 struct GifLoad {
   FileStream file;
   std::optional<StreamReader> in;
@@ -146,29 +142,30 @@ struct GifLoad {
   PackedDib dib;
 };
 
-GifFault openFile(GifLoad& load, const std::string& name) {
+StepFault openFile(GifLoad& load, const std::string& name) {
   load.file = OpenEntryStream(name);
-  if (!load.file) return GifFault::CannotOpen;
+  if (!load.file) return DecodeFault::CannotOpen;
   load.in.emplace(load.file.get());
-  return GifFault::None;
+  return std::nullopt;
 }
 
 // A file that ends before its first image is as unusable as one without a signature.
-GifFault readHeader(GifLoad& load, const PictureSizeGate& gate) {
+StepFault readHeader(GifLoad& load, const PictureSizeGate& gate) {
   std::optional<GifImage> image = readImageHeader(*load.in);
-  if (!image) return GifFault::NotAGif;
+  if (!image) return DecodeFault::Unreadable;
   load.image = *image;
-  return PassesGate(gate, image->width, image->height, 8) ? GifFault::None : GifFault::Refused;
+  if (!PassesGate(gate, image->width, image->height, 8)) return DecodeFault::TooLarge;
+  return std::nullopt;
 }
 
 // A block of zero bytes is never asked for (the header and colour table always come first),
 // so every block given can be locked.
-GifFault decodePicture(GifLoad& load) {
+StepFault decodePicture(GifLoad& load) {
   const GifImage& image = load.image;
   const std::size_t stride = DibStride(uint64_t(image.width), 8);
   const std::size_t imageSize = stride * std::size_t(image.height);
   load.dib = PackedDib::Allocate(int64_t(HeaderBytes + imageSize));
-  if (!load.dib) return GifFault::NoMemory;
+  if (!load.dib) return DecodeFault::NoMemory;
   const auto block = load.dib.lock();
 
   BITMAPINFOHEADER header = InfoHeader(image.width, image.height, 8);
@@ -179,35 +176,20 @@ GifFault decodePicture(GifLoad& load) {
 
   PictureRows rows(block.data() + HeaderBytes, stride, image.height, image.interlaced);
   DecodeLzwLines(*load.in, std::size_t(image.width), rows);
-  return GifFault::None;
+  return std::nullopt;
 }
 
-GifFault loadSteps(GifLoad& load, const std::string& name, const PictureSizeGate& gate) {
-  GifFault fault = openFile(load, name);
-  if (fault == GifFault::None) fault = readHeader(load, gate);
-  if (fault == GifFault::None) fault = decodePicture(load);
+StepFault loadSteps(GifLoad& load, const std::string& name, const PictureSizeGate& gate) {
+  StepFault fault = openFile(load, name);
+  if (!fault) fault = readHeader(load, gate);
+  if (!fault) fault = decodePicture(load);
   return fault;
-}
-
-// The picture of a load that ended with `fault`, after the box the fault shows.
-PackedDib takePicture(GifFault fault, const std::string& name, PackedDib dib) {
-  const auto show = [](const std::string& text, const char* caption) {
-    MessageBox(text, caption, MB_SYSTEMMODAL | MB_ICONHAND);
-  };
-  switch (fault) {
-    case GifFault::None: return dib;
-    case GifFault::CannotOpen: show("ERROR OPENING FILE " + name, "LUMAVIST FILE ERROR"); break;
-    case GifFault::NotAGif: show(name + " is not a valid GIF file", "LUMAVIST ERROR"); break;
-    case GifFault::NoMemory: show("NOT ENOUGH MEMORY FOR LUMAVIST", "LUMAVIST ERROR"); break;
-    case GifFault::Refused: break;
-  }
-  return {};
 }
 
 }  // namespace
 
-PackedDib LoadGifFile(const std::string& name, const PictureSizeGate& gate) {
+DecodeResult LoadGifFile(const std::string& name, const DecodeOptions& options) {
   GifLoad load;
-  const GifFault fault = loadSteps(load, name, gate);
-  return takePicture(fault, name, std::move(load.dib));
+  const StepFault fault = loadSteps(load, name, options.gate);
+  return {PictureKind::Gif, fault, std::move(load.dib)};
 }

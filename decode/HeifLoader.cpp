@@ -27,49 +27,51 @@ struct DecodedHeif {
 
 bool succeeded(const heif_error& error) { return error.code == heif_error_Ok; }
 
-LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, DecodedHeif& heif) {
+StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedHeif& heif) {
   // Without the library no HEIF file can be read.
   const HeifLibrary* library = LoadHeifLibrary();
-  if (!library) return LoadOutcome::Failed;
+  if (!library) return DecodeFault::LibraryMissing;
   const HeifLibrary& h = *library;
   heif.context.reset(h.heif_context_alloc());
-  if (!heif.context) return LoadOutcome::NoMemory;
+  if (!heif.context) return DecodeFault::NoMemory;
   if (!succeeded(
           h.heif_context_read_from_memory_without_copy(heif.context.get(), file.bytes.get(), file.size, nullptr)))
-    return LoadOutcome::Failed;
+    return DecodeFault::Unreadable;
   heif_image_handle* handle = nullptr;
-  if (!succeeded(h.heif_context_get_primary_image_handle(heif.context.get(), &handle))) return LoadOutcome::Failed;
+  if (!succeeded(h.heif_context_get_primary_image_handle(heif.context.get(), &handle))) return DecodeFault::Unreadable;
   heif.handle.reset(handle);
   const bool alpha = h.heif_image_handle_has_alpha_channel(handle) != 0;
-  if (!TrueColourSizeAllowed(h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle),
-                             SampleDepth(alpha), gate))
-    return LoadOutcome::Failed;
+  if (const StepFault fault = TrueColourSizeFault(h.heif_image_handle_get_width(handle),
+                                                  h.heif_image_handle_get_height(handle), SampleDepth(alpha), gate))
+    return fault;
   // A picture whose bit depth the file leaves undefined cannot be decoded, and libheif 1.15 may
   // abort the program on an assertion when asked to.
-  if (h.heif_image_handle_get_luma_bits_per_pixel(handle) < 0) return LoadOutcome::Failed;
+  if (h.heif_image_handle_get_luma_bits_per_pixel(handle) < 0) return DecodeFault::Unreadable;
 
   const HeifPointer<heif_decoding_options> options(h.heif_decoding_options_alloc());
-  if (!options) return LoadOutcome::NoMemory;
+  if (!options) return DecodeFault::NoMemory;
   options->convert_hdr_to_8bit = 1;
   heif_image* image = nullptr;
   if (!succeeded(h.heif_decode_image(handle, &image, heif_colorspace_RGB,
                                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
                                      options.get())))
-    return LoadOutcome::Failed;
+    return DecodeFault::Unreadable;
   heif.image.reset(image);
   int stride = 0;
   const uint8_t* top = h.heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-  if (!top || h.heif_image_get_bits_per_pixel_range(image, heif_channel_interleaved) != 8) return LoadOutcome::Failed;
+  if (!top || h.heif_image_get_bits_per_pixel_range(image, heif_channel_interleaved) != 8)
+    return DecodeFault::Unreadable;
   heif.rows = SampleRows{top, stride, h.heif_image_get_width(image, heif_channel_interleaved),
                          h.heif_image_get_height(image, heif_channel_interleaved), alpha};
-  return LoadOutcome::Picture;
+  return std::nullopt;
 }
 
 }  // namespace
 
-PackedDib LoadHeifFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
+DecodeResult LoadHeifFile(const std::string& name, const DecodeOptions& options) {
   const std::optional<FileContents> contents = ReadFileContents(name);
-  if (!contents) return {};
+  if (!contents) return DecodeError{PictureKind::Heif, DecodeFault::CannotOpen};
   DecodedHeif heif;
-  return FinishTrueColourLoad(decode(*contents, gate, heif), heif.rows, abortOnInput);
+  return FinishTrueColourLoad(PictureKind::Heif, decode(*contents, options.gate, heif), heif.rows,
+                              options.abortOnInput);
 }

@@ -7,9 +7,8 @@
 #include <jpeglib.h>
 
 #include "decode/ExifOrientation.h"
-#include "decode/LoadOutcome.h"
+#include "decode/InputStopsLoad.h"
 #include "decode/OrientDib.h"
-#include "decode/PaletteDevice.h"
 #include "platform/gdi/DibStride.h"
 #include "platform/system/FileStream.h"
 
@@ -37,9 +36,7 @@ void formatSilently(j_common_ptr info) {
 
 struct JpegLoad {
   std::FILE* file = nullptr;
-  bool abortOnInput = false;
-  const JpegShownSizeOf* shownSize = nullptr;
-  const PictureSizeGate* gate = nullptr;
+  const DecodeOptions* options = nullptr;
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   bool created = false;
@@ -87,7 +84,8 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
 
 // From the header to the last row; any library call here may leave through the error exit.
 // Kept out of line so that none of its locals share the frame of the catch point.
-[[gnu::noinline]] LoadOutcome decodeRows(JpegLoad& load) {
+[[gnu::noinline]] StepFault decodeRows(JpegLoad& load) {
+  const DecodeOptions& options = *load.options;
   jpeg_decompress_struct& info = load.info;
   jpeg_create_decompress(&info);
   load.created = true;
@@ -105,28 +103,28 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
 
   if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
   // Only a palette screen quantizes. A grey picture is 8-bit either way: elsewhere its own
-  // samples index a grey ramp, and the screen's flag is left as the screen set it.
-  if (PaletteDevice) {
+  // samples index a grey ramp.
+  if (options.screen == ScreenColours::Palette) {
     info.quantize_colors = TRUE;
     info.desired_number_of_colors = PaletteColors;
   }
   info.dct_method = JDCT_IFAST;
   info.do_fancy_upsampling = FALSE;
-  if (*load.shownSize) {
+  if (options.shownSize) {
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
-    const JpegShownSize shown = quarterTurn ? (*load.shownSize)(height, width) : (*load.shownSize)(width, height);
+    const JpegShownSize shown = quarterTurn ? options.shownSize(height, width) : options.shownSize(width, height);
     info.scale_num = static_cast<unsigned>(
         JpegScaleEighths(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
     info.scale_denom = 8;
   }
-  if (*load.gate) {
+  if (options.gate) {
     // Asked before the decompression starts, which may already buffer the whole picture; the
     // depth is that of the samples, before any quantizing.
     jpeg_calc_output_dimensions(&info);
     const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
     const int depth = 8 * info.out_color_components;
-    if (!(quarterTurn ? (*load.gate)(height, width, depth) : (*load.gate)(width, height, depth)))
-      return LoadOutcome::Failed;
+    if (!(quarterTurn ? options.gate(height, width, depth) : options.gate(width, height, depth)))
+      return DecodeFault::TooLarge;
   }
   jpeg_start_decompress(&info);
 
@@ -137,31 +135,31 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   // Every byte is written below (header, colour table, each row and its padding), so the
   // block need not be cleared first.
   load.dib = PackedDib::Allocate(int64_t(rowsAt + stride * info.output_height), PackedDib::Fill::Uninitialised);
-  if (!load.dib) return LoadOutcome::NoMemory;
+  if (!load.dib) return DecodeFault::NoMemory;
   const DibLock<uint8_t> block = load.dib.lock();
-  if (!block) return LoadOutcome::NoLock;
+  if (!block) return DecodeFault::NoLock;
   writeHeaderAndColors(info, block.data());
 
   // Rows are decoded straight into their place in the block, the first output row last.
   std::size_t rowOffset = rowsAt + stride * (info.output_height - 1 - info.output_scanline);
   while (info.output_scanline < info.output_height) {
-    if (InputStopsLoad(load.abortOnInput)) return LoadOutcome::Aborted;
+    if (InputStopsLoad(options.abortOnInput)) return DecodeFault::StoppedByInput;
     JSAMPROW row = block.data() + rowOffset;
     jpeg_read_scanlines(&info, &row, 1);
     std::memset(row + rowBytes, 0, stride - rowBytes);
     rowOffset -= stride;
   }
   jpeg_finish_decompress(&info);
-  return LoadOutcome::Picture;
+  return std::nullopt;
 }
 
 // The catch point of the library's error exit. Everything to release lives in `load`, so
 // unwinding here skips no destructor.
-LoadOutcome decode(JpegLoad& load) {
+StepFault decode(JpegLoad& load) {
   load.info.err = jpeg_std_error(&load.errors.library);
   load.errors.library.error_exit = exitToCatchPoint;
   load.errors.library.output_message = formatSilently;
-  if (setjmp(load.errors.catchPoint)) return LoadOutcome::Failed;
+  if (setjmp(load.errors.catchPoint)) return DecodeFault::Unreadable;
   return decodeRows(load);
 }
 
@@ -176,19 +174,13 @@ int JpegScaleEighths(int width, int height, JpegShownSize shown) {
   return 8;
 }
 
-PackedDib LoadJpegFile(const std::string& name, bool abortOnInput, const JpegShownSizeOf& shownSize,
-                       const PictureSizeGate& gate) {
+DecodeResult LoadJpegFile(const std::string& name, const DecodeOptions& options) {
   const FileStream file = OpenEntryStream(name);
-  if (!file) {
-    std::fprintf(stderr, "can't open %s\n", name.c_str());
-    return {};
-  }
+  if (!file) return DecodeError{PictureKind::Jpeg, DecodeFault::CannotOpen};
   JpegLoad load;
   load.file = file.get();
-  load.abortOnInput = abortOnInput;
-  load.shownSize = &shownSize;
-  load.gate = &gate;
-  LoadOutcome outcome = decode(load);
-  if (outcome == LoadOutcome::Picture) outcome = OrientDib(load.dib, load.orientation);
-  return TakeLoadedPicture(outcome, std::move(load.dib));
+  load.options = &options;
+  StepFault fault = decode(load);
+  if (!fault) fault = OrientDib(load.dib, load.orientation);
+  return {PictureKind::Jpeg, fault, std::move(load.dib)};
 }

@@ -42,23 +42,23 @@ JxlColorEncoding srgb(bool grey) {
 }
 
 // Takes the picture's size and orientation and chooses the samples asked for.
-bool admit(const JxlBasicInfo& info, const PictureSizeGate& gate, DecodedJxl& jxl, JxlPixelFormat& format) {
+StepFault admit(const JxlBasicInfo& info, const PictureSizeGate& gate, DecodedJxl& jxl, JxlPixelFormat& format) {
   jxl.orientation = info.orientation >= 1 && info.orientation <= 8 ? Orientation(info.orientation) : Upright;
   format.num_channels = info.alpha_bits != 0 ? 4 : 3;
   const int64_t channels = int64_t{info.num_color_channels} + info.num_extra_channels;
   const int depth = int(std::min<int64_t>(channels * LibraryChannelDepth, INT_MAX));
   const int width = sideOf(info.xsize), height = sideOf(info.ysize);
   const bool quarterTurn = jxl.orientation >= 5;
-  return TrueColourSizeAllowed(quarterTurn ? height : width, quarterTurn ? width : height, depth, gate);
+  return TrueColourSizeFault(quarterTurn ? height : width, quarterTurn ? width : height, depth, gate);
 }
 
-LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, DecodedJxl& jxl) {
+StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedJxl& jxl) {
   // Without the library no JPEG XL file can be read.
   const JxlLibrary* library = LoadJxlLibrary();
-  if (!library) return LoadOutcome::Failed;
+  if (!library) return DecodeFault::LibraryMissing;
   const JxlLibrary& j = *library;
   jxl.decoder.reset(j.JxlDecoderCreate(nullptr));
-  if (!jxl.decoder) return LoadOutcome::NoMemory;
+  if (!jxl.decoder) return DecodeFault::NoMemory;
   JxlDecoder* const decoder = jxl.decoder.get();
   // The picture comes as stored; the DIB is turned afterwards, as every reader's is. Colour
   // stored multiplied by alpha comes divided by it again, so that alpha is always straight. The
@@ -69,7 +69,7 @@ LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, Decode
       j.JxlDecoderSetKeepOrientation(decoder, JXL_TRUE) != JXL_DEC_SUCCESS ||
       j.JxlDecoderSetUnpremultiplyAlpha(decoder, JXL_TRUE) != JXL_DEC_SUCCESS ||
       j.JxlDecoderSetInput(decoder, file.bytes.get(), file.size) != JXL_DEC_SUCCESS)
-    return LoadOutcome::Failed;
+    return DecodeFault::Unreadable;
 
   // libjxl 0.7 prints a line for each defect it meets in a file; the gate is asked in between.
   const auto quietly = [&](auto step) {
@@ -82,8 +82,8 @@ LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, Decode
     const JxlDecoderStatus status = quietly(j.JxlDecoderProcessInput);
     switch (status) {
       case JXL_DEC_BASIC_INFO:
-        if (j.JxlDecoderGetBasicInfo(decoder, &info) != JXL_DEC_SUCCESS || !admit(info, gate, jxl, format))
-          return LoadOutcome::Failed;
+        if (j.JxlDecoderGetBasicInfo(decoder, &info) != JXL_DEC_SUCCESS) return DecodeFault::Unreadable;
+        if (const StepFault fault = admit(info, gate, jxl, format)) return fault;
         break;
       case JXL_DEC_COLOR_ENCODING: {
         // Refused for a picture stored in colours of its own, which then come as they are.
@@ -93,33 +93,33 @@ LoadOutcome decode(const FileContents& file, const PictureSizeGate& gate, Decode
       }
       case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
         std::size_t size = 0;
-        if (j.JxlDecoderImageOutBufferSize(decoder, &format, &size) != JXL_DEC_SUCCESS) return LoadOutcome::Failed;
+        if (j.JxlDecoderImageOutBufferSize(decoder, &format, &size) != JXL_DEC_SUCCESS) return DecodeFault::Unreadable;
         // Zeroed, so that what a broken file never delivers stays black.
         jxl.samples.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
-        if (!jxl.samples) return LoadOutcome::NoMemory;
+        if (!jxl.samples) return DecodeFault::NoMemory;
         if (j.JxlDecoderSetImageOutBuffer(decoder, &format, jxl.samples.get(), size) != JXL_DEC_SUCCESS)
-          return LoadOutcome::Failed;
+          return DecodeFault::Unreadable;
         break;
       }
       case JXL_DEC_NEED_MORE_INPUT:
       case JXL_DEC_FULL_IMAGE:
         // A file that breaks off gives what libjxl can show of the part it has.
         if (!jxl.samples || (status == JXL_DEC_NEED_MORE_INPUT && quietly(j.JxlDecoderFlushImage) != JXL_DEC_SUCCESS))
-          return LoadOutcome::Failed;
+          return DecodeFault::Unreadable;
         jxl.rows = SampleRows{jxl.samples.get(), std::ptrdiff_t(info.xsize) * std::ptrdiff_t(format.num_channels),
                               int(info.xsize), int(info.ysize), format.num_channels == 4};
-        return LoadOutcome::Picture;
-      default: return LoadOutcome::Failed;
+        return std::nullopt;
+      default: return DecodeFault::Unreadable;
     }
   }
 }
 
 }  // namespace
 
-PackedDib LoadJxlFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
+DecodeResult LoadJxlFile(const std::string& name, const DecodeOptions& options) {
   const std::optional<FileContents> contents = ReadFileContents(name);
-  if (!contents) return {};
+  if (!contents) return DecodeError{PictureKind::Jxl, DecodeFault::CannotOpen};
   DecodedJxl jxl;
-  const LoadOutcome outcome = decode(*contents, gate, jxl);
-  return FinishTrueColourLoad(outcome, jxl.rows, abortOnInput, jxl.orientation);
+  const StepFault fault = decode(*contents, options.gate, jxl);
+  return FinishTrueColourLoad(PictureKind::Jxl, fault, jxl.rows, options.abortOnInput, jxl.orientation);
 }

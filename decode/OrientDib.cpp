@@ -28,13 +28,13 @@ SourceMap sourceMap(Orientation orientation, int w, int h) {
 
 }  // namespace
 
-LoadOutcome OrientDib(PackedDib& dib, Orientation orientation) {
-  if (orientation == Upright) return LoadOutcome::Picture;
+StepFault OrientDib(PackedDib& dib, Orientation orientation) {
+  if (orientation == Upright) return std::nullopt;
   const DibLock<uint8_t> source = dib.lock();
-  if (!source) return LoadOutcome::NoLock;
+  if (!source) return DecodeFault::NoLock;
   const auto geometry = ReadDibGeometry(source.bytes());
   if (!geometry || geometry->core || (geometry->bitCount != 8 && geometry->bitCount != 24) || !geometry->rowsFit())
-    return LoadOutcome::Failed;
+    return DecodeFault::Unreadable;
   const int w = geometry->width, h = geometry->height;
   const bool quarterTurn = orientation >= 5;
   const int outWidth = quarterTurn ? h : w, outHeight = quarterTurn ? w : h;
@@ -44,9 +44,9 @@ LoadOutcome OrientDib(PackedDib& dib, Orientation orientation) {
   const std::size_t rowsAt = geometry->bitsOffset;
 
   PackedDib turned = PackedDib::Allocate(int64_t(rowsAt + outStride * std::size_t(outHeight)));
-  if (!turned) return LoadOutcome::NoMemory;
+  if (!turned) return DecodeFault::NoMemory;
   const DibLock<uint8_t> target = turned.lock();
-  if (!target) return LoadOutcome::NoLock;
+  if (!target) return DecodeFault::NoLock;
   std::memcpy(target.data(), source.data(), rowsAt);
   auto header = ReadStruct<BITMAPINFOHEADER>(target.data());
   header.biWidth = outWidth;
@@ -69,5 +69,5 @@ LoadOutcome OrientDib(PackedDib& dib, Orientation orientation) {
       std::memcpy(out, in, std::size_t(bytesPerPixel));
   }
   dib = std::move(turned);
-  return LoadOutcome::Picture;
+  return std::nullopt;
 }

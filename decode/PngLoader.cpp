@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include "decode/InputStopsLoad.h"
 #include "decode/TrueColourDib.h"
 #include "platform/system/FileStream.h"
 
@@ -27,7 +28,7 @@ struct PngLoad {
 
 // The header and every pass of rows; any library call here may leave through the error exit.
 // Kept out of line so that none of its locals share the frame of the catch point.
-[[gnu::noinline]] LoadOutcome decodeRows(PngLoad& load) {
+[[gnu::noinline]] StepFault decodeRows(PngLoad& load) {
   png_structp png = load.png;
   png_infop info = load.info;
   png_init_io(png, load.file);
@@ -43,39 +44,39 @@ struct PngLoad {
   const int width = int(png_get_image_width(png, info));
   const int height = int(png_get_image_height(png, info));
   const bool alpha = png_get_channels(png, info) == 4;
-  if (!TrueColourSizeAllowed(width, height, SampleDepth(alpha), *load.gate)) return LoadOutcome::Failed;
+  if (const StepFault fault = TrueColourSizeFault(width, height, SampleDepth(alpha), *load.gate)) return fault;
   const std::size_t stride = png_get_rowbytes(png, info);
   // Zeroed, so that rows a broken file never delivers stay black.
   load.samples.reset(static_cast<uint8_t*>(std::calloc(stride * std::size_t(height), 1)));
-  if (!load.samples) return LoadOutcome::NoMemory;
+  if (!load.samples) return DecodeFault::NoMemory;
   load.rows = SampleRows{load.samples.get(), std::ptrdiff_t(stride), width, height, alpha};
 
   for (int pass = 0; pass < passes; ++pass)
     for (int y = 0; y < height; ++y) {
-      if (InputStopsLoad(load.abortOnInput)) return LoadOutcome::Aborted;
+      if (InputStopsLoad(load.abortOnInput)) return DecodeFault::StoppedByInput;
       png_read_row(png, load.samples.get() + stride * std::size_t(y), nullptr);
     }
-  return LoadOutcome::Picture;
+  return std::nullopt;
 }
 
 // The catch point of the library's error exit. A file that breaks off once its rows have
 // begun still gives what was read of them.
-LoadOutcome decode(PngLoad& load) {
-  if (setjmp(png_jmpbuf(load.png))) return load.samples ? LoadOutcome::Picture : LoadOutcome::Failed;
+StepFault decode(PngLoad& load) {
+  if (setjmp(png_jmpbuf(load.png))) return load.samples ? StepFault() : DecodeFault::Unreadable;
   return decodeRows(load);
 }
 
 }  // namespace
 
-PackedDib LoadPngFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
+DecodeResult LoadPngFile(const std::string& name, const DecodeOptions& options) {
   const FileStream file = OpenEntryStream(name);
-  if (!file) return {};
+  if (!file) return DecodeError{PictureKind::Png, DecodeFault::CannotOpen};
   PngLoad load;
   load.file = file.get();
-  load.abortOnInput = abortOnInput;
-  load.gate = &gate;
+  load.abortOnInput = options.abortOnInput;
+  load.gate = &options.gate;
   load.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, exitToCatchPoint, ignoreWarning);
   if (load.png) load.info = png_create_info_struct(load.png);
-  if (!load.info) return TakeLoadedPicture(LoadOutcome::NoMemory, {});
-  return FinishTrueColourLoad(decode(load), load.rows, abortOnInput);
+  if (!load.info) return DecodeError{PictureKind::Png, DecodeFault::NoMemory};
+  return FinishTrueColourLoad(PictureKind::Png, decode(load), load.rows, options.abortOnInput);
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "decode/PackedDib.h"
-#include "decode/PictureLimit.h"
+#include "decode/DecodeOptions.h"
+#include "decode/DecodeResult.h"
 
 // A PNG file as a 24-bit DIB, rows bottom-up, every colour type and depth, transparency
-// composited over black; interlaced pictures give their final pass. With `abortOnInput`,
-// waiting keyboard or mouse input stops the load between rows. What the PNG library cannot
-// read gives no picture and no box; a file that breaks off after its header gives the rows
-// read until then over black. `gate` may refuse the picture by its size before decoding.
-PackedDib LoadPngFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate = {});
+// composited over black; interlaced pictures give their final pass. With `abortOnInput` in
+// `options`, waiting keyboard or mouse input stops the load between rows. What the PNG library
+// cannot read is Unreadable; a file that breaks off after its header gives the rows read until
+// then over black. The gate may refuse the picture by its size before decoding.
+DecodeResult LoadPngFile(const std::string& name, const DecodeOptions& options = {});

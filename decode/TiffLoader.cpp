@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "decode/FileContents.h"
+#include "decode/InputStopsLoad.h"
 #include "decode/TiffLibrary.h"
 #include "decode/TrueColourDib.h"
 
@@ -122,13 +123,13 @@ void unpackRaster(uint8_t* samples, std::size_t pixels, bool alpha) {
   }
 }
 
-LoadOutcome decode(const FileContents& contents, bool abortOnInput, const PictureSizeGate& gate, DecodedTiff& decoded) {
+StepFault decode(const FileContents& contents, bool abortOnInput, const PictureSizeGate& gate, DecodedTiff& decoded) {
   // Without the library no TIFF file can be read.
   const TiffLibrary* library = LoadTiffLibrary();
-  if (!library) return LoadOutcome::Failed;
+  if (!library) return DecodeFault::LibraryMissing;
   const TiffLibrary& t = *library;
   const TiffPointer<TIFFOpenOptions> options(t.TIFFOpenOptionsAlloc());
-  if (!options) return LoadOutcome::NoMemory;
+  if (!options) return DecodeFault::NoMemory;
   t.TIFFOpenOptionsSetErrorHandlerExtR(options.get(), dropMessage, nullptr);
   t.TIFFOpenOptionsSetWarningHandlerExtR(options.get(), dropMessage, nullptr);
   // No strip, tile or table of a picture within the limit needs a larger block.
@@ -137,7 +138,7 @@ LoadOutcome decode(const FileContents& contents, bool abortOnInput, const Pictur
   decoded.tiff.reset(t.TIFFClientOpenExt("", "r", &decoded.file, readFile, writeFile, seekFile, closeFile, sizeOfFile,
                                          mapFile, unmapFile, options.get()));
   TIFF* const tiff = decoded.tiff.get();
-  if (!tiff) return LoadOutcome::Failed;
+  if (!tiff) return DecodeFault::Unreadable;
 
   const int width = sizeField(t, tiff, TIFFTAG_IMAGEWIDTH), height = sizeField(t, tiff, TIFFTAG_IMAGELENGTH);
   uint16_t orientation = Upright;
@@ -145,42 +146,43 @@ LoadOutcome decode(const FileContents& contents, bool abortOnInput, const Pictur
   // The tag's values are the ones EXIF took from it.
   decoded.orientation = orientation >= 1 && orientation <= 8 ? orientation : Upright;
   const bool quarterTurn = decoded.orientation >= 5;
-  if (!TrueColourSizeAllowed(quarterTurn ? height : width, quarterTurn ? width : height, RasterDepth, gate))
-    return LoadOutcome::Failed;
+  if (const StepFault fault =
+          TrueColourSizeFault(quarterTurn ? height : width, quarterTurn ? width : height, RasterDepth, gate))
+    return fault;
 
   char message[1024];
   RgbaImage rgba;
-  if (!t.TIFFRGBAImageBegin(&rgba.image, tiff, 1, message)) return LoadOutcome::Failed;
+  if (!t.TIFFRGBAImageBegin(&rgba.image, tiff, 1, message)) return DecodeFault::Unreadable;
   rgba.begun = true;
   // The rows as the file stores them; the DIB is turned afterwards, as every reader's is.
   rgba.image.req_orientation = rgba.image.orientation;
   const std::size_t pixels = std::size_t(width) * std::size_t(height);
   // Zeroed, so that rows a broken file never delivers stay black.
   decoded.samples.reset(static_cast<uint8_t*>(std::calloc(pixels, RasterDepth / 8)));
-  if (!decoded.samples) return LoadOutcome::NoMemory;
+  if (!decoded.samples) return DecodeFault::NoMemory;
   auto* const raster = reinterpret_cast<uint32_t*>(decoded.samples.get());
   const uint32_t band = bandHeight(t, tiff, uint32_t(height));
   uint32_t read = 0;
   while (read < uint32_t(height)) {
-    if (InputStopsLoad(abortOnInput)) return LoadOutcome::Aborted;
+    if (InputStopsLoad(abortOnInput)) return DecodeFault::StoppedByInput;
     const uint32_t rows = std::min(band, uint32_t(height) - read);
     rgba.image.row_offset = int(read);
     if (!t.TIFFRGBAImageGet(&rgba.image, raster + std::size_t(width) * read, uint32_t(width), rows)) break;
     read += rows;
   }
-  if (read == 0) return LoadOutcome::Failed;
+  if (read == 0) return DecodeFault::Unreadable;
   const bool alpha = colourKeepsAlpha(rgba.image);
   unpackRaster(decoded.samples.get(), pixels, alpha);
   decoded.rows = SampleRows{decoded.samples.get(), std::ptrdiff_t(width) * (alpha ? 4 : 3), width, height, alpha};
-  return LoadOutcome::Picture;
+  return std::nullopt;
 }
 
 }  // namespace
 
-PackedDib LoadTiffFile(const std::string& name, bool abortOnInput, const PictureSizeGate& gate) {
+DecodeResult LoadTiffFile(const std::string& name, const DecodeOptions& options) {
   const std::optional<FileContents> contents = ReadFileContents(name);
-  if (!contents) return {};
+  if (!contents) return DecodeError{PictureKind::Tiff, DecodeFault::CannotOpen};
   DecodedTiff decoded;
-  const LoadOutcome outcome = decode(*contents, abortOnInput, gate, decoded);
-  return FinishTrueColourLoad(outcome, decoded.rows, abortOnInput, decoded.orientation);
+  const StepFault fault = decode(*contents, options.abortOnInput, options.gate, decoded);
+  return FinishTrueColourLoad(PictureKind::Tiff, fault, decoded.rows, options.abortOnInput, decoded.orientation);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "decode/InputStopsLoad.h"
 #include "decode/OrientDib.h"
 #include "platform/gdi/DibStride.h"
 
@@ -30,42 +31,45 @@ void packRow(const uint8_t* samples, int width, bool alpha, uint8_t* out) {
   }
 }
 
-LoadOutcome packTrueColour(const SampleRows& rows, bool abortOnInput, PackedDib& dib) {
-  if (!TrueColourSizeAllowed(rows.width, rows.height, SampleDepth(rows.alpha))) return LoadOutcome::Failed;
+StepFault packTrueColour(const SampleRows& rows, bool abortOnInput, PackedDib& dib) {
+  if (const StepFault fault = TrueColourSizeFault(rows.width, rows.height, SampleDepth(rows.alpha))) return fault;
   const std::size_t stride = DibStride(uint64_t(rows.width), 24);
   const std::size_t rowBytes = std::size_t(rows.width) * 3;
   // Every byte is written below, padding included.
   dib = PackedDib::Allocate(int64_t(sizeof(BITMAPINFOHEADER) + stride * std::size_t(rows.height)),
                             PackedDib::Fill::Uninitialised);
-  if (!dib) return LoadOutcome::NoMemory;
+  if (!dib) return DecodeFault::NoMemory;
   const DibLock<uint8_t> block = dib.lock();
-  if (!block) return LoadOutcome::NoLock;
+  if (!block) return DecodeFault::NoLock;
   WriteStruct(block.data(), InfoHeader(rows.width, rows.height, 24));
   uint8_t* const bottom = block.data() + sizeof(BITMAPINFOHEADER);
   for (int y = 0; y < rows.height; ++y) {
     if (InputStopsLoad(abortOnInput)) {
       dib = PackedDib();
-      return LoadOutcome::Aborted;
+      return DecodeFault::StoppedByInput;
     }
     uint8_t* out = bottom + stride * std::size_t(rows.height - 1 - y);
     packRow(rows.top + rows.stride * y, rows.width, rows.alpha, out);
     std::memset(out + rowBytes, 0, stride - rowBytes);
   }
-  return LoadOutcome::Picture;
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool TrueColourSizeAllowed(int width, int height, int samplesDepth, const PictureSizeGate& gate) {
+StepFault TrueColourSizeFault(int width, int height, int samplesDepth, const PictureSizeGate& gate) {
   // The larger buffer decides: the DIB's padded rows or the library's samples.
   const int depth = std::max(SampleDepth(false), samplesDepth);
-  return PassesGate(gate, width, height, depth) && width > 0 && height > 0 && WithinPictureLimit(width, height, depth);
+  if (!PassesGate(gate, width, height, depth)) return DecodeFault::TooLarge;
+  if (width <= 0 || height <= 0) return DecodeFault::Unreadable;
+  if (!WithinPictureLimit(width, height, depth)) return DecodeFault::TooLarge;
+  return std::nullopt;
 }
 
-PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput,
-                               Orientation orientation) {
+DecodeResult FinishTrueColourLoad(PictureKind reader, StepFault fault, const SampleRows& rows, bool abortOnInput,
+                                  Orientation orientation) {
   PackedDib dib;
-  if (outcome == LoadOutcome::Picture) outcome = packTrueColour(rows, abortOnInput, dib);
-  if (outcome == LoadOutcome::Picture) outcome = OrientDib(dib, orientation);
-  return TakeLoadedPicture(outcome, std::move(dib));
+  if (!fault) fault = packTrueColour(rows, abortOnInput, dib);
+  if (!fault) fault = OrientDib(dib, orientation);
+  return {reader, fault, std::move(dib)};
 }

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "decode/DecodeOptions.h"
+#include "decode/DecodeResult.h"
 #include "decode/ExifOrientation.h"
-#include "decode/LoadOutcome.h"
 #include "decode/PackedDib.h"
-#include "decode/PictureLimit.h"
 
 // A decoded picture as a format library leaves it: top-down rows of 8-bit red, green, blue
 // and, when `alpha`, alpha samples, `stride` bytes apart.
@@ -21,15 +21,16 @@ struct SampleRows {
 // The bits a pixel of SampleRows: three bytes, four with alpha.
 constexpr int SampleDepth(bool alpha) { return alpha ? 32 : 24; }
 
-// True when a picture of that size may be decoded: `gate` lets it through (asked first, so that
-// it hears of every picture the file names), it is not empty, and its 24-bit DIB and the
-// samples its library holds while decoding, `samplesDepth` bits a pixel, keep the picture
-// limit. The gate and the limit are asked at the larger of the two depths.
-bool TrueColourSizeAllowed(int width, int height, int samplesDepth, const PictureSizeGate& gate = {});
+// Whether a picture of that size may be decoded: `gate` lets it through (asked first, so that
+// it hears of every picture the file names; TooLarge when it refuses), it is not empty
+// (Unreadable), and its 24-bit DIB and the samples its library holds while decoding,
+// `samplesDepth` bits a pixel, keep the picture limit (TooLarge). The gate and the limit are
+// asked at the larger of the two depths.
+StepFault TrueColourSizeFault(int width, int height, int samplesDepth, const PictureSizeGate& gate = {});
 
-// The picture of a reader whose decoding ended in `outcome` with `rows`, then through
-// TakeLoadedPicture: a 24-bit information-header DIB, bottom-up, blue-green-red, each pixel's
-// colour composited over black by its alpha, turned upright from `orientation` (see OrientDib).
-// Yields between rows (see InputStopsLoad).
-PackedDib FinishTrueColourLoad(LoadOutcome outcome, const SampleRows& rows, bool abortOnInput,
-                               Orientation orientation = Upright);
+// The result of `reader`, whose decoding ended with `fault` or gave `rows`: a 24-bit
+// information-header DIB, bottom-up, blue-green-red, each pixel's colour composited over black
+// by its alpha, turned upright from `orientation` (see OrientDib). Yields between rows (see
+// InputStopsLoad).
+DecodeResult FinishTrueColourLoad(PictureKind reader, StepFault fault, const SampleRows& rows, bool abortOnInput,
+                                  Orientation orientation = Upright);

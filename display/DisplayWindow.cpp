@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "decode/BitmapFile.h"
+#include "decode/DecodeErrorBox.h"
 #include "decode/DecodePicture.h"
-#include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
 #include "display/effects/ChooseEffect.h"
 #include "display/effects/RunEffect.h"
@@ -49,7 +49,7 @@ void TDisplayWindow::SetupWindow() {
   TWindow::SetupWindow();
   WindowDC dc = GetDC(*this);
   if (!dc) return;
-  PaletteDevice = GetDeviceCaps(*dc, BITSPIXEL) <= 8;
+  Screen = GetDeviceCaps(*dc, BITSPIXEL) <= 8 ? ScreenColours::Palette : ScreenColours::TrueColour;
   ReleaseDC(dc);
   SRand(static_cast<unsigned>(std::time(nullptr)));
 }
@@ -69,14 +69,19 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
     return false;
   }
   FreePicture();
-  Dib = kind == PictureKind::Bitmap ? ReadBitmapFile(*name)
-                                    : DecodePicture(kind, *name, abortOnInput, [this](int width, int height) {
-                                        const PictureExtent shown = shownSize(width, height);
-                                        OwnPictureWidth = width;
-                                        OwnPictureHeight = height;
-                                        return JpegShownSize{shown.width, shown.height};
-                                      });
-  if (!Dib) return false;
+  const auto shownFor = [this](int width, int height) {
+    const PictureExtent shown = shownSize(width, height);
+    OwnPictureWidth = width;
+    OwnPictureHeight = height;
+    return JpegShownSize{shown.width, shown.height};
+  };
+  DecodeResult decoded =
+      DecodePicture(kind, *name, {.screen = Screen, .abortOnInput = abortOnInput, .shownSize = shownFor});
+  if (const DecodeError* error = decoded.error()) {
+    ShowDecodeError(*error, *name);
+    return false;
+  }
+  Dib = decoded.takePicture();
   const auto geometry = ReadDibGeometry(std::as_const(Dib).lock().bytes());
   if (!geometry) {
     FreePicture();
@@ -108,7 +113,7 @@ bool TDisplayWindow::DibCoversPictureArea() const {
 bool TDisplayWindow::WriteBitmapFile(PackedDib& dib, const std::string& path) { return ::WriteBitmapFile(dib, path); }
 
 PackedDib TDisplayWindow::CaptureWindow(DeviceContext& hdc, int width, int height) {
-  return ::CaptureWindow(Render, hdc, width, height);
+  return ::CaptureWindow(Render, hdc, width, height, Screen);
 }
 
 void TDisplayWindow::RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
@@ -122,8 +127,6 @@ void TDisplayWindow::DrawCaption(DeviceContext& dc, int width, int height, int w
                                  int offsetX, int offsetY) {
   ::DrawCaption(Render, dc, width, height, weight, shadow, divisor, offsetX, offsetY);
 }
-
-PackedDib TDisplayWindow::ReadBitmapFile(const std::string& name) { return ::ReadBitmapFile(name); }
 
 uint16_t TDisplayWindow::DibColorCount(const uint8_t* header) { return ::DibColorCount(header); }
 

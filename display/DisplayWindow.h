@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decode/PackedDib.h"
+#include "decode/ScreenColours.h"
 #include "display/render/PictureLayout.h"
 #include "display/render/RenderState.h"
 #include "media/CdPlayer.h"
@@ -33,9 +34,9 @@ class TDisplayWindow : public TWindow, public RenderCalls {
 
   // Loads the entry `name` (null: nothing, false): tests that the file opens (if not, the
   // file error box, then the window closes itself when ClosesAfterFileError), then sends it by
-  // its ending, case ignored, to the BMP, GIF or JPEG reader (abortOnInput goes to the JPEG
-  // reader: stop when input waits), or anything else to PlaySoundFile. True when a picture is
-  // now in Dib.
+  // its ending, case ignored, to its picture reader for Screen (abortOnInput: stop when input
+  // waits), or anything else to PlaySoundFile. A reader's error shows its box
+  // (decode/DecodeErrorBox). True when a picture is now in Dib.
   virtual bool LoadPicture(const std::string* name, bool abortOnInput);
   // Whether the file error box of LoadPicture closes the window; a window that takes no input
   // goes on with its next entry instead.
@@ -50,8 +51,7 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   int ChooseEffect() override;
   void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
                    int offsetY) override;
-  // The BMP reader and a packed DIB's colour count and bits (decode/).
-  virtual PackedDib ReadBitmapFile(const std::string& name);
+  // A packed DIB's colour count and bits (decode/).
   virtual uint16_t DibColorCount(const uint8_t* header);
   virtual uint8_t* DibBits(uint8_t* header);
   // Draws the picture into the rectangle at (x, y) of that size, with palette, layout,
@@ -94,8 +94,11 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   bool DibCoversPictureArea() const;
 
   std::string FileToShow;  // the single file a preview window shows
-  uint32_t Deadline = 0;   // tick count after which the next picture is due
-  uint32_t Interval = 0;   // ms
+  // What the window's screen shows, taken when the window is set up: pictures are decoded and
+  // captured for it.
+  ScreenColours Screen = ScreenColours::TrueColour;
+  uint32_t Deadline = 0;  // tick count after which the next picture is due
+  uint32_t Interval = 0;  // ms
   RenderState Render;
   PackedDib Dib;              // the loaded picture
   bool PictureReady = false;  // loaded and not yet shown

@@ -8,7 +8,6 @@
 #include "decode/HeifLoader.h"
 #include "decode/JpegLoader.h"
 #include "decode/JxlLoader.h"
-#include "decode/PaletteDevice.h"
 #include "decode/PngLoader.h"
 #include "decode/TiffLoader.h"
 #include "decode/WebpLoader.h"
@@ -45,7 +44,8 @@ void drawDecoded(PackedDib& dib) {
 }
 
 // The readers that build their blocks themselves must give every row their headers promise.
-void drawBuilt(PackedDib dib) {
+void drawBuilt(DecodeResult decoded) {
+  PackedDib dib = decoded.takePicture();
   RequireRowsInBlock(dib);
   drawDecoded(dib);
 }
@@ -54,7 +54,7 @@ void drawBuilt(PackedDib dib) {
 
 // The BMP reader copies its block unexamined, so rows may be missing: the walks must cope.
 void FuzzBmpInput(const uint8_t* data, std::size_t size) {
-  PackedDib dib = ReadBitmapFile(input().hold(data, size));
+  PackedDib dib = ReadBitmapFile(input().hold(data, size)).takePicture();
   if (!dib) return;
   drawDecoded(dib);
   WriteBitmapFile(dib, "/dev/null");
@@ -67,19 +67,16 @@ void FuzzGifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadGifFile
 void FuzzJpegInput(const uint8_t* data, std::size_t size) {
   const std::string& path = input().hold(data, size);
   const JpegShownSizeOf small = [](int, int) { return JpegShownSize{24, 16}; };
-  for (const bool palette : {false, true}) {
-    PaletteDevice = palette;
-    drawBuilt(LoadJpegFile(path, false, palette ? small : JpegShownSizeOf{}));
-  }
-  PaletteDevice = false;
+  drawBuilt(LoadJpegFile(path));
+  drawBuilt(LoadJpegFile(path, {.screen = ScreenColours::Palette, .shownSize = small}));
 }
 
-void FuzzPngInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadPngFile(input().hold(data, size), false)); }
+void FuzzPngInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadPngFile(input().hold(data, size))); }
 
-void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadWebpFile(input().hold(data, size), false)); }
+void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadWebpFile(input().hold(data, size))); }
 
-void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadHeifFile(input().hold(data, size), false)); }
+void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadHeifFile(input().hold(data, size))); }
 
-void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadTiffFile(input().hold(data, size), false)); }
+void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadTiffFile(input().hold(data, size))); }
 
-void FuzzJxlInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadJxlFile(input().hold(data, size), false)); }
+void FuzzJxlInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadJxlFile(input().hold(data, size))); }

@@ -17,7 +17,6 @@
 #include "decode/BitmapFile.h"
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
-#include "decode/PaletteDevice.h"
 #include "platform/system/FileStream.h"
 #include "platform/ui/GuiSession.h"
 #include "platform/ui/MessageQueue.h"
@@ -37,7 +36,7 @@ void GifOurs(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
     const ShowStepScope step;
-    PackedDib dib = LoadGifFile(p.gif);
+    PackedDib dib = LoadGifFile(p.gif).takePicture();
     if (!dib) state.SkipWithError("no picture");
     benchmark::DoNotOptimize(dib.lock().data());
   }
@@ -64,12 +63,11 @@ void JpegOurs(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
     const ShowStepScope step;
-    PaletteDevice = state.range(2) != 0;
-    PackedDib dib = LoadJpegFile(p.jpeg, false);
+    const ScreenColours screen = state.range(2) != 0 ? ScreenColours::Palette : ScreenColours::TrueColour;
+    PackedDib dib = LoadJpegFile(p.jpeg, {.screen = screen}).takePicture();
     if (!dib) state.SkipWithError("no picture");
     benchmark::DoNotOptimize(dib.lock().data());
   }
-  PaletteDevice = false;
   countPixels(state, p);
 }
 
@@ -113,7 +111,7 @@ void JpegPeerBare(benchmark::State& state) {
 void BmpOurs(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   for (auto _ : state) {
-    PackedDib dib = ReadBitmapFile(p.bmp);
+    PackedDib dib = ReadBitmapFile(p.bmp).takePicture();
     if (!dib) state.SkipWithError("no picture");
     benchmark::DoNotOptimize(dib.lock().data());
   }

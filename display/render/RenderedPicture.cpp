@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "decode/PaletteDevice.h"
 #include "display/render/PictureFacts.h"
 #include "display/render/Renderer.h"
 #include "platform/gdi/SurfaceDC.h"
@@ -27,10 +26,7 @@ PackedDib RenderedPicture(PackedDib& picture, int w, int h) {
   PlainWindow calls;
   if (!RenderPicture(state, calls, window, 0, 0, picture, w, h)) return {};
 
-  const bool paletteDevice = std::exchange(PaletteDevice, false);
-  PackedDib capture = CaptureWindow(state, window, w, h);
-  PaletteDevice = paletteDevice;
-  return capture;
+  return CaptureWindow(state, window, w, h, ScreenColours::TrueColour);
 }
 
 PackedDib RenderedPicture(PackedDib& picture) {

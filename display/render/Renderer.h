@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decode/PackedDib.h"
+#include "decode/ScreenColours.h"
 #include "display/render/RenderState.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -14,7 +15,7 @@ bool RenderPicture(RenderState& state, RenderCalls& calls, DeviceContext& hdc, i
                    int h);
 
 // A new picture of the rectangle (0, 0, w, h) of `hdc` as the screen shows it: 8 bits with the
-// 256 colours of the window's palette on a palette device, otherwise 24 bits. It holds the
+// 256 colours of the window's palette on a palette screen, otherwise 24 bits. It holds the
 // screen's own pixels, so on a screen of two pixels per unit it is 2w × 2h: the size of the
 // desktop it may become the wallpaper of. Empty when memory is short.
-PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int h);
+PackedDib CaptureWindow(const RenderState& state, DeviceContext& hdc, int w, int h, ScreenColours screen);

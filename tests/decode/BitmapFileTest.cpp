@@ -58,14 +58,15 @@ TEST_F(BitmapFile, EachFailureHasItsOwnMessageAndGivesNoPicture) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     boxes.clear();
-    EXPECT_FALSE(ReadBitmapFile(writeFile("case.bmp", c.file)));
+    const std::string file = writeFile("case.bmp", c.file);
+    EXPECT_FALSE(AsShown(ReadBitmapFile(file), file));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, c.message);
     EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
     EXPECT_EQ(boxes[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
   }
   boxes.clear();
-  EXPECT_FALSE(ReadBitmapFile(path("missing.bmp")));
+  EXPECT_FALSE(AsShown(ReadBitmapFile(path("missing.bmp")), path("missing.bmp")));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "UNABLE TO OPEN BITMAP FILE");
 }
@@ -97,7 +98,7 @@ TEST_F(BitmapFile, BodyIsCopiedUnexaminedAndOnlyUpToBfSize) {
     SCOPED_TRACE(c.name);
     Bytes file = bmpFile(c.dib);
     file.insert(file.end(), {0xEE, 0xEE, 0xEE});  // trailing bytes are ignored
-    const PackedDib dib = ReadBitmapFile(writeFile("case.bmp", file));
+    const PackedDib dib = ReadBitmapFile(writeFile("case.bmp", file)).takePicture();
     ASSERT_TRUE(dib);
     EXPECT_EQ(blockBytes(dib), c.dib);
     const auto lock = dib.lock();
@@ -125,7 +126,7 @@ TEST_F(BitmapFile, WriterPadsRowsAndRoundTripsThroughTheReader) {
   EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(dib.lock().data()).biSizeImage, imageSize);
   EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(&file[14]).biSizeImage, imageSize);
 
-  const PackedDib back = ReadBitmapFile(path("out.bmp"));
+  const PackedDib back = AsShown(ReadBitmapFile(path("out.bmp")), path("out.bmp"));
   EXPECT_EQ(blockBytes(back), blockBytes(dib));
 
   // The colour table is written with the header.
@@ -133,7 +134,7 @@ TEST_F(BitmapFile, WriterPadsRowsAndRoundTripsThroughTheReader) {
   PackedDib eight = PackedDib::Allocate(int64_t(paletted.size()));
   std::memcpy(eight.lock().data(), paletted.data(), paletted.size());
   ASSERT_TRUE(WriteBitmapFile(eight, path("eight.bmp")));
-  EXPECT_EQ(blockBytes(ReadBitmapFile(path("eight.bmp"))), blockBytes(eight));
+  EXPECT_EQ(blockBytes(AsShown(ReadBitmapFile(path("eight.bmp")), path("eight.bmp"))), blockBytes(eight));
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -155,7 +156,7 @@ TEST_F(BitmapFile, WriterKeepsTheColourMasksOfABitFieldPictureBeforeItsPixels) {
   put32(expectedHeader, 0);
   put32(expectedHeader, 14 + 52);
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 14), expectedHeader) << "the pixels start behind the masks";
-  EXPECT_EQ(blockBytes(ReadBitmapFile(path("masks.bmp"))), blockBytes(dib));
+  EXPECT_EQ(blockBytes(AsShown(ReadBitmapFile(path("masks.bmp")), path("masks.bmp"))), blockBytes(dib));
 }
 
 TEST_F(BitmapFile, WriterNeverReadsPastABlockThatLacksItsRows) {
@@ -178,7 +179,7 @@ TEST_F(BitmapFile, WriterWritesEveryDrawnPictureOfTheSuiteAsAValidFileThatDrawsT
   for (const char* folder : {"g", "q"})
     for (const auto& entry : std::filesystem::directory_iterator(BmpSuite / folder)) {
       SCOPED_TRACE(entry.path().string());
-      PackedDib dib = ReadBitmapFile(entry.path().string());
+      PackedDib dib = AsShown(ReadBitmapFile(entry.path().string()), entry.path().string());
       const std::vector<uint32_t> drawn = DrawnPixels(dib);
       if (drawn.empty()) continue;
       ASSERT_TRUE(WriteBitmapFile(dib, path("out.bmp")));
@@ -191,7 +192,7 @@ TEST_F(BitmapFile, WriterWritesEveryDrawnPictureOfTheSuiteAsAValidFileThatDrawsT
       EXPECT_EQ(bfSize, file.size());
       EXPECT_GE(header.biSize, 40u);
       EXPECT_EQ(header.biSizeImage, file.size() - bfOffBits);
-      const PackedDib back = ReadBitmapFile(path("out.bmp"));
+      const PackedDib back = AsShown(ReadBitmapFile(path("out.bmp")), path("out.bmp"));
       const auto backLock = back.lock();
       ASSERT_TRUE(backLock);
       EXPECT_EQ(bfOffBits, 14 + ReadDibGeometry(backLock.bytes())->bitsOffset);

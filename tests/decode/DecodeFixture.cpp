@@ -5,7 +5,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "decode/DecodeErrorBox.h"
 #include "platform/gdi/RasterDC.h"
+
+PackedDib AsShown(DecodeResult decoded, const std::string& name) {
+  if (const DecodeError* error = decoded.error()) ShowDecodeError(*error, name);
+  return decoded.takePicture();
+}
 
 std::string DecodeTest::writeFile(const std::string& name, const Bytes& bytes) const {
   const std::string file = path(name);

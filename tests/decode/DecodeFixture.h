@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "decode/DecodeResult.h"
 #include "decode/PackedDib.h"
-#include "decode/PaletteDevice.h"
 #include "support/Bytes.h"
 #include "support/RecordedBoxes.h"
 
@@ -47,13 +47,13 @@ Bytes WithTiffSize(Bytes file, uint16_t width, uint16_t height);
 // Each of the colour's channels within `tolerance` of red, green and blue.
 void expectNear(const RGBQUAD& c, int r, int g, int b, int tolerance = 24);
 
-// Records every message box instead of showing it, and gives each test a scratch folder. The
-// JPEG loader reads the palette flag, so every test starts and ends on a true-colour screen.
+// The picture of a reader's result for `name` as a display window takes it: after what its
+// error shows (decode/DecodeErrorBox).
+PackedDib AsShown(DecodeResult decoded, const std::string& name);
+
+// Records every message box instead of showing it, and gives each test a scratch folder.
 class DecodeTest : public ::testing::Test, protected RecordedBoxes {
  protected:
-  void SetUp() override { PaletteDevice = false; }
-  void TearDown() override { PaletteDevice = false; }
-
   std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
   std::string writeFile(const std::string& name, const Bytes& bytes) const;
   static Bytes readFile(const std::string& path);

@@ -21,7 +21,7 @@ Rgba quadrants(int x, int y) {
   return x < Width / 2 ? Rgba{0, 0, 255, alpha} : Rgba{255, 255, 255, alpha};
 }
 
-using Reader = PackedDib (*)(const std::string& name, bool abortOnInput, const PictureSizeGate& gate);
+using Reader = DecodeResult (*)(const std::string& name, const DecodeOptions& options);
 
 struct Format {
   const char* name;
@@ -68,7 +68,7 @@ class FormatReaders : public DecodeTest {
 TEST_F(FormatReaders, EveryKindIsA24BitBottomUpDibWithAlphaOverBlack) {
   for (const Format& format : formats) {
     SCOPED_TRACE(format.name);
-    const PackedDib dib = format.read(write(format), false, {});
+    const PackedDib dib = format.read(write(format), {}).takePicture();
     ASSERT_TRUE(dib);
     const Loaded l = UnpackDib(dib);
     EXPECT_EQ(l.header.biSize, 40u);
@@ -91,7 +91,8 @@ TEST_F(FormatReaders, EveryKindIsA24BitBottomUpDibWithAlphaOverBlack) {
 
 TEST_F(FormatReaders, DeepGreyPngIsReducedToEightBitsOfGrey) {
   const auto ramp = [](int x, int) { return Rgba{uint8_t(x * 6), 0, 0, 255}; };
-  const PackedDib dib = LoadPngFile(writeFile("grey16.png", EncodePng(Width, Height, PngKind::Grey16, ramp)), false);
+  const PackedDib dib =
+      LoadPngFile(writeFile("grey16.png", EncodePng(Width, Height, PngKind::Grey16, ramp))).takePicture();
   ASSERT_TRUE(dib);
   const Loaded l = UnpackDib(dib);
   for (const int x : {0, 17, 39}) expectNear(l.colorAt(x, 5), x * 6, x * 6, x * 6, 1);
@@ -101,11 +102,19 @@ TEST_F(FormatReaders, BrokenFilesGiveWhatCouldBeReadAndNeverABox) {
   for (const Format& format : formats) {
     SCOPED_TRACE(format.name);
     const Bytes whole = format.encode(quadrants);
-    EXPECT_FALSE(format.read(writeFile(std::string("empty-") + format.name, Bytes{}), false, {}));
-    EXPECT_FALSE(format.read(writeFile(std::string("text-") + format.name, Bytes(200, 'x')), false, {}));
-    EXPECT_FALSE(format.read(writeFile(std::string("head-") + format.name, Bytes(whole.begin(), whole.begin() + 20)),
-                             false, {}));
-    EXPECT_FALSE(format.read(path("missing"), false, {}));
+    const struct {
+      const char* name;
+      Bytes file;
+    } broken[] = {{"empty-", {}}, {"text-", Bytes(200, 'x')}, {"head-", Bytes(whole.begin(), whole.begin() + 20)}};
+    for (const auto& b : broken) {
+      const std::string file = writeFile(b.name + std::string(format.name), b.file);
+      DecodeResult read = format.read(file, {});
+      EXPECT_EQ(read.fault(), DecodeFault::Unreadable) << b.name;
+      EXPECT_FALSE(AsShown(std::move(read), file));
+    }
+    DecodeResult missing = format.read(path("missing"), {});
+    EXPECT_EQ(missing.fault(), DecodeFault::CannotOpen);
+    EXPECT_FALSE(AsShown(std::move(missing), path("missing")));
   }
   // A PNG that breaks off in its pixels keeps the rows it had, black below them. Noise below
   // the top quadrants keeps the compressed rows long, so the cut falls among them.
@@ -113,7 +122,8 @@ TEST_F(FormatReaders, BrokenFilesGiveWhatCouldBeReadAndNeverABox) {
   const Bytes png = EncodePng(Width, 400, PngKind::Rgb8, [&](int x, int y) {
     return y < Height ? quadrants(x, y) : Rgba{uint8_t(noise()), uint8_t(noise()), uint8_t(noise()), 255};
   });
-  const PackedDib cut = LoadPngFile(writeFile("cut.png", Bytes(png.begin(), png.end() - long(png.size() / 2))), false);
+  const PackedDib cut =
+      LoadPngFile(writeFile("cut.png", Bytes(png.begin(), png.end() - long(png.size() / 2)))).takePicture();
   ASSERT_TRUE(cut);
   const Loaded l = UnpackDib(cut);
   EXPECT_EQ(l.header.biHeight, 400);
@@ -133,7 +143,7 @@ TEST_F(FormatReaders, DamagedTiffStripsAndACutJpegXlKeepWhatWasRead) {
   };
   Bytes tiff = EncodeTiff(Width, Tall, {.compression = TiffCompression::Lzw}, noisy);
   std::fill(tiff.begin() + long(tiff.size() / 2), tiff.begin() + long(tiff.size() * 3 / 4), 0xFF);
-  const PackedDib damaged = LoadTiffFile(writeFile("damaged.tif", tiff), false);
+  const PackedDib damaged = LoadTiffFile(writeFile("damaged.tif", tiff)).takePicture();
   ASSERT_TRUE(damaged);
   const Loaded t = UnpackDib(damaged);
   EXPECT_EQ(t.header.biHeight, Tall);
@@ -142,7 +152,8 @@ TEST_F(FormatReaders, DamagedTiffStripsAndACutJpegXlKeepWhatWasRead) {
 
   const auto bands = [](int x, int y) { return y < Tall / 2 ? quadrants(x, y % Height) : Rgba{0, 0, 255, 255}; };
   const Bytes jxl = EncodeJxl(Width, Tall, {.lossless = false}, bands);
-  const PackedDib cut = LoadJxlFile(writeFile("cut.jxl", Bytes(jxl.begin(), jxl.end() - long(jxl.size() / 3))), false);
+  const PackedDib cut =
+      LoadJxlFile(writeFile("cut.jxl", Bytes(jxl.begin(), jxl.end() - long(jxl.size() / 3)))).takePicture();
   ASSERT_TRUE(cut);
   const Loaded j = UnpackDib(cut);
   EXPECT_EQ(j.header.biHeight, Tall);
@@ -155,7 +166,7 @@ TEST_F(FormatReaders, SizesBeyondSixteenBitsAreRefusedBeforeAnyRowIsDecoded) {
   Bytes png = EncodePng(16, 16, PngKind::Rgb8, quadrants);
   // IHDR's width, behind the 8-byte signature and the chunk's length and type.
   png[16] = 0, png[17] = 1, png[18] = 0x11, png[19] = 0x70;  // 70000
-  EXPECT_FALSE(LoadPngFile(writeFile("wide.png", png), false));
+  EXPECT_FALSE(LoadPngFile(writeFile("wide.png", png)).takePicture());
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -164,10 +175,12 @@ TEST_F(FormatReaders, WaitingInputStopsTheLoadOnlyWhenAsked) {
     SCOPED_TRACE(format.name);
     const std::string file = write(format);
     QueueSyntheticInput(0x0100);  // key down
-    EXPECT_FALSE(format.read(file, true, {}));
-    EXPECT_TRUE(format.read(file, false, {}));
+    DecodeResult stopped = format.read(file, {.abortOnInput = true});
+    EXPECT_EQ(stopped.fault(), DecodeFault::StoppedByInput);
+    EXPECT_FALSE(AsShown(std::move(stopped), file));
+    EXPECT_TRUE(format.read(file, {}));
     ClearSyntheticInput();
-    EXPECT_TRUE(format.read(file, true, {}));
+    EXPECT_TRUE(format.read(file, {.abortOnInput = true}));
   }
   EXPECT_TRUE(boxes.empty());
 }

@@ -44,7 +44,10 @@ bool sameRgb(const RGBQUAD& q, int r, int g, int b) {
 
 class GifDecoder : public DecodeTest {
  protected:
-  PackedDib load(const Bytes& file) { return LoadGifFile(writeFile("picture.gif", file)); }
+  PackedDib load(const Bytes& file) {
+    const std::string name = writeFile("picture.gif", file);
+    return AsShown(LoadGifFile(name), name);
+  }
 };
 
 TEST_F(GifDecoder, TwoColourPictureFillsHeaderTableAndPaddedBottomUpRows) {
@@ -128,14 +131,14 @@ TEST_F(GifDecoder, PrefixedFilesAndSignatures) {
   Bytes notGif = plain;
   notGif[2] = 'X';
   const std::string name = writeFile("not.gif", notGif);
-  EXPECT_FALSE(LoadGifFile(name));
+  EXPECT_FALSE(AsShown(LoadGifFile(name), name));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, name + " is not a valid GIF file");
   EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
   EXPECT_EQ(boxes[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
 
   boxes.clear();
-  EXPECT_FALSE(LoadGifFile(path("missing.gif")));
+  EXPECT_FALSE(AsShown(LoadGifFile(path("missing.gif")), path("missing.gif")));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "ERROR OPENING FILE " + path("missing.gif"));
   EXPECT_EQ(boxes[0].caption, "LUMAVIST FILE ERROR");
@@ -301,7 +304,7 @@ TEST_F(GifDecoder, FileEndingBeforeItsImageGivesNoPicture) {
     SCOPED_TRACE(cut);
     boxes.clear();
     const std::string name = writeFile("cut.gif", Bytes(whole.begin(), whole.begin() + long(cut)));
-    EXPECT_FALSE(LoadGifFile(name));
+    EXPECT_FALSE(AsShown(LoadGifFile(name), name));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, name + " is not a valid GIF file");
   }

@@ -134,7 +134,7 @@ class GifOutputDigest : public DecodeTest {
  protected:
   uint64_t digestOf(const std::string& name) {
     boxes.clear();
-    const PackedDib dib = LoadGifFile(name);
+    const PackedDib dib = AsShown(LoadGifFile(name), name);
     return outputDigest(dib, boxes, name);
   }
 

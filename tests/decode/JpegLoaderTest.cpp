@@ -9,7 +9,6 @@
 #include "DecodeFixture.h"
 #include "JpegBuilder.h"
 #include "decode/JpegLoader.h"
-#include "decode/PaletteDevice.h"
 #include "platform/ui/EffectPacer.h"
 #include "platform/ui/MessageQueue.h"
 
@@ -32,7 +31,7 @@ class JpegLoader : public DecodeTest {
 };
 
 TEST_F(JpegLoader, ColourOnATrueColourScreenIs24BitBottomUpBlueGreenRed) {
-  const PackedDib dib = LoadJpegFile(colourFile(), false);
+  const PackedDib dib = LoadJpegFile(colourFile()).takePicture();
   ASSERT_TRUE(dib);
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biSize, 40u);
@@ -48,13 +47,11 @@ TEST_F(JpegLoader, ColourOnATrueColourScreenIs24BitBottomUpBlueGreenRed) {
   expectNear(l.colorAt(0, 0), 230, 0, 0);
   expectNear(l.colorAt(640, 5), 230, 0, 0);
   expectNear(l.colorAt(3, 39), 3, 3, 230);
-  EXPECT_FALSE(PaletteDevice);
   EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(JpegLoader, PaletteScreenQuantizesToTheChosenColours) {
-  PaletteDevice = true;
-  const PackedDib dib = LoadJpegFile(colourFile(100, 60), false);
+  const PackedDib dib = LoadJpegFile(colourFile(100, 60), {.screen = ScreenColours::Palette}).takePicture();
   ASSERT_TRUE(dib);
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biBitCount, 8);
@@ -69,15 +66,14 @@ TEST_F(JpegLoader, PaletteScreenQuantizesToTheChosenColours) {
 }
 
 // Four flat bands of grey, each two blocks wide, so that the compressed levels stay exact.
-TEST_F(JpegLoader, GreyPictureIs8BitThroughAGreyRampAndLeavesTheScreenFlagAsItWas) {
+TEST_F(JpegLoader, GreyPictureIs8BitThroughAGreyRampAndLeavesLaterPicturesToTheScreen) {
   const uint8_t bands[] = {0, 100, 200, 255};
   const Bytes grey = CompressJpeg(64, 16, true, [&](int x, int) { return Rgb{bands[x / 16], 0, 0}; });
   for (const bool palette : {false, true}) {
     SCOPED_TRACE(palette ? "palette screen" : "true-colour screen");
-    PaletteDevice = palette;
-    const PackedDib dib = LoadJpegFile(writeFile("grey.jpg", grey), false);
+    const ScreenColours screen = palette ? ScreenColours::Palette : ScreenColours::TrueColour;
+    const PackedDib dib = LoadJpegFile(writeFile("grey.jpg", grey), {.screen = screen}).takePicture();
     ASSERT_TRUE(dib);
-    EXPECT_EQ(PaletteDevice, palette);
     const Loaded l = UnpackDib(dib);
     EXPECT_EQ(l.header.biBitCount, 8);
     EXPECT_EQ(l.stride, 64u);
@@ -103,7 +99,7 @@ TEST_F(JpegLoader, GreyPictureIs8BitThroughAGreyRampAndLeavesTheScreenFlagAsItWa
       expectNear(l.colorAt(16 * band + 8, 8), bands[band], bands[band], bands[band], 2);
 
     // A colour picture after it is as the screen wants: 24-bit on a true-colour screen.
-    const Loaded after = UnpackDib(LoadJpegFile(colourFile(), false));
+    const Loaded after = UnpackDib(LoadJpegFile(colourFile(), {.screen = screen}).takePicture());
     EXPECT_EQ(after.header.biBitCount, palette ? 8 : 24);
     EXPECT_EQ(after.header.biClrUsed == 0, !palette);
   }
@@ -113,16 +109,17 @@ TEST_F(JpegLoader, GreyPictureIs8BitThroughAGreyRampAndLeavesTheScreenFlagAsItWa
 TEST_F(JpegLoader, DamagedAndForeignFiles) {
   Bytes whole = CompressJpeg(200, 120, false, [](int x, int y) { return halves(x, y, 120); });
   const Bytes truncated(whole.begin(), whole.begin() + long(whole.size() / 2));
-  const PackedDib partial = LoadJpegFile(writeFile("cut.jpg", truncated), false);
+  const PackedDib partial = LoadJpegFile(writeFile("cut.jpg", truncated)).takePicture();
   ASSERT_TRUE(partial);
   expectNear(UnpackDib(partial).colorAt(5, 5), 230, 5, 5);
 
-  EXPECT_FALSE(LoadJpegFile(writeFile("text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'}), false));
-  EXPECT_FALSE(LoadJpegFile(writeFile("empty.jpg", Bytes{}), false));
+  EXPECT_FALSE(
+      LoadJpegFile(writeFile("text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'})).takePicture());
+  EXPECT_FALSE(LoadJpegFile(writeFile("empty.jpg", Bytes{})).takePicture());
   EXPECT_TRUE(boxes.empty());
 
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(LoadJpegFile(path("missing.jpg"), false));
+  EXPECT_FALSE(AsShown(LoadJpegFile(path("missing.jpg")), path("missing.jpg")));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "can't open " + path("missing.jpg") + "\n");
   EXPECT_TRUE(boxes.empty());
 }
@@ -130,8 +127,8 @@ TEST_F(JpegLoader, DamagedAndForeignFiles) {
 TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
   // The block for 60000 × 60000 is refused: the memory box.
-  EXPECT_FALSE(
-      LoadJpegFile(writeFile("huge.jpg", WithFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000)), false));
+  const std::string huge = writeFile("huge.jpg", WithFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 60000, 60000));
+  EXPECT_FALSE(AsShown(LoadJpegFile(huge), huge));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "NOT ENOUGH MEMORY TO RUN LUMAVIST");
   EXPECT_EQ(boxes[0].caption, "LUMAVIST ERROR");
@@ -141,8 +138,8 @@ TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
   // 20000 × 20000 the library refuses that buffer, before the block is even asked for.
   boxes.clear();
   const Bytes progressive = CompressJpeg(16, 16, false, flat, 90, true);
-  EXPECT_TRUE(LoadJpegFile(writeFile("small.jpg", progressive), false));
-  EXPECT_FALSE(LoadJpegFile(writeFile("forged.jpg", WithFrameSize(progressive, 0xC2, 20000, 20000)), false));
+  EXPECT_TRUE(LoadJpegFile(writeFile("small.jpg", progressive)).takePicture());
+  EXPECT_FALSE(LoadJpegFile(writeFile("forged.jpg", WithFrameSize(progressive, 0xC2, 20000, 20000))).takePicture());
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -151,14 +148,16 @@ TEST_F(JpegLoader, WaitingInputStopsTheLoadOnlyWhenAsked) {
   for (const unsigned message : {0x0100u /* key down */, 0x0201u /* left button down */}) {
     SCOPED_TRACE(message);
     QueueSyntheticInput(message);
-    EXPECT_FALSE(LoadJpegFile(file, true));
-    EXPECT_TRUE(LoadJpegFile(file, false));
+    DecodeResult stopped = LoadJpegFile(file, {.abortOnInput = true});
+    EXPECT_EQ(stopped.fault(), DecodeFault::StoppedByInput);
+    EXPECT_FALSE(AsShown(std::move(stopped), file));
+    EXPECT_TRUE(AsShown(LoadJpegFile(file), file));
     ClearSyntheticInput();
   }
   QueueSyntheticInput(0x0113);  // a timer message is not input
-  EXPECT_TRUE(LoadJpegFile(file, true));
+  EXPECT_TRUE(AsShown(LoadJpegFile(file, {.abortOnInput = true}), file));
   ClearSyntheticInput();
-  EXPECT_TRUE(LoadJpegFile(file, true));
+  EXPECT_TRUE(AsShown(LoadJpegFile(file, {.abortOnInput = true}), file));
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -177,7 +176,7 @@ TEST_F(JpegLoader, AKeyArrivingDuringTheLoadStopsItBetweenThrottledChecks) {
   {
     // As in the program, the load runs inside a show step, where what a look sees stays held.
     const ShowStepScope step;
-    EXPECT_FALSE(LoadJpegFile(file, true));
+    EXPECT_FALSE(AsShown(LoadJpegFile(file, {.abortOnInput = true}), file));
   }
   SetYieldObserver(nullptr);
   EXPECT_GE(yields, 3);
@@ -216,10 +215,12 @@ TEST(JpegScaleEighths, TheSmallestScaleThatStillCoversTheShownSize) {
 TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
   const std::string file = colourFile(641, 40);
   int askedWidth = 0, askedHeight = 0;
-  const PackedDib dib = LoadJpegFile(file, false, [&](int width, int height) {
-    askedWidth = width, askedHeight = height;
-    return JpegShownSize{80, 5};
-  });
+  const PackedDib dib = AsShown(LoadJpegFile(file, {.shownSize =
+                                                        [&](int width, int height) {
+                                                          askedWidth = width, askedHeight = height;
+                                                          return JpegShownSize{80, 5};
+                                                        }}),
+                                file);
   EXPECT_EQ(askedWidth, 641);
   EXPECT_EQ(askedHeight, 40);
   const Loaded l = UnpackDib(dib);
@@ -230,7 +231,11 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
   expectNear(l.colorAt(40, 0), 230, 4, 4);
   expectNear(l.colorAt(40, 4), 4, 4, 230);
   // A scale between the halvings: 641 x 3/8 and 40 x 3/8, rounded up.
-  const Loaded threeEighths = UnpackDib(LoadJpegFile(file, false, [](int, int) { return JpegShownSize{200, 12}; }));
+  const Loaded threeEighths = UnpackDib(AsShown(LoadJpegFile(file, {.shownSize =
+                                                                        [](int, int) {
+                                                                          return JpegShownSize{200, 12};
+                                                                        }}),
+                                                file));
   EXPECT_EQ(threeEighths.header.biWidth, 241);
   EXPECT_EQ(threeEighths.header.biHeight, 15);
   expectNear(threeEighths.colorAt(0, 0), 230, 4, 4);
@@ -241,7 +246,11 @@ TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
   const auto flat = [](int, int) { return Rgb{1, 2, 3}; };
   const std::string file =
       writeFile("forged.jpg", WithFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
-  const PackedDib dib = LoadJpegFile(file, false, [](int, int) { return JpegShownSize{1080, 1080}; });
+  const PackedDib dib = AsShown(LoadJpegFile(file, {.shownSize =
+                                                        [](int, int) {
+                                                          return JpegShownSize{1080, 1080};
+                                                        }}),
+                                file);
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, 2250);
   EXPECT_EQ(l.header.biHeight, 2250);

@@ -65,14 +65,15 @@ TEST_F(Orientation, JpegIsTurnedAsItsExifBlockSaysInEitherByteOrder) {
     for (const Shown& s : shown) {
       SCOPED_TRACE(testing::Message() << "orientation " << s.orientation << (bigEndian ? " big-endian" : ""));
       const std::string file = writeFile("turned.jpg", WithExifOrientation(storedJpeg(), s.orientation, bigEndian));
-      expectShownAs(LoadJpegFile(file, false), s);
+      expectShownAs(AsShown(LoadJpegFile(file), file), s);
     }
   EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Orientation, PaletteJpegKeepsItsColourTableWhenTurned) {
-  PaletteDevice = true;
-  const PackedDib dib = LoadJpegFile(writeFile("turned.jpg", WithExifOrientation(storedJpeg(), 6)), false);
+  const PackedDib dib =
+      LoadJpegFile(writeFile("turned.jpg", WithExifOrientation(storedJpeg(), 6)), {.screen = ScreenColours::Palette})
+          .takePicture();
   expectShownAs(dib, shown[5]);
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biBitCount, 8);
@@ -84,7 +85,7 @@ TEST_F(Orientation, ValuesOutsideTheEightAndBrokenBlocksLeaveThePictureAsStored)
   Bytes pastTheEnd = WithExifOrientation(storedJpeg(), 6);
   pastTheEnd[2 + 4 + 6 + 4] = 0xF0;  // the first directory's offset points far past the block
   const Bytes cases[] = {WithExifOrientation(storedJpeg(), 0), WithExifOrientation(storedJpeg(), 9), pastTheEnd};
-  for (const Bytes& file : cases) expectShownAs(LoadJpegFile(writeFile("odd.jpg", file), false), shown[0]);
+  for (const Bytes& file : cases) expectShownAs(LoadJpegFile(writeFile("odd.jpg", file)).takePicture(), shown[0]);
 }
 
 TEST_F(Orientation, HeifIsTurnedAsItsContainerSays) {
@@ -92,7 +93,7 @@ TEST_F(Orientation, HeifIsTurnedAsItsContainerSays) {
     SCOPED_TRACE(testing::Message() << "orientation " << s.orientation);
     const std::string file =
         writeFile("turned.heic", EncodeHeif(StoredWidth, StoredHeight, HeifCodec::Hevc, false, stored, s.orientation));
-    expectShownAs(LoadHeifFile(file, false), s);
+    expectShownAs(AsShown(LoadHeifFile(file), file), s);
   }
 }
 
@@ -102,7 +103,7 @@ TEST_F(Orientation, TiffAndJxlAreTurnedAsTheirFilesSay) {
   const struct {
     const char* name;
     std::function<Bytes(int orientation)> write;
-    PackedDib (*read)(const std::string&, bool, const PictureSizeGate&);
+    DecodeResult (*read)(const std::string&, const DecodeOptions&);
   } formats[] = {
       {"jpeg.tif",
        [](int o) {
@@ -118,7 +119,7 @@ TEST_F(Orientation, TiffAndJxlAreTurnedAsTheirFilesSay) {
   for (const auto& format : formats)
     for (const Shown& s : shown) {
       SCOPED_TRACE(testing::Message() << format.name << " orientation " << s.orientation);
-      expectShownAs(format.read(writeFile(format.name, format.write(s.orientation)), false, {}), s);
+      expectShownAs(format.read(writeFile(format.name, format.write(s.orientation)), {}).takePicture(), s);
     }
   EXPECT_TRUE(boxes.empty());
 }
@@ -126,10 +127,12 @@ TEST_F(Orientation, TiffAndJxlAreTurnedAsTheirFilesSay) {
 TEST_F(Orientation, AQuarterTurnedJpegIsAskedItsShownSizeStandingAndReducedToCoverIt) {
   const std::string file = writeFile("turned.jpg", WithExifOrientation(storedJpeg(), 6));
   std::vector<std::pair<int, int>> asked;
-  const PackedDib dib = LoadJpegFile(file, false, [&](int width, int height) {
-    asked.emplace_back(width, height);
-    return JpegShownSize{width / 4, height / 4};
-  });
+  const PackedDib dib = AsShown(LoadJpegFile(file, {.shownSize =
+                                                        [&](int width, int height) {
+                                                          asked.emplace_back(width, height);
+                                                          return JpegShownSize{width / 4, height / 4};
+                                                        }}),
+                                file);
   EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{StoredHeight, StoredWidth}}));
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, StoredHeight / 4);

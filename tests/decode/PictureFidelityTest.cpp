@@ -158,7 +158,7 @@ TEST_F(PictureFidelity, TiffReadsAsImageMagickReadsIt) {
       file = path(std::string(c.name) + ".tif");
       convert(QStringList{QString::fromStdString(source)} + c.imageMagick + QStringList{QString::fromStdString(file)});
     }
-    const Pixels got = decoded(LoadTiffFile(file, false));
+    const Pixels got = decoded(AsShown(LoadTiffFile(file), file));
     EXPECT_EQ(got.width, c.shownWidth);
     expectFaithful(got, imageMagickReading(file), c.name);
   }
@@ -185,7 +185,8 @@ TEST_F(PictureFidelity, JxlReadsAsItsSourceWasEncoded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = writeFile(std::string(c.name) + ".jxl", EncodeJxl(Width, Height, c.spec, scene));
-    expectFaithful(decoded(LoadJxlFile(file, false)), sourceOverBlack(scene, c.spec.grey, c.spec.alpha), c.name);
+    expectFaithful(decoded(AsShown(LoadJxlFile(file), file)), sourceOverBlack(scene, c.spec.grey, c.spec.alpha),
+                   c.name);
   }
   EXPECT_TRUE(boxes.empty());
 }

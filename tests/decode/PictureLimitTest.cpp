@@ -66,10 +66,13 @@ TEST_F(PictureSizeGates, EveryReaderAsksBeforeDecodingAndARefusalGivesNothing) {
     const std::string file = writeFile(c.name, c.file);
     for (const bool admitted : {false, true}) {
       std::vector<std::tuple<int, int, int>> asked;
-      const PackedDib dib = DecodePicture(PictureKindOf(file), file, false, {}, [&](int width, int height, int bits) {
-        asked.emplace_back(width, height, bits);
-        return admitted;
-      });
+      const PackedDib dib = AsShown(DecodePicture(PictureKindOf(file), file,
+                                                  {.gate =
+                                                       [&](int width, int height, int bits) {
+                                                         asked.emplace_back(width, height, bits);
+                                                         return admitted;
+                                                       }}),
+                                    file);
       EXPECT_EQ(bool(dib), admitted);
       EXPECT_EQ(asked, std::vector{c.asked});
     }

@@ -57,7 +57,7 @@ TEST_F(PictureTool, DecodeWritesRunLengthAndCoreHeaderPicturesAsValidFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string in = writeFile(c.name, c.file);
-    const std::vector<uint32_t> expected = DrawnPixels(ReadBitmapFile(in));
+    const std::vector<uint32_t> expected = DrawnPixels(AsShown(ReadBitmapFile(in), in));
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(RunPictureTool({"decode", QString::fromStdString(in), QString::fromStdString(path("out.bmp"))}).exitCode,
               0);
@@ -65,7 +65,7 @@ TEST_F(PictureTool, DecodeWritesRunLengthAndCoreHeaderPicturesAsValidFiles) {
     ASSERT_GE(out.size(), 14u + 40u);
     EXPECT_EQ(ReadStruct<uint32_t>(&out[2]), out.size());
     EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(&out[14]).biSize, 40u);
-    EXPECT_EQ(DrawnPixels(ReadBitmapFile(path("out.bmp"))), expected);
+    EXPECT_EQ(DrawnPixels(AsShown(ReadBitmapFile(path("out.bmp")), path("out.bmp"))), expected);
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(PictureTool, DecodeWritesWhatTheReaderGaveAndReportsBoxesOnStandardError)
   const ToolRun decoded = RunPictureTool({"decode", QString::fromStdString(gif), out});
   EXPECT_EQ(decoded.exitCode, 0);
   EXPECT_EQ(decoded.errors, "");
-  PackedDib expected = LoadGifFile(gif);
+  PackedDib expected = AsShown(LoadGifFile(gif), gif);
   ASSERT_TRUE(WriteBitmapFile(expected, path("expected.bmp")));
   EXPECT_EQ(readFile(out.toStdString()), readFile(path("expected.bmp")));
 
@@ -102,7 +102,7 @@ TEST_F(PictureTool, PaletteOptionDecodesAsOnAPaletteScreen) {
     QStringList arguments{"decode", QString::fromStdString(jpeg), QString::fromStdString(out)};
     if (palette) arguments << "--palette";
     ASSERT_EQ(RunPictureTool(arguments).exitCode, 0);
-    const PackedDib written = ReadBitmapFile(out);
+    const PackedDib written = AsShown(ReadBitmapFile(out), out);
     ASSERT_TRUE(written);
     EXPECT_EQ(ReadStruct<BITMAPINFOHEADER>(blockBytes(written).data()).biBitCount, palette ? 8 : 24);
   }

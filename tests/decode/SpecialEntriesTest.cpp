@@ -76,7 +76,7 @@ TEST_F(SpecialEntriesTest, AreMissingFilesToTheTestAndNoPictureToEveryReader) {
     for (const auto& reader : readers) {
       const std::string entry = make(std::string(kind) + reader.ending);
       EXPECT_EQ(TestFileOpen(entry), FileOpenResult::Missing) << entry;
-      EXPECT_FALSE(DecodePicture(reader.kind, entry, false)) << entry;
+      EXPECT_FALSE(AsShown(DecodePicture(reader.kind, entry), entry)) << entry;
     }
 }
 

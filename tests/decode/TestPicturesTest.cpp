@@ -8,7 +8,6 @@
 #include "decode/BitmapFile.h"
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
-#include "decode/PaletteDevice.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +46,7 @@ TEST_F(TestPictures, GifSuiteFirstFramesMatchTheirRenderings) {
     const QImage frame = QImage(QString::fromStdString(reference.string())).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(frame.isNull());
 
-    const PackedDib dib = LoadGifFile(gif.string());
+    const PackedDib dib = AsShown(LoadGifFile(gif.string()), gif.string());
     ASSERT_TRUE(dib);
     const auto lock = dib.lock();
     const auto geometry = ReadDibGeometry(lock.bytes());
@@ -77,7 +76,7 @@ TEST_F(TestPictures, BmpSuiteBodiesAreCopiedByteForByte) {
     for (const fs::path& bmp : filesIn(testData / "bmpsuite" / part, ".bmp")) {
       SCOPED_TRACE(bmp.string());
       const Bytes file = readFile(bmp.string());
-      const PackedDib dib = ReadBitmapFile(bmp.string());
+      const PackedDib dib = AsShown(ReadBitmapFile(bmp.string()), bmp.string());
       if (!dib) continue;
       const uint32_t bfSize = file[2] | file[3] << 8 | file[4] << 16 | uint32_t(file[5]) << 24;
       const auto lock = dib.lock();
@@ -98,19 +97,19 @@ TEST_F(TestPictures, NoFileUpsetsAnyReader) {
     for (const fs::path& file : filesIn(testData / suite)) {
       SCOPED_TRACE(file.string());
       ++files;
-      ReadBitmapFile(file.string());
-      for (const PackedDib& dib : {LoadGifFile(file.string()), LoadJpegFile(file.string(), false)}) {
+      AsShown(ReadBitmapFile(file.string()), file.string());
+      for (const PackedDib& dib :
+           {AsShown(LoadGifFile(file.string()), file.string()), AsShown(LoadJpegFile(file.string()), file.string())}) {
         if (!dib) continue;
         const auto geometry = ReadDibGeometry(dib.lock().bytes());
         EXPECT_TRUE(geometry && geometry->rowsFit());
       }
-      PaletteDevice = true;
-      const PackedDib quantized = LoadJpegFile(file.string(), false);
+      const PackedDib quantized =
+          AsShown(LoadJpegFile(file.string(), {.screen = ScreenColours::Palette}), file.string());
       if (quantized) {
         const auto geometry = ReadDibGeometry(quantized.lock().bytes());
         EXPECT_TRUE(geometry && geometry->rowsFit());
       }
-      PaletteDevice = false;
     }
   }
   EXPECT_GT(files, 0);

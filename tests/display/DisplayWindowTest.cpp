@@ -5,14 +5,15 @@
 #include <QTest>
 
 #include <fstream>
+#include <utility>
 #include <vector>
 
-#include "decode/PaletteDevice.h"
 #include "display/DisplayWindow.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageQueue.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "support/Bytes.h"
@@ -73,8 +74,8 @@ std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader, uint32_t rg
 class DisplayWindowTest : public ::testing::Test, protected RecordedBoxes {
  protected:
   void SetUp() override {
-    PaletteDevice = true;
     window = new ProbeWindow();
+    window->Screen = ScreenColours::Palette;
     ASSERT_TRUE(app.MakeWindow(window));
     QCoreApplication::processEvents();
   }
@@ -96,8 +97,8 @@ class DisplayWindowTest : public ::testing::Test, protected RecordedBoxes {
 
 }  // namespace
 
-TEST_F(DisplayWindowTest, SetupTakesThePaletteFlagFromTheScreenDepth) {
-  EXPECT_FALSE(PaletteDevice) << "the screen is true colour";
+TEST_F(DisplayWindowTest, SetupTakesTheScreenColoursFromTheScreenDepth) {
+  EXPECT_EQ(window->Screen, ScreenColours::TrueColour) << "the screen is true colour";
 }
 
 TEST_F(DisplayWindowTest, PicturesGoToTheirReaderWhateverTheCaseOfTheirEnding) {
@@ -171,6 +172,40 @@ TEST_F(DisplayWindowTest, AnEntryThatCannotBeOpenedIsReportedAndClosesTheWindow)
   }
   EXPECT_TRUE(window->Dib) << "a failed open keeps the picture";
   EXPECT_TRUE(window->sounds.empty());
+}
+
+// The window hands its screen to the reader and shows a reader's error as that reader's box, once;
+// a load stopped by input shows nothing. Neither closes the window.
+TEST_F(DisplayWindowTest, ReadersDecodeForTheWindowsScreenAndTheirErrorsShowTheirBoxes) {
+  QImage photo(40, 30, QImage::Format_RGB32);
+  photo.fill(Qt::red);
+  const std::string jpeg = file("photo.jpg");
+  if (!photo.save(QString::fromStdString(jpeg), "JPG")) GTEST_SKIP() << "no JPEG writer in this Qt";
+  for (const ScreenColours screen : {ScreenColours::TrueColour, ScreenColours::Palette}) {
+    window->Screen = screen;
+    ASSERT_TRUE(window->LoadPicture(&jpeg, false));
+    const auto geometry = ReadDibGeometry(std::as_const(window->Dib).lock().bytes());
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->bitCount, screen == ScreenColours::Palette ? 8 : 24);
+  }
+
+  QueueSyntheticInput(0x0100);  // key down
+  EXPECT_FALSE(window->LoadPicture(&jpeg, true));
+  ClearSyntheticInput();
+  EXPECT_TRUE(boxes.empty());
+
+  const std::string notBmp = file("text.bmp");
+  std::ofstream(notBmp) << "not a bitmap";
+  const std::string notGif = file("text.gif");
+  std::ofstream(notGif) << "not a picture";
+  EXPECT_FALSE(window->LoadPicture(&notBmp, false));
+  EXPECT_FALSE(window->LoadPicture(&notGif, false));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "ERROR READING BITMAPFILEHEADER");
+  EXPECT_EQ(boxes[1].text, notGif + " is not a valid GIF file");
+  EXPECT_FALSE(window->Dib);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->closeRequests, 0);
 }
 
 TEST_F(DisplayWindowTest, ALoadedPictureIsRenderedOntoTheWindowWithItsCaption) {

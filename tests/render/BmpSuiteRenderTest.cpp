@@ -17,7 +17,7 @@ TEST(BmpSuiteRender, GoodFilesLookLikeTheirReferences) {
   for (const auto& [file, referenceName, expected] : references) {
     SCOPED_TRACE(file);
 
-    PackedDib picture = ReadBitmapFile((BmpSuite / file).string());
+    PackedDib picture = ReadBitmapFile((BmpSuite / file).string()).takePicture();
     ASSERT_TRUE(picture);
     const int bitCount = ReadPictureFacts(std::as_const(picture).lock().bytes())->bitCount;
     PackedDib drawn = RenderedPicture(picture);
@@ -40,7 +40,7 @@ TEST(BmpSuiteRender, QuestionableAndBadFilesDrawAtTheirSizeOrNotAtAll) {
   for (const char* folder : {"q", "b"})
     for (const auto& entry : std::filesystem::directory_iterator(BmpSuite / folder)) {
       SCOPED_TRACE(entry.path().string());
-      PackedDib picture = ReadBitmapFile(entry.path().string());
+      PackedDib picture = ReadBitmapFile(entry.path().string()).takePicture();
       if (!picture) continue;
       const auto facts = ReadPictureFacts(std::as_const(picture).lock().bytes());
       PackedDib drawn = RenderedPicture(picture);

@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "RenderFixture.h"
-#include "decode/PaletteDevice.h"
 #include "display/render/Renderer.h"
 #include "platform/gdi/SurfaceDC.h"
 
 namespace {
-
-struct ScreenKind {
-  explicit ScreenKind(bool palette) : saved(std::exchange(PaletteDevice, palette)) {}
-  ~ScreenKind() { PaletteDevice = saved; }
-  bool saved;
-};
 
 // The window after a 64 x 48 picture (red left half, green right half) drawn at its own size
 // into a 64 x 48 area, through memory as a show window does.
@@ -33,10 +24,9 @@ struct Capture : ::testing::Test {
 }  // namespace
 
 TEST_F(Capture, TrueColourScreenGivesA24BitPicture) {
-  ScreenKind screen(false);
   show(8);
   window.surface.setPixel(5, 0, 0x123456);  // top row, so the last row in memory
-  PackedDib capture = CaptureWindow(state, window.dc, 63, 48);
+  PackedDib capture = CaptureWindow(state, window.dc, 63, 48, ScreenColours::TrueColour);
   auto lock = capture.lock();
   ASSERT_TRUE(lock);
   const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
@@ -56,10 +46,9 @@ TEST_F(Capture, TrueColourScreenGivesA24BitPicture) {
 }
 
 TEST_F(Capture, PaletteScreenGivesAn8BitPictureInTheWindowsPalette) {
-  ScreenKind screen(true);
   show(8);
   show(24);  // shown through the 8-bit picture's palette, which stays the window's
-  PackedDib capture = CaptureWindow(state, window.dc, 64, 48);
+  PackedDib capture = CaptureWindow(state, window.dc, 64, 48, ScreenColours::Palette);
   auto lock = capture.lock();
   ASSERT_TRUE(lock);
   const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());
@@ -78,11 +67,10 @@ TEST_F(Capture, PaletteScreenGivesAn8BitPictureInTheWindowsPalette) {
 
 TEST(CaptureAtTwoPixelsPerUnit, HoldsTheScreensOwnPixels) {
   // A saver's wallpaper covers the desktop's pixels: 8 x 6 units of two pixels are 16 x 12.
-  ScreenKind screen(false);
   Bitmap surface(8, 6, 2.0, BlockReuse::Kept);
   surface.setPixel(1, 11, 0x123456);  // a single pixel of the bottom row, the first in memory
   SurfaceDC dc(surface, nullptr);
-  PackedDib capture = CaptureWindow(RenderState{}, dc, 8, 6);
+  PackedDib capture = CaptureWindow(RenderState{}, dc, 8, 6, ScreenColours::TrueColour);
   auto lock = capture.lock();
   ASSERT_TRUE(lock);
   const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());

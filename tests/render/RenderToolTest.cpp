@@ -10,7 +10,7 @@ namespace {
 
 // The colours of the written picture's top row, left to right.
 std::vector<uint32_t> topRow(const std::string& file) {
-  PackedDib written = ReadBitmapFile(file);
+  PackedDib written = ReadBitmapFile(file).takePicture();
   const auto lock = std::as_const(written).lock();
   if (!lock) return {};
   const auto header = ReadStruct<BITMAPINFOHEADER>(lock.data());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "decode/PackedDib.h"
+#include "decode/ScreenColours.h"
 
 // One subcommand of the tool: takes the arguments after its name, gives the exit status.
 using Command = int (*)(const std::vector<std::string>& arguments);
@@ -21,5 +22,6 @@ int EffectCommand(const std::vector<std::string>& arguments);
 // "WIDTHxHEIGHT" with both positive.
 bool parseSize(const std::string& text, int& width, int& height);
 
-// Reads FILE with the reader its ending selects; says so on standard error when it is no picture.
-PackedDib loadPicture(const std::string& name);
+// Reads FILE with the reader its ending selects, for a screen that shows `screen`; says so on
+// standard error when it is no picture, and what a reader's error shows (its box) goes there too.
+PackedDib loadPicture(const std::string& name, ScreenColours screen = ScreenColours::TrueColour);

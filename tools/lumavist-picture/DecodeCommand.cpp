@@ -2,13 +2,13 @@
 
 #include "Commands.h"
 #include "decode/BitmapFile.h"
+#include "decode/DecodeErrorBox.h"
 #include "decode/DecodePicture.h"
 #include "decode/PackedDib.h"
-#include "decode/PaletteDevice.h"
 #include "decode/PictureKind.h"
 #include "decode/PictureLimit.h"
 
-PackedDib loadPicture(const std::string& name) {
+PackedDib loadPicture(const std::string& name, ScreenColours screen) {
   // The readers' own limit, asked before anything is decoded, so that a picture past it is
   // refused with its size and the limit said instead of a memory box or nothing.
   const auto withinLimit = [&name](int width, int height, int bitsPerPixel) {
@@ -21,7 +21,11 @@ PackedDib loadPicture(const std::string& name) {
     return false;
   };
   const PictureKind kind = PictureKindOf(name);
-  if (kind != PictureKind::Sound) return DecodePicture(kind, name, false, {}, withinLimit);
+  if (kind != PictureKind::Sound) {
+    DecodeResult decoded = DecodePicture(kind, name, {.screen = screen, .gate = withinLimit});
+    if (const DecodeError* error = decoded.error()) ShowDecodeError(*error, name);
+    return decoded.takePicture();
+  }
   std::fprintf(stderr, "%s: not a picture (.bmp, .gif, .jpg, .png, .webp, .heic, .avif, .tif or .jxl)\n", name.c_str());
   return {};
 }
@@ -39,8 +43,7 @@ int DecodeCommand(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "usage: lumavist-picture decode FILE OUT.bmp [--palette]\n");
     return 1;
   }
-  PaletteDevice = palette;
-  PackedDib dib = loadPicture(files[0]);
+  PackedDib dib = loadPicture(files[0], palette ? ScreenColours::Palette : ScreenColours::TrueColour);
   if (!dib) return 1;
   if (!WriteBitmapFile(dib, files[1])) {
     std::fprintf(stderr, "%s: not written (cannot be created, or the picture does not hold its rows)\n",

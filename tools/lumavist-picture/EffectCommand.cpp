@@ -71,7 +71,8 @@ struct EffectSurface {
 };
 
 bool writeSurface(EffectSurface& surface, const std::string& path) {
-  PackedDib capture = CaptureWindow(RenderState{}, surface.dc, surface.bitmap.width(), surface.bitmap.height());
+  PackedDib capture = CaptureWindow(RenderState{}, surface.dc, surface.bitmap.width(), surface.bitmap.height(),
+                                    ScreenColours::TrueColour);
   return capture && WriteBitmapFile(capture, path);
 }
 

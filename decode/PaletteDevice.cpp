@@ -1,3 +1,0 @@
-#include "decode/PaletteDevice.h"
-
-bool PaletteDevice = false;
