@@ -89,7 +89,7 @@ void TSaverApplication::reportTableQuiet() {
 
 void TSaverApplication::EndProgram() {
   if (TheMainDialog)
-    TheMainDialog->PostMessage(WM_COMMAND, MainDialogControl::Exit);
+    TheMainDialog->Post(Command{MainDialogControl::Exit});
   else
     TApplication::EndProgram();
 }

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     if (auto* saver = dynamic_cast<TSaverWindow*>(application.TheSaverWindow); saver && saver->Attr.ForeignParent)
       saver->EndNow();
     if (application.MainWindow)
-      application.MainWindow->PostMessage(WM_CLOSE);
+      application.MainWindow->Post(Close{});
     else
       application.PostQuitMessage(0);
   });

@@ -40,7 +40,7 @@ void TCDAudioDialog::SetupWindow() {
   checkValue({fromScratch, fromPoint, fromTrackStart}, ReadSettingNumber({Setting::ResumeMode, CdAudioDialog}));
 }
 
-void TCDAudioDialog::Ok(TMessage&) {
+void TCDAudioDialog::Ok() {
   SettingsSave save;
   save.Set(Setting::PlayOrder, checkedValue({noCdAudio, inSequence, randomOrder}));
   save.Set(Setting::ResumeMode, checkedValue({fromScratch, fromPoint, fromTrackStart}));

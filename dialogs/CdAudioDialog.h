@@ -13,7 +13,7 @@ class TCDAudioDialog : public TDialogWithHelp {
   TCDAudioDialog(TWindowsObject* parent, const std::string& resourceName);
 
   void SetupWindow() override;
-  void Ok(TMessage& message) override;
+  void Ok() override;
 
  private:
   TRadioButton* noCdAudio;

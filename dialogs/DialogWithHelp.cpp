@@ -5,16 +5,12 @@
 #include "resources/HelpContexts.h"
 
 TDialogWithHelp::TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName, uint32_t context)
-    : TDialog(parent, FindDialogTemplate(resourceName)), helpCommand(HELP_CONTEXT), helpContext(context) {
-  Respond<TDialogWithHelp>(ID_FIRST + IDHELP, &TDialogWithHelp::help);
-}
+    : TDialog(parent, FindDialogTemplate(resourceName)), helpCommand(HELP_CONTEXT), helpContext(context) {}
 
 TDialogWithHelp::TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName)
-    : TDialog(parent, FindDialogTemplate(resourceName)), helpCommand(HELP_INDEX), helpContext(0) {
-  Respond<TDialogWithHelp>(ID_FIRST + IDHELP, &TDialogWithHelp::help);
-}
+    : TDialog(parent, FindDialogTemplate(resourceName)), helpCommand(HELP_INDEX), helpContext(0) {}
 
-void TDialogWithHelp::help(TMessage&) {
+void TDialogWithHelp::Help() {
   if (WinHelp(this, kHelpFile, helpCommand, helpContext)) helpUsed = true;
 }
 

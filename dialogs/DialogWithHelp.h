@@ -14,10 +14,9 @@ class TDialogWithHelp : public TDialog {
   TDialogWithHelp(TWindowsObject* parent, const std::string& resourceName);
 
   void Destroy() override;
+  void Help() override;
 
  private:
-  void help(TMessage&);
-
   const unsigned helpCommand;
   const uint32_t helpContext;
   bool helpUsed = false;

@@ -4,19 +4,15 @@
 #include "display/effects/EffectTable.h"
 #include "display/effects/SelectedEffects.h"
 #include "platform/system/MessageBox.h"
-#include "resources/Dialog3.h"
 #include "resources/HelpContexts.h"
 #include "settings/SettingsSave.h"
 #include "settings/TextFunctions.h"
 
 TEffectsDialog::TEffectsDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TDialogWithHelp(parent, resourceName, HelpEffects),
+    : TDialogOf(parent, resourceName, HelpEffects),
       effectsList(new TListBox(this, EffectsDialogControl::EffectList)),
       orderCombo(new TComboBox(this, EffectsDialogControl::Order, 11)),
-      speedEdit(new TEdit(this, EffectsDialogControl::Speed, 6)) {
-  Respond<TEffectsDialog>(ID_FIRST + EffectsDialogControl::SelectAll, &TEffectsDialog::selectAll);
-  Respond<TEffectsDialog>(ID_FIRST + EffectsDialogControl::SelectNone, &TEffectsDialog::selectNone);
-}
+      speedEdit(new TEdit(this, EffectsDialogControl::Speed, 6)) {}
 
 void TEffectsDialog::SetupWindow() {
   TDialogWithHelp::SetupWindow();
@@ -30,7 +26,7 @@ void TEffectsDialog::SetupWindow() {
   speedEdit->SetText(std::to_string(ReadSettingNumber({Setting::EffectSpeed, EffectsDialog})));
 }
 
-void TEffectsDialog::Ok(TMessage&) {
+void TEffectsDialog::Ok() {
   std::string selection;
   for (const int item : effectsList->GetSelIndexes())
     selection += (selection.empty() ? "" : ",") + std::to_string(item);
@@ -56,9 +52,10 @@ void TEffectsDialog::Ok(TMessage&) {
   CloseWindow(IDOK);
 }
 
-void TEffectsDialog::selectAll(TMessage&) { selectEvery(true); }
-
-void TEffectsDialog::selectNone(TMessage&) { selectEvery(false); }
+void TEffectsDialog::onCommand(EffectsDialogControl control, Notice) {
+  if (control == EffectsDialogControl::SelectAll) selectEvery(true);
+  if (control == EffectsDialogControl::SelectNone) selectEvery(false);
+}
 
 void TEffectsDialog::selectEvery(bool select) {
   for (int item = 0; item < effectsList->GetCount(); ++item) effectsList->SetSel(item, select);

@@ -16,7 +16,7 @@ constexpr int kNameChars = 40;
 
 }  // namespace
 
-LibraryChoice::LibraryChoice(TWindowsObject* dialog, int comboId)
+LibraryChoice::LibraryChoice(TWindowsObject* dialog, ControlId comboId)
     : combo(new TComboBox(dialog, comboId, kNameChars)), dialog_(dialog) {}
 
 void LibraryChoice::Fill() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Events.h"
+
 class TComboBox;
 class TWindowsObject;
 
@@ -13,7 +15,7 @@ class TWindowsObject;
 class LibraryChoice {
  public:
   // Makes the combo box object of that control id on the dialog, which owns it.
-  LibraryChoice(TWindowsObject* dialog, int comboId);
+  LibraryChoice(TWindowsObject* dialog, ControlId comboId);
 
   // One row per library, in the order of section Libraries.
   void Fill();

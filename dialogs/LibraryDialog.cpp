@@ -22,7 +22,7 @@ const std::string kNoMessage(28, ' ');
 }  // namespace
 
 TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> editedLibrary)
-    : TDialogWithHelp(parent, Dialog2.name, HelpLibraryEditor),
+    : TDialogOf(parent, Dialog2.name, HelpLibraryEditor),
       library(std::move(editedLibrary)),
       isNew(!library),
       nameEdit(new TEdit(this, Control::LibraryName, 30)),
@@ -36,21 +36,27 @@ TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName
       addFileButton(new TButton(this, Control::AddFile)),
       removeButton(new TButton(this, Control::Remove)),
       reorderButton(new TButton(this, Control::Reorder)),
-      previewButton(new TButton(this, Control::Preview)) {
-  Respond(ID_FIRST + Control::AddFile, [this](TMessage&) { addFile(); });
-  Respond(ID_FIRST + Control::AddAll, [this](TMessage&) { addAll(); });
-  Respond(ID_FIRST + Control::ClearAll, [this](TMessage&) { clearAll(); });
-  Respond(ID_FIRST + Control::Remove, [this](TMessage&) { remove(); });
-  Respond(ID_FIRST + Control::Reorder, [this](TMessage&) { reorder(); });
-  Respond(ID_FIRST + Control::Preview, [this](TMessage&) { preview(); });
-  Respond(ID_FIRST + Control::DriveList, [this](TMessage& m) {
-    if (HIWORD(m.LParam) == LBN_DBLCLK) changeDrive();
-  });
-  Respond(ID_FIRST + Control::DirectoryList, [this](TMessage& m) {
-    if (HIWORD(m.LParam) == LBN_DBLCLK) changeDirectory();
-  });
-  Respond<TLibraryDialog>(ID_FIRST + Control::FileList, &TLibraryDialog::fileListNotification);
-  Respond<TLibraryDialog>(ID_FIRST + Control::SelectedList, &TLibraryDialog::selectedListNotification);
+      previewButton(new TButton(this, Control::Preview)) {}
+
+void TLibraryDialog::onCommand(LibraryDialogControl control, Notice notice) {
+  const bool doubleClicked = notice == Notice::DoubleClicked;
+  switch (control) {
+    case Control::AddFile: addFile(); break;
+    case Control::AddAll: addAll(); break;
+    case Control::ClearAll: clearAll(); break;
+    case Control::Remove: remove(); break;
+    case Control::Reorder: reorder(); break;
+    case Control::Preview: preview(); break;
+    case Control::DriveList:
+      if (doubleClicked) changeDrive();
+      break;
+    case Control::DirectoryList:
+      if (doubleClicked) changeDirectory();
+      break;
+    case Control::FileList: fileListNotification(notice); break;
+    case Control::SelectedList: selectedListNotification(notice); break;
+    default: break;
+  }
 }
 
 TLibraryDialog::~TLibraryDialog() {
@@ -178,21 +184,21 @@ void TLibraryDialog::showSelection(bool fileSelected) {
   reorderButton->EnableWindow(!fileSelected);
 }
 
-void TLibraryDialog::fileListNotification(TMessage& message) {
-  switch (HIWORD(message.LParam)) {
-    case LBN_SELCHANGE: showSelection(true); break;
-    case LBN_DBLCLK: addFile(); break;
+void TLibraryDialog::fileListNotification(Notice notice) {
+  switch (notice) {
+    case Notice::SelectionChanged: showSelection(true); break;
+    case Notice::DoubleClicked: addFile(); break;
     default: break;
   }
 }
 
-void TLibraryDialog::selectedListNotification(TMessage& message) {
-  switch (HIWORD(message.LParam)) {
-    case LBN_SELCHANGE:
+void TLibraryDialog::selectedListNotification(Notice notice) {
+  switch (notice) {
+    case Notice::SelectionChanged:
       showSelection(false);
       if (moveFrom >= 0) finishMove(selectedList->GetSelIndex());
       break;
-    case LBN_DBLCLK:
+    case Notice::DoubleClicked:
       if (moveFrom < 0) {
         remove();
       } else {
@@ -200,7 +206,7 @@ void TLibraryDialog::selectedListNotification(TMessage& message) {
         enablePreviewForFileSelection();
       }
       break;
-    case LBN_SELCANCEL:
+    case Notice::SelectionCancelled:
       cancelMove();
       selectedList->SetSelIndex(-1);
       break;
@@ -249,7 +255,7 @@ void TLibraryDialog::changeDrive() {
   fillLists();
 }
 
-void TLibraryDialog::Ok(TMessage&) {
+void TLibraryDialog::Ok() {
   const std::string name = nameEdit->GetText(49);
   std::string trimmed = name;
   trimSpaces(trimmed);

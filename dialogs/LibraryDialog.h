@@ -11,6 +11,7 @@
 #include "media/Sounds.h"
 #include "platform/system/Places.h"
 #include "platform/ui/Controls.h"
+#include "resources/Dialog2.h"
 #include "settings/PictureLibraries.h"
 
 class TWindow;
@@ -22,7 +23,7 @@ class TWindow;
 //
 //   TLibraryDialog editor(this, std::nullopt);           // or the row's {key, name}
 //   if (editor.Execute() == IDOK) use(editor.Result());  // the name as typed, and the key
-class TLibraryDialog : public TDialogWithHelp {
+class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
  public:
   static constexpr int kPreviewSlots = 10;
 
@@ -34,7 +35,7 @@ class TLibraryDialog : public TDialogWithHelp {
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
   // Writes the library; a blank name keeps the editor open after its box.
-  void Ok(TMessage& message) override;
+  void Ok() override;
 
   // After OK, the library as written: its name as typed and its key, the one chosen for a new
   // library. Both empty when the editor was cancelled.
@@ -60,8 +61,9 @@ class TLibraryDialog : public TDialogWithHelp {
   void enablePreviewForFileSelection();
   void showSelection(bool fileSelected);
 
-  void fileListNotification(TMessage& message);
-  void selectedListNotification(TMessage& message);
+  void onCommand(LibraryDialogControl control, Notice notice) override;
+  void fileListNotification(Notice notice);
+  void selectedListNotification(Notice notice);
 
   std::array<TWindow*, kPreviewSlots> previewSlots{};
   PreviewSounds previewSounds;  // waveEnabled and firstWave

@@ -5,7 +5,6 @@
 #include "platform/profile/PrivateProfile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Application.h"
-#include "resources/Dialog5.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
@@ -14,7 +13,7 @@
 #include "windows/SlideWindow.h"
 
 TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TDialogWithHelp(parent, resourceName),
+    : TDialogOf(parent, resourceName),
       fitCheck(new TCheckBox(this, MainDialogControl::EnlargeToFit)),
       intervalEdit(new TEdit(this, MainDialogControl::DisplayInterval, 6)),
       libraries(this, MainDialogControl::LibraryList),
@@ -28,13 +27,22 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
       manualRadio(new TRadioButton(this, MainDialogControl::ManualAdvance)),
       installButton(new TButton(this, MainDialogControl::InstallSaver)) {
   DisplayWindowTable.fill(nullptr);
-  Respond<TMainDialog>(ID_FIRST + MainDialogControl::Start, &TMainDialog::start);
-  Respond<TMainDialog>(ID_FIRST + MainDialogControl::Exit, &TMainDialog::exit);
-  Respond<TMainDialog>(ID_FIRST + MainDialogControl::NewLibrary, &TMainDialog::newLibrary);
-  Respond<TMainDialog>(ID_FIRST + MainDialogControl::EditLibrary, &TMainDialog::editLibrary);
-  Respond<TMainDialog>(ID_FIRST + MainDialogControl::DeleteLibrary, &TMainDialog::deleteLibrary);
-  Respond<TMainDialog>(ID_FIRST + MainDialogControl::InstallSaver, &TMainDialog::installOrRemove);
-  RespondWithSettingsDialogs(*this, MainDialogControl::Effects, MainDialogControl::CdAudio, MainDialogControl::Palette);
+}
+
+void TMainDialog::onCommand(MainDialogControl control, Notice) {
+  using enum MainDialogControl;
+  switch (control) {
+    case Start: start(); break;
+    case Exit: exit(); break;
+    case NewLibrary: libraries.NewLibrary(); break;
+    case EditLibrary: libraries.EditSelected(); break;
+    case DeleteLibrary: libraries.DeleteSelected(); break;
+    case InstallSaver: installOrRemove(); break;
+    case Effects: RunSettingsDialog(*this, SettingsDialog::Effects); break;
+    case CdAudio: RunSettingsDialog(*this, SettingsDialog::CdAudio); break;
+    case Palette: RunSettingsDialog(*this, SettingsDialog::Palette); break;
+    default: break;
+  }
 }
 
 TMainDialog::~TMainDialog() { closeSlideWindows(); }
@@ -94,7 +102,7 @@ TWindow** TMainDialog::findFreeDisplaySlot() {
   return nullptr;
 }
 
-void TMainDialog::start(TMessage&) {
+void TMainDialog::start() {
   if (libraries.TypedName().empty()) {
     MessageBox("No libraries exist to display.\nPress the New button to create a new library.", "Start", MB_OK);
     return;
@@ -115,15 +123,9 @@ void TMainDialog::start(TMessage&) {
 }
 
 // Settings the file cannot take do not keep the user in: the box has told what is lost.
-void TMainDialog::exit(TMessage&) {
+void TMainDialog::exit() {
   if (saveSettings() != SaveOutcome::IntervalRefused) CloseWindow(IDOK);
 }
-
-void TMainDialog::newLibrary(TMessage&) { libraries.NewLibrary(); }
-
-void TMainDialog::editLibrary(TMessage&) { libraries.EditSelected(); }
-
-void TMainDialog::deleteLibrary(TMessage&) { libraries.DeleteSelected(); }
 
 void TMainDialog::closeSlideWindows() {
   for (TWindow*& slot : DisplayWindowTable)

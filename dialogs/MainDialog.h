@@ -9,6 +9,7 @@
 #include "dialogs/PicturesChoice.h"
 #include "platform/system/FileFault.h"
 #include "platform/ui/Controls.h"
+#include "resources/Dialog5.h"
 
 class InstallRecord;
 class TWindow;
@@ -16,7 +17,7 @@ class TWindow;
 // The application's main window in the normal run mode: the display settings of section
 // MainSetup, the picture libraries, and Start, which opens a slide window in the first free
 // slot of the display-window table. Destroying the dialog closes every slide window it opened.
-class TMainDialog : public TDialogWithHelp {
+class TMainDialog : public TDialogOf<MainDialogControl, TDialogWithHelp> {
  public:
   TMainDialog(TWindowsObject* parent, const std::string& resourceName);
   ~TMainDialog() override;
@@ -41,12 +42,10 @@ class TMainDialog : public TDialogWithHelp {
   virtual bool isInstalled(const std::string& name);
 
  private:
-  void start(TMessage&);
-  void exit(TMessage&);
-  void newLibrary(TMessage&);
-  void editLibrary(TMessage&);
-  void deleteLibrary(TMessage&);
-  void installOrRemove(TMessage&);
+  void onCommand(MainDialogControl control, Notice notice) override;
+  void start();
+  void exit();
+  void installOrRemove();
   // Both return the file they could not write or delete, having left the home as it was (a
   // failed removal as far as it got: pressing Remove again goes on from there).
   std::optional<FileFault> installSaver();

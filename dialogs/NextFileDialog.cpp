@@ -2,20 +2,16 @@
 
 #include "platform/system/MessageBox.h"
 #include "platform/ui/Help.h"
-#include "resources/Dialog6.h"
 #include "resources/DialogTemplates.h"
 #include "resources/HelpContexts.h"
 #include "settings/PictureLibraries.h"
 
 TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& resourceName, std::string librarySection,
                                  int* chosen)
-    : TDialog(parent, FindDialogTemplate(resourceName)),
+    : TDialogOf(parent, FindDialogTemplate(resourceName)),
       section(std::move(librarySection)),
       selection(chosen),
-      listBox(new TListBox(this, NextFileDialogControl::EntryList)) {
-  Respond<TNextFileDialog>(ID_FIRST + NextFileDialogControl::EntryList, &TNextFileDialog::listNotification);
-  Respond<TNextFileDialog>(ID_FIRST + IDHELP, &TNextFileDialog::help);
-}
+      listBox(new TListBox(this, NextFileDialogControl::EntryList)) {}
 
 TNextFileDialog::TNextFileDialog(TWindowsObject* parent, const std::string& resourceName,
                                  std::vector<std::string> paths, int* chosen)
@@ -35,13 +31,13 @@ void TNextFileDialog::SetupWindow() {
   listBox->SetSelIndex(*selection);
 }
 
-void TNextFileDialog::Ok(TMessage&) {
+void TNextFileDialog::Ok() {
   *selection = listBox->GetSelIndex();
   CloseWindow(IDOK);
 }
 
-void TNextFileDialog::listNotification(TMessage& message) {
-  if (HIWORD(message.LParam) == LBN_DBLCLK) Ok(message);
+void TNextFileDialog::onCommand(NextFileDialogControl control, Notice notice) {
+  if (control == NextFileDialogControl::EntryList && notice == Notice::DoubleClicked) Ok();
 }
 
-void TNextFileDialog::help(TMessage&) { WinHelp(this, kHelpFile, HELP_CONTEXT, HelpNextFile); }
+void TNextFileDialog::Help() { WinHelp(this, kHelpFile, HELP_CONTEXT, HelpNextFile); }

@@ -18,7 +18,7 @@ void TPaletteDialog::SetupWindow() {
   if (ReadSettingFlag({Setting::MainSetupClearScreen, PaletteDialog})) clearCheck->Check();
 }
 
-void TPaletteDialog::Ok(TMessage&) {
+void TPaletteDialog::Ok() {
   SettingsSave save;
   save.Set(Setting::MainSetupPalette, picturePalette->GetCheck() == BF_CHECKED ? "0" : "1");
   save.Set(Setting::MainSetupClearScreen, clearCheck->GetCheck() == BF_CHECKED ? "1" : "0");

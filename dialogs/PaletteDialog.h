@@ -13,7 +13,7 @@ class TPaletteDialog : public TDialogWithHelp {
   TPaletteDialog(TWindowsObject* parent, const std::string& resourceName);
 
   void SetupWindow() override;
-  void Ok(TMessage& message) override;
+  void Ok() override;
 
  private:
   TRadioButton* picturePalette;

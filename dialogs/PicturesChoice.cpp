@@ -2,7 +2,7 @@
 
 #include "platform/ui/Controls.h"
 
-PicturesChoice::PicturesChoice(TWindowsObject* dialog, int one, int four, int nine, int random)
+PicturesChoice::PicturesChoice(TWindowsObject* dialog, ControlId one, ControlId four, ControlId nine, ControlId random)
     : one_(new TRadioButton(dialog, one)),
       four_(new TRadioButton(dialog, four)),
       nine_(new TRadioButton(dialog, nine)),

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/ui/Events.h"
+
 class TCheckBox;
 class TWindowsObject;
 
@@ -10,7 +12,7 @@ class TWindowsObject;
 class PicturesChoice {
  public:
   // Makes the four radio button objects of those control ids on the dialog, which owns them.
-  PicturesChoice(TWindowsObject* dialog, int one, int four, int nine, int random);
+  PicturesChoice(TWindowsObject* dialog, ControlId one, ControlId four, ControlId nine, ControlId random);
 
   // Turns on the button of a setting value; any value other than 0, 4 and 9 shows 1.
   void Show(unsigned pictures);

@@ -115,7 +115,7 @@ std::optional<FileFault> TMainDialog::removeSaver() {
   return std::nullopt;
 }
 
-void TMainDialog::installOrRemove(TMessage&) {
+void TMainDialog::installOrRemove() {
   if (installPending) {
     if (const std::optional<FileFault> fault = installSaver()) {
       reportFault(*fault, "installed");

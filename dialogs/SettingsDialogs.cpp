@@ -1,26 +1,23 @@
 #include "dialogs/SettingsDialogs.h"
 
-#include <string>
-
 #include "dialogs/CdAudioDialog.h"
 #include "dialogs/EffectsDialog.h"
 #include "dialogs/PaletteDialog.h"
-#include "platform/ui/WindowsObject.h"
 
 namespace {
 
 template <typename Dialog>
-void respondWithDialog(TWindowsObject& opener, int button, const char* resourceName) {
-  opener.Respond(ID_FIRST + button, [&opener, resourceName](TMessage&) {
-    Dialog dialog(&opener, resourceName);
-    dialog.Execute();
-  });
+void run(TWindowsObject& opener, const char* resourceName) {
+  Dialog dialog(&opener, resourceName);
+  dialog.Execute();
 }
 
 }  // namespace
 
-void RespondWithSettingsDialogs(TWindowsObject& opener, int effectsButton, int cdAudioButton, int paletteButton) {
-  respondWithDialog<TEffectsDialog>(opener, effectsButton, "DIALOG_3");
-  respondWithDialog<TCDAudioDialog>(opener, cdAudioButton, "DIALOG_4");
-  respondWithDialog<TPaletteDialog>(opener, paletteButton, "DIALOG_7");
+void RunSettingsDialog(TWindowsObject& opener, SettingsDialog which) {
+  switch (which) {
+    case SettingsDialog::Effects: run<TEffectsDialog>(opener, "DIALOG_3"); break;
+    case SettingsDialog::CdAudio: run<TCDAudioDialog>(opener, "DIALOG_4"); break;
+    case SettingsDialog::Palette: run<TPaletteDialog>(opener, "DIALOG_7"); break;
+  }
 }

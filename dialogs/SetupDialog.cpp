@@ -3,7 +3,6 @@
 #include "dialogs/FileErrorBox.h"
 #include "dialogs/SettingsDialogs.h"
 #include "platform/system/MessageBox.h"
-#include "resources/Dialog1.h"
 #include "resources/HelpContexts.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
@@ -12,18 +11,25 @@
 using C = SetupDialogControl;
 
 TSetupDialog::TSetupDialog(TWindowsObject* parent, const std::string& resourceName)
-    : TDialogWithHelp(parent, resourceName, HelpSetup),
+    : TDialogOf(parent, resourceName, HelpSetup),
       fitCheck(new TCheckBox(this, C::EnlargeToFit)),
       wallpaperCheck(new TCheckBox(this, C::SetWallpaper)),
       intervalEdit(new TEdit(this, C::DisplayInterval, 6)),
       libraries(this, C::LibraryList),
       pictures(this, C::OnePicture, C::FourPictures, C::NinePictures, C::RandomPictures),
       soundCheck(new TCheckBox(this, C::PlaySounds)),
-      namesCheck(new TCheckBox(this, C::DisplayFileNames)) {
-  Respond(ID_FIRST + C::NewLibrary, [this](TMessage&) { libraries.NewLibrary(); });
-  Respond(ID_FIRST + C::EditLibrary, [this](TMessage&) { libraries.EditSelected(); });
-  Respond(ID_FIRST + C::DeleteLibrary, [this](TMessage&) { libraries.DeleteSelected(); });
-  RespondWithSettingsDialogs(*this, C::Effects, C::CdAudio, C::Palette);
+      namesCheck(new TCheckBox(this, C::DisplayFileNames)) {}
+
+void TSetupDialog::onCommand(SetupDialogControl control, Notice) {
+  switch (control) {
+    case C::NewLibrary: libraries.NewLibrary(); break;
+    case C::EditLibrary: libraries.EditSelected(); break;
+    case C::DeleteLibrary: libraries.DeleteSelected(); break;
+    case C::Effects: RunSettingsDialog(*this, SettingsDialog::Effects); break;
+    case C::CdAudio: RunSettingsDialog(*this, SettingsDialog::CdAudio); break;
+    case C::Palette: RunSettingsDialog(*this, SettingsDialog::Palette); break;
+    default: break;
+  }
 }
 
 void TSetupDialog::GetWindowClass(WNDCLASS& windowClass) {
@@ -45,7 +51,7 @@ void TSetupDialog::SetupWindow() {
   libraries.Select(libraryAtSetup);
 }
 
-void TSetupDialog::Ok(TMessage&) {
+void TSetupDialog::Ok() {
   std::string interval = intervalEdit->GetText(5);
   if (!isNumericText(interval)) {
     MessageBox("Display Interval must be numeric", "Field error", MB_OK);

@@ -6,11 +6,12 @@
 #include "dialogs/LibraryChoice.h"
 #include "dialogs/PicturesChoice.h"
 #include "platform/ui/Controls.h"
+#include "resources/Dialog1.h"
 
 // The screen saver's setup dialog, the main window of the setup run mode: the display settings of
 // section Setup and the library the screen saver shows. OK saves them and closes, Cancel closes;
 // either ends the program.
-class TSetupDialog : public TDialogWithHelp {
+class TSetupDialog : public TDialogOf<SetupDialogControl, TDialogWithHelp> {
  public:
   TSetupDialog(TWindowsObject* parent, const std::string& resourceName);
 
@@ -19,9 +20,11 @@ class TSetupDialog : public TDialogWithHelp {
   void SetupWindow() override;
   // Saves the settings and closes; after the "Field error" box for an interval that is not a
   // number, the dialog stays open and nothing is written.
-  void Ok(TMessage& message) override;
+  void Ok() override;
 
  private:
+  void onCommand(SetupDialogControl control, Notice notice) override;
+
   std::string libraryAtSetup;
   TCheckBox* fitCheck;
   TCheckBox* wallpaperCheck;

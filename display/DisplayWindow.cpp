@@ -58,7 +58,7 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
   if (name == nullptr) return false;
   if (const FileOpenResult opened = TestFileOpen(*name); opened != FileOpenResult::Opened) {
     reportUnopenableFile(*name, opened);
-    if (ClosesAfterFileError()) PostMessage(WM_CLOSE);
+    if (ClosesAfterFileError()) Post(Close{});
     return false;
   }
   const PictureKind kind = PictureKindOf(*name);

@@ -3,12 +3,10 @@
 #include "platform/ui/DialogTemplate.h"
 
 // The slide window's Goto dialog: the library's entries, one line each.
-struct NextFileDialogControl {
-  enum Id : int {
-    EntryList = 101,
-    Look3d = 102,
-    Shade = 104,
-  };
+enum class NextFileDialogControl {
+  EntryList = 101,
+  Look3d = 102,
+  Shade = 104,
 };
 
 extern const DialogTemplate Dialog6;

@@ -4,13 +4,11 @@
 
 // The Palette Options dialog: each picture's own palette or the fixed one, and clearing the
 // picture area before each picture.
-struct PaletteDialogControl {
-  enum Id : int {
-    PicturePalette = 101,
-    FixedPalette = 102,
-    ClearScreen = 103,
-    Look3d = 104,
-  };
+enum class PaletteDialogControl {
+  PicturePalette = 101,
+  FixedPalette = 102,
+  ClearScreen = 103,
+  Look3d = 104,
 };
 
 extern const DialogTemplate Dialog7;

@@ -25,7 +25,6 @@ TPreviewWindow::TPreviewWindow(TWindowsObject* parent, std::string title, std::s
   Render.DisplayFileNames = false;
   SoundEnabled = false;
   EffectList.reset();
-  Respond<TPreviewWindow>(WM_SIZE, &TPreviewWindow::wmSize);
 }
 
 // The picture and its palette go with the display window.
@@ -55,7 +54,7 @@ void TPreviewWindow::SetupWindow() {
   if (!PictureReady) {
     // A window that closes at once need not flash on the screen first.
     Attr.Style &= ~WS_VISIBLE;
-    PostMessage(WM_CLOSE);
+    Post(Close{});
     return;
   }
   SIZE outer = SavedPreviewSize;
@@ -107,8 +106,7 @@ void TPreviewWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
   RenderPicture(dc, 0, 0, Dib, cw, ch);
 }
 
-void TPreviewWindow::wmSize(TMessage& message) {
-  DefWndProc(message);
+void TPreviewWindow::onResize(const Resize&) {
   SavedPreviewSize = {Attr.W, Attr.H};
   const RECT client = GetClientRect();
   if (client.width() != snapped_.cx || client.height() != snapped_.cy) snapped_ = {0, 0};

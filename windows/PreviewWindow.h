@@ -30,7 +30,7 @@ class TPreviewWindow : public TDisplayWindow {
 
  private:
   SIZE frameSize() const;
-  void wmSize(TMessage& message);
+  void onResize(const Resize& resize) override;
 
   // The client size Paint last snapped the window to. It is in proportion as it stands: snapping
   // it again would shave off the pixel that truncation took, at every paint. Nor is it asked

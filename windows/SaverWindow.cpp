@@ -30,8 +30,6 @@ TSaverWindow::TSaverWindow(TWindowsObject* parent, std::string title) : TDisplay
   SkipFirstStep = true;
   Render.Palette = int(ReadSettingNumber({Setting::MainSetupPalette, ScreenSaver}));
   Render.ClearScreen = ReadSettingFlag({Setting::MainSetupClearScreen, ScreenSaver});
-  Respond<TSaverWindow>(WM_CLOSE, &TSaverWindow::wmClose);
-  Respond<TSaverWindow>(WM_SYSCOMMAND, &TSaverWindow::wmSysCommand);
 }
 
 // The picture and its palette go with the display window.
@@ -86,47 +84,38 @@ void TSaverWindow::IdleStep() {
   ReportNextWork(libraryEmpty_, entryPassedOver_);
 }
 
-void TSaverWindow::DefWndProc(TMessage& message) {
-  if (!drawsForDaemon()) {
-    switch (message.Message) {
-      case WM_ACTIVATE:
-      case WM_ACTIVATEAPP:
-        if (message.WParam == 0) PostMessage(WM_CLOSE);
-        break;
-      case WM_MOUSEMOVE: {
-        // The window starts at the screen's origin, so its coordinates are the screen's.
-        const int x = int(int16_t(LOWORD(message.LParam)));
-        const int y = int(int16_t(HIWORD(message.LParam)));
-        const bool far =
-            std::abs(x - StartCursor.x) >= kMouseThreshold || std::abs(y - StartCursor.y) >= kMouseThreshold;
-        if (far && message.WParam == 0) PostMessage(WM_CLOSE);
-        break;
-      }
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN: PostMessage(WM_CLOSE); break;
-      default: break;
-    }
-  }
-  TDisplayWindow::DefWndProc(message);
+// Drawn for a daemon, the window leaves input to the daemon.
+void TSaverWindow::onActivate(const Activate& activate) {
+  if (!drawsForDaemon() && !activate.active) Post(Close{});
+}
+
+void TSaverWindow::onMouseMove(const MouseMove& move) {
+  if (drawsForDaemon()) return;
+  // The window starts at the screen's origin, so its coordinates are the screen's.
+  const bool far = std::abs(move.point.x - StartCursor.x) >= kMouseThreshold ||
+                   std::abs(move.point.y - StartCursor.y) >= kMouseThreshold;
+  const bool held = move.buttonHeld || move.modifiers.shift || move.modifiers.control;
+  if (far && !held) Post(Close{});
+}
+
+void TSaverWindow::onKey(const KeyPress&) {
+  if (!drawsForDaemon()) Post(Close{});
+}
+
+void TSaverWindow::onClick(const Click& click) {
+  if (!drawsForDaemon() && !click.doubleClick) Post(Close{});
 }
 
 bool TSaverWindow::ClosesAfterFileError() const { return !drawsForDaemon(); }
 
 // Nothing starts a screen saver over this one.
-void TSaverWindow::wmSysCommand(TMessage& message) {
-  if ((message.WParam & 0xFFF0) == SC_SCREENSAVE) {
-    message.Result = 1;
-    return;
-  }
-  DefWndProc(message);
+bool TSaverWindow::onSysCommand(const SysCommand& command) {
+  return command.command == SystemCommand::ScreenSave || TDisplayWindow::onSysCommand(command);
 }
 
-void TSaverWindow::wmClose(TMessage& message) {
+void TSaverWindow::onClose() {
   beforeClosing();
-  WMClose(message);
+  TDisplayWindow::onClose();
 }
 
 void TSaverWindow::EndNow() {

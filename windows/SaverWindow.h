@@ -4,7 +4,6 @@
 #include <string>
 
 #include "display/DisplayWindow.h"
-#include "platform/ui/Message.h"
 
 class DesktopSaverHold;
 
@@ -23,7 +22,12 @@ class TSaverWindow : public TDisplayWindow {
   std::string GetClassName() override { return "ScreenSaver.Lumavist"; }
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
-  void DefWndProc(TMessage& message) override;
+  void onActivate(const Activate& activate) override;
+  void onMouseMove(const MouseMove& move) override;
+  void onKey(const KeyPress& press) override;
+  void onClick(const Click& click) override;
+  bool onSysCommand(const SysCommand& command) override;
+  void onClose() override;
   void IdleStep() override;
   // Not while it draws for a daemon: no one could answer the box there, and the show goes on.
   bool ClosesAfterFileError() const override;
@@ -42,8 +46,6 @@ class TSaverWindow : public TDisplayWindow {
   bool drawsForDaemon() const { return Attr.ForeignParent != 0; }
   void beforeClosing();
   void leaveWallpaper();
-  void wmClose(TMessage& message);
-  void wmSysCommand(TMessage& message);
 
   bool libraryEmpty_ = false;
   // The last entry gave no picture (it could not be opened or decoded): the next one waits for

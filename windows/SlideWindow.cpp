@@ -20,9 +20,10 @@ SIZE SavedSlideSize{0, 0};
 
 namespace {
 
-enum Button { Stop, Mode, Previous, Next, Goto, FullScrn };
-constexpr int kFirstButtonId = 101;
-constexpr unsigned kF11 = VK_F1 + 10;
+// The bar's buttons, left to right, by their control ids.
+enum class SlideButton { Stop = 101, Mode, Previous, Next, Goto, FullScreen };
+constexpr int kButtonCount = 6;
+constexpr int indexOf(SlideButton button) { return int(button) - int(SlideButton::Stop); }
 // Where a slide window first stands: near the top-left corner of the screen.
 constexpr int kWindowLeft = 20;
 constexpr int kWindowTop = 20;
@@ -32,8 +33,8 @@ struct ButtonPlace {
   int x;
   int width;
 };
-constexpr ButtonPlace kButtons[6] = {{"Stop", 0, 56}, {"Manual", 56, 72}, {"<<", 128, 40},
-                                     {">>", 168, 40}, {"Goto", 208, 56},  {"Full Scrn", 264, 76}};
+constexpr ButtonPlace kButtons[kButtonCount] = {{"Stop", 0, 56}, {"Manual", 56, 72}, {"<<", 128, 40},
+                                                {">>", 168, 40}, {"Goto", 208, 56},  {"Full Scrn", 264, 76}};
 
 // Runs a handler's load and render as one show step: input and posted messages that arrive
 // meanwhile wait until it is over, as they do for the idle steps.
@@ -73,23 +74,10 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** 
   LibrarySection = ReadSettingText({Setting::MainSetupCurrentLibrary, SlideWindow});
   Render.Palette = int(ReadSettingNumber({Setting::MainSetupPalette, SlideWindow}));
   Render.ClearScreen = ReadSettingFlag({Setting::MainSetupClearScreen, SlideWindow});
-  for (int i = 0; i < 6; ++i)
-    buttons[i] = new TButton(this, kFirstButtonId + i, kButtons[i].text, kButtons[i].x, 0, kButtons[i].width,
+  for (int i = 0; i < kButtonCount; ++i)
+    buttons[i] = new TButton(this, int(SlideButton::Stop) + i, kButtons[i].text, kButtons[i].x, 0, kButtons[i].width,
                              ToolbarHeight, false);
   KeyList = ReadLibraryKeys(LibrarySection);
-
-  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Stop, &TSlideWindow::stop);
-  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Mode, &TSlideWindow::toggleMode);
-  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Previous, &TSlideWindow::previous);
-  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Next, &TSlideWindow::next);
-  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + Goto, &TSlideWindow::gotoEntry);
-  Respond<TSlideWindow>(ID_FIRST + kFirstButtonId + FullScrn, &TSlideWindow::fullScreen);
-  Respond<TSlideWindow>(WM_SHOWENTRY, &TSlideWindow::showEntry);
-  Respond<TSlideWindow>(WM_SIZE, &TSlideWindow::wmSize);
-  Respond<TSlideWindow>(WM_GETMINMAXINFO, &TSlideWindow::wmGetMinMaxInfo);
-  Respond<TSlideWindow>(WM_LBUTTONDOWN, &TSlideWindow::wmLButtonDown);
-  Respond<TSlideWindow>(WM_KEYDOWN, &TSlideWindow::wmKeyDown);
-  Respond<TSlideWindow>(WM_CHAR, &TSlideWindow::wmChar);
 }
 
 TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed,
@@ -222,10 +210,10 @@ void TSlideWindow::EnableButtons() {
   ButtonsEnabled = true;
 }
 
-void TSlideWindow::nameModeToSelect() { buttons[Mode]->SetText(ManualMode ? "Auto" : "Manual"); }
+void TSlideWindow::nameModeToSelect() { buttons[indexOf(SlideButton::Mode)]->SetText(ManualMode ? "Auto" : "Manual"); }
 
 void TSlideWindow::postShowEntry(int index, bool skip, bool useLoaded) {
-  PostMessage(WM_SHOWENTRY, unsigned(index), MAKELONG(skip ? 1 : 0, useLoaded ? 1 : 0));
+  Post(PostedCall{[this, request = ShowEntry{index, skip, useLoaded}] { showEntry(request); }});
 }
 
 void TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
@@ -343,9 +331,18 @@ void TSlideWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
     postShowEntry(CurrentIndex, true, true);
 }
 
-void TSlideWindow::stop(TMessage&) { CloseWindow(); }
+void TSlideWindow::onCommand(const Command& command) {
+  switch (command.control.as<SlideButton>()) {
+    case SlideButton::Stop: CloseWindow(); break;
+    case SlideButton::Mode: toggleMode(); break;
+    case SlideButton::Previous: previous(); break;
+    case SlideButton::Next: next(); break;
+    case SlideButton::Goto: gotoEntry(); break;
+    case SlideButton::FullScreen: enterFullScreen(true); break;
+  }
+}
 
-void TSlideWindow::toggleMode(TMessage&) {
+void TSlideWindow::toggleMode() {
   ManualMode = !ManualMode;
   nameModeToSelect();
 }
@@ -370,7 +367,7 @@ void TSlideWindow::loadEntry(int step, bool skipNonPictures) {
   PictureReady = LoadPicture(&path, false);
 }
 
-void TSlideWindow::previous(TMessage&) {
+void TSlideWindow::previous() {
   manualStep(
       [this] {
         // The look-ahead has already moved past the shown entry.
@@ -380,7 +377,7 @@ void TSlideWindow::previous(TMessage&) {
       false);
 }
 
-void TSlideWindow::next(TMessage&) {
+void TSlideWindow::next() {
   manualStep(
       [this] {
         if (!PictureReady) loadEntry(+1, true);
@@ -388,12 +385,11 @@ void TSlideWindow::next(TMessage&) {
       false);
 }
 
-void TSlideWindow::showEntry(TMessage& message) {
+void TSlideWindow::showEntry(const ShowEntry& request) {
   drawAgainPosted_ = false;
   PictureShown = true;
-  const int index = int(message.WParam);
-  const bool skipNonPictures = LOWORD(message.LParam) != 0;
-  const bool useLoaded = HIWORD(message.LParam) != 0;
+  const int index = request.index;
+  const bool skipNonPictures = request.skipNonPictures, useLoaded = request.useLoaded;
   manualStep(
       [=, this] {
         // A look-ahead dropped unseen comes again next in a shuffled order, as it would in order.
@@ -405,7 +401,7 @@ void TSlideWindow::showEntry(TMessage& message) {
       true);
 }
 
-void TSlideWindow::gotoEntry(TMessage&) {
+void TSlideWindow::gotoEntry() {
   int selection = ShownIndex - 1;
   {
     TNextFileDialog dialog = UnstoredEntries.empty() ? TNextFileDialog(this, "DIALOG_6", LibrarySection, &selection)
@@ -425,8 +421,6 @@ void TSlideWindow::gotoEntry(TMessage&) {
   }
 }
 
-void TSlideWindow::fullScreen(TMessage&) { enterFullScreen(true); }
-
 void TSlideWindow::enterFullScreen(bool byMessage) {
   if (FullScreen) return;
   FullScreen = true;
@@ -443,13 +437,12 @@ void TSlideWindow::leaveFullScreen() {
   for (TButton* button : buttons) button->ShowWindow(SW_SHOW);
 }
 
-void TSlideWindow::wmSize(TMessage& message) {
-  DefWndProc(message);
-  const unsigned type = message.WParam;
+void TSlideWindow::onResize(const Resize& resize) {
+  const ResizeKind kind = resize.kind;
   if (FullScreen) {
     // A window manager gives a full-screen window its size when it chooses, often after the
     // picture has been drawn for the size before.
-    if (type != SIZE_MINIMIZED && PictureShown) drawAgainForNewSize();
+    if (kind != ResizeKind::Minimized && PictureShown) drawAgainForNewSize();
     return;
   }
   SavedSlideSize = {Attr.W, Attr.H};
@@ -457,17 +450,17 @@ void TSlideWindow::wmSize(TMessage& message) {
     PausedByMinimize = false;
     ManualMode = false;
     nameModeToSelect();
-  } else if (type == SIZE_MINIMIZED) {
+  } else if (kind == ResizeKind::Minimized) {
     PausedByMinimize = true;
     ManualMode = true;
     nameModeToSelect();
   }
-  if ((type != SIZE_RESTORED && type != SIZE_MAXIMIZED) || !PictureShown || !AspectArmed) {
+  if (kind == ResizeKind::Minimized || !PictureShown || !AspectArmed) {
     AspectArmed = true;
     return;
   }
-  if (type == SIZE_RESTORED) {
-    const ClientSize client{int(LOWORD(message.LParam)), int(HIWORD(message.LParam))};
+  if (kind == ResizeKind::Restored) {
+    const ClientSize client{resize.size.cx, resize.size.cy};
     const ClientSize area = AspectCorrected(client);
     const ClientSize corrected{area.width, area.height + ToolbarHeight + 1};
     // The bar's rows come on top of the corrected shape. A client that already has that size is
@@ -504,67 +497,66 @@ void TSlideWindow::postDrawAgain() {
   postShowEntry(ShownIndex > 0 ? ShownIndex : CurrentIndex, true, false);
 }
 
-void TSlideWindow::wmGetMinMaxInfo(TMessage& message) {
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the message carries the structure's address.
-  auto* limits = reinterpret_cast<MINMAXINFO*>(message.LParam);
+void TSlideWindow::onSizeLimits(SIZE& largest) {
   const RECT outer = GetWindowRect();
   const RECT client = GetClientRect();
   const int frameHeight = outer.height() - client.height();
   const RECT desktop = GetDesktopRect();
-  limits->ptMaxTrackSize.y = desktop.height() + 2 * frameHeight + ToolbarHeight + 1;
+  largest.cy = desktop.height() + 2 * frameHeight + ToolbarHeight + 1;
 }
 
-void TSlideWindow::wmLButtonDown(TMessage& message) {
-  if (!FullScreen) return;
-  const int x = int(int16_t(LOWORD(message.LParam)));
-  const int y = int(int16_t(HIWORD(message.LParam)));
-  switch (FullScreenClickAt(x, y, GetClientRect().right, pictureArea().top)) {
-    case FullScreenClick::Previous: previous(message); break;
-    case FullScreenClick::Next: next(message); break;
-    case FullScreenClick::Goto: gotoEntry(message); break;
+void TSlideWindow::onClick(const Click& click) {
+  if (!FullScreen || click.button != MouseButton::Left || click.doubleClick) return;
+  switch (FullScreenClickAt(click.point.x, click.point.y, GetClientRect().right, pictureArea().top)) {
+    case FullScreenClick::Previous: previous(); break;
+    case FullScreenClick::Next: next(); break;
+    case FullScreenClick::Goto: gotoEntry(); break;
     case FullScreenClick::Restore: leaveFullScreen(); break;
   }
 }
 
-void TSlideWindow::wmKeyDown(TMessage& message) {
-  switch (message.WParam) {
-    case VK_RIGHT:
-    case VK_SPACE:
-    case VK_NEXT: next(message); break;
-    case VK_LEFT:
-    case VK_BACK:
-    case VK_PRIOR: previous(message); break;
-    case 'F':
-    case kF11:
-      if (FullScreen)
-        leaveFullScreen();
-      else
-        enterFullScreen(true);
-      break;
-    case VK_ESCAPE: leaveFullScreen(); break;
-    case VK_PAUSE: toggleMode(message); break;
-    case VK_HOME:
-      if (!KeyList.empty()) postShowEntry(1, true, false);
-      break;
-    case VK_END:
-      if (!KeyList.empty()) postShowEntry(int(KeyList.size()), true, false);
-      break;
-    default: DefWndProc(message); break;
+// Keys with Alt are the window manager's.
+void TSlideWindow::onKey(const KeyPress& press) {
+  if (press.modifiers.alt) return;
+  if (press.key == KeyOf('F') || press.key == FunctionKey(11)) {
+    if (FullScreen)
+      leaveFullScreen();
+    else
+      enterFullScreen(true);
+    return;
   }
+  switch (press.key) {
+    case Key::Right:
+    case Key::Space:
+    case Key::PageDown: next(); return;
+    case Key::Left:
+    case Key::Backspace:
+    case Key::PageUp: previous(); return;
+    case Key::Escape: leaveFullScreen(); return;
+    case Key::Pause: toggleMode(); return;
+    case Key::Home:
+      if (!KeyList.empty()) postShowEntry(1, true, false);
+      return;
+    case Key::End:
+      if (!KeyList.empty()) postShowEntry(int(KeyList.size()), true, false);
+      return;
+    default: break;
+  }
+  onTyped(press.typed);
 }
 
 // The keys that type a character: q and Ctrl+W close the window as its close box does (the program
 // ends with its main window), Ctrl+Q ends the program, p toggles the advance as the mode button.
-void TSlideWindow::wmChar(TMessage& message) {
-  switch (message.WParam) {
-    case 'q':
-    case 'Q':
-    case ControlCharacter('W'): PostMessage(WM_CLOSE); break;
+void TSlideWindow::onTyped(char32_t typed) {
+  switch (typed) {
+    case U'q':
+    case U'Q':
+    case ControlCharacter('W'): Post(Close{}); break;
     case ControlCharacter('Q'):
       if (TApplication* application = GetApplication()) application->Quit();
       break;
-    case 'p':
-    case 'P': toggleMode(message); break;
-    default: DefWndProc(message); break;
+    case U'p':
+    case U'P': toggleMode(); break;
+    default: break;
   }
 }

@@ -41,10 +41,6 @@ class TSlideWindow : public TDisplayWindow {
   // entries, giving up when it has come round to where it began.
   virtual const std::string& StepEntry(int& index, int step, bool skipNonPictures);
 
-  // The show-entry message: wParam the 1-based entry, low word of lParam the skip flag of
-  // StepEntry, high word 1 to show the picture already loaded when there is one.
-  static constexpr unsigned WM_SHOWENTRY = WM_USER;
-
   TWindow** SlotPointer;
   int CurrentIndex = 0;  // the entry loaded or being loaded, 1-based
   int ShownIndex = 0;    // the entry shown last; 0 = none
@@ -68,7 +64,21 @@ class TSlideWindow : public TDisplayWindow {
 
   RECT PictureArea() const override { return pictureArea(); }
 
+  void onCommand(const Command& command) override;
+  void onResize(const Resize& resize) override;
+  void onSizeLimits(SIZE& largest) override;
+  void onClick(const Click& click) override;
+  void onKey(const KeyPress& press) override;
+
  private:
+  // The posted request to show an entry: the 1-based entry, the skip flag of StepEntry, and
+  // whether to show the picture already loaded when there is one.
+  struct ShowEntry {
+    int index;
+    bool skipNonPictures;
+    bool useLoaded;
+  };
+
   // The picture area: below the bar and its line, or the whole client area in full screen,
   // where the bar is out of sight.
   RECT pictureArea() const;
@@ -90,26 +100,20 @@ class TSlideWindow : public TDisplayWindow {
   void postDrawAgain();
   void waitForNextWork();
 
-  void stop(TMessage&);
-  void toggleMode(TMessage&);
+  void toggleMode();
   // What Previous, Next and a posted show-entry share, as one manual step with the window's
   // context: `load` brings in the entry the step shows (or keeps what the look-ahead holds),
   // then the loaded picture is shown, the buttons come back and a full interval starts.
   void manualStep(const std::function<void()>& load, bool fromShowEntry);
   // Frees the picture, disables the buttons and loads the entry `step` from the current one.
   void loadEntry(int step, bool skipNonPictures);
-  void previous(TMessage&);
-  void next(TMessage&);
-  void gotoEntry(TMessage&);
-  void fullScreen(TMessage&);
+  void previous();
+  void next();
+  void gotoEntry();
   void enterFullScreen(bool byMessage);
   void leaveFullScreen();
-  void showEntry(TMessage& message);
-  void wmSize(TMessage& message);
-  void wmGetMinMaxInfo(TMessage& message);
-  void wmLButtonDown(TMessage& message);
-  void wmKeyDown(TMessage& message);
-  void wmChar(TMessage& message);
+  void showEntry(const ShowEntry& request);
+  void onTyped(char32_t typed);
 
   TButton* buttons[6];
   // A copy of the whole picture area as last drawn through memory; a grid or a collage needs

@@ -19,7 +19,6 @@
 #include "decode/PictureKind.h"
 #include "dialogs/EditorFolders.h"
 #include "dialogs/LibraryDialog.h"
-#include "platform/ui/Message.h"
 #include "resources/Dialog2.h"
 #include "settings/Settings.h"
 
@@ -84,7 +83,7 @@ void OpenTheEditorOnTheFolder(benchmark::State& state) {
   }
 }
 
-void click(TLibraryDialog& editor, int id) { editor.SendMessage(WM_COMMAND, static_cast<unsigned>(id), 0); }
+void click(TLibraryDialog& editor, LibraryDialogControl control) { editor.Send(Command{control}); }
 
 void AddAllIntoAnEmptySelection(benchmark::State& state) {
   pictures();

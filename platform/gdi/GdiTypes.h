@@ -25,6 +25,12 @@ struct RECT {
   bool operator==(const RECT&) const = default;
 };
 
+struct POINT {
+  int x = 0;
+  int y = 0;
+  bool operator==(const POINT&) const = default;
+};
+
 struct SIZE {
   int cx = 0;
   int cy = 0;

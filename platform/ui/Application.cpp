@@ -71,7 +71,7 @@ void TApplication::Quit() {
 }
 
 void TApplication::EndProgram() {
-  if (MainWindow) MainWindow->PostMessage(WM_CLOSE);
+  if (MainWindow) MainWindow->Post(Close{});
 }
 
 int TApplication::Run() {

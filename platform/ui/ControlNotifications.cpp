@@ -17,18 +17,19 @@ TWindowsObject* ownerOf(QWidget* control) {
   return nullptr;
 }
 
-void notify(QWidget* control, int id, unsigned code) {
-  if (TWindowsObject* owner = ownerOf(control))
-    owner->SendMessage(WM_COMMAND, static_cast<unsigned>(id), MAKELONG(0, code));
+void notify(QWidget* control, int id, Notice notice) {
+  if (TWindowsObject* owner = ownerOf(control)) owner->Send(Command{id, notice});
 }
 
 }  // namespace
 
 void connectNotifications(QWidget* control, int id) {
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [control, id] { notify(control, id, BN_CLICKED); });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [control, id] { notify(control, id, Notice::Clicked); });
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    QObject::connect(combo, &QComboBox::activated, combo, [control, id] { notify(control, id, CBN_SELCHANGE); });
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [control, id] { notify(control, id, Notice::SelectionChanged); });
   } else if (auto* list = qobject_cast<QListWidget*>(control)) {
     if (!list->property("notify").toBool()) return;
     // A single-selection list whose one selected row the user takes away (a control-click)
@@ -36,10 +37,11 @@ void connectNotifications(QWidget* control, int id) {
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, control, id] {
       const bool cancelled =
           list->selectionMode() == QAbstractItemView::SingleSelection && list->selectedItems().isEmpty();
-      notify(control, id, cancelled ? LBN_SELCANCEL : LBN_SELCHANGE);
+      notify(control, id, cancelled ? Notice::SelectionCancelled : Notice::SelectionChanged);
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [control, id] { notify(control, id, LBN_DBLCLK); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [control, id] { notify(control, id, Notice::DoubleClicked); });
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [control, id] { notify(control, id, EN_CHANGE); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [control, id] { notify(control, id, Notice::Edited); });
   }
 }

@@ -2,7 +2,6 @@
 
 class QWidget;
 
-// Turns the user's actions on a control into the notifications its window receives:
-// WM_COMMAND with the control id in wParam and the notification code in the high word of
-// lParam. Programmatic changes notify nobody, so a handler never sees its own SetText or Check.
+// Turns the user's actions on a control into the commands its window receives: the control's id
+// and what was done with it. Programmatic changes notify nobody, so a handler never sees its own SetText or Check.
 void connectNotifications(QWidget* control, int id);

@@ -67,7 +67,7 @@ void ReportUnboundControl(const std::string& window, int id) {
   if (unboundControlReporter()) unboundControlReporter()(window, id);
 }
 
-TControl::TControl(TWindowsObject* parent, int id) : Parent(parent), Id(id) {
+TControl::TControl(TWindowsObject* parent, ControlId id) : Parent(parent), Id(id.value()) {
   if (Parent) Parent->addControl(this);
 }
 
@@ -140,7 +140,8 @@ void TControl::SetFocus() {
   if (widget_) widget_->setFocus();
 }
 
-TButton::TButton(TWindowsObject* parent, int id, std::string text, int x, int y, int width, int height, bool isDefault)
+TButton::TButton(TWindowsObject* parent, ControlId id, std::string text, int x, int y, int width, int height,
+                 bool isDefault)
     : TControl(parent, id),
       made_(true),
       text_(std::move(text)),

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Events.h"
+
 class QWidget;
 class TWindowsObject;
 
@@ -18,7 +20,7 @@ class TWindowsObject;
 // when the dialog's window is made. The tests install one that fails the running test.
 class TControl {
  public:
-  TControl(TWindowsObject* parent, int id);
+  TControl(TWindowsObject* parent, ControlId id);
   virtual ~TControl();
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
@@ -59,9 +61,9 @@ constexpr int BF_CHECKED = 1;
 
 class TButton : public TControl {
  public:
-  TButton(TWindowsObject* parent, int id) : TControl(parent, id) {}
+  TButton(TWindowsObject* parent, ControlId id) : TControl(parent, id) {}
   // A push button made on the parent window, in pixels of its client area.
-  TButton(TWindowsObject* parent, int id, std::string text, int x, int y, int width, int height, bool isDefault);
+  TButton(TWindowsObject* parent, ControlId id, std::string text, int x, int y, int width, int height, bool isDefault);
 
  protected:
   QWidget* make(QWidget* parentHost) override;
@@ -76,7 +78,7 @@ class TButton : public TControl {
 // Check boxes and radio buttons.
 class TCheckBox : public TControl {
  public:
-  TCheckBox(TWindowsObject* parent, int id) : TControl(parent, id) {}
+  TCheckBox(TWindowsObject* parent, ControlId id) : TControl(parent, id) {}
 
   void Check() { SetCheck(BF_CHECKED); }
   void Uncheck() { SetCheck(BF_UNCHECKED); }
@@ -90,7 +92,7 @@ class TEdit : public TControl {
  public:
   // textLength is the size of a text buffer with its terminating zero: the user may type
   // textLength - 1 characters.
-  TEdit(TWindowsObject* parent, int id, int textLength) : TControl(parent, id), TextLength(textLength) {}
+  TEdit(TWindowsObject* parent, ControlId id, int textLength) : TControl(parent, id), TextLength(textLength) {}
   const int TextLength;
 
  protected:
@@ -122,7 +124,7 @@ class TListControl : public TControl {
 
 class TComboBox : public TListControl {
  public:
-  TComboBox(TWindowsObject* parent, int id, int textLength) : TListControl(parent, id), TextLength(textLength) {}
+  TComboBox(TWindowsObject* parent, ControlId id, int textLength) : TListControl(parent, id), TextLength(textLength) {}
   const int TextLength;
 };
 

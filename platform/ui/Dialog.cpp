@@ -36,7 +36,7 @@ bool TDialog::makeWidget() {
   return IsWindow();
 }
 
-bool TDialog::HoldsControl(int id) const {
+bool TDialog::HoldsControl(ControlId id) const {
   return template_ && std::any_of(template_->controls.begin(), template_->controls.end(),
                                   [id](const ControlTemplate& control) { return control.id == id; });
 }
@@ -65,11 +65,11 @@ int TDialog::Execute() {
   return result_;
 }
 
-void TDialog::Ok(TMessage&) {
+void TDialog::Ok() {
   if (CanClose()) CloseWindow(IDOK);
 }
 
-void TDialog::Cancel(TMessage&) { CloseWindow(IDCANCEL); }
+void TDialog::Cancel() { CloseWindow(IDCANCEL); }
 
 void TDialog::CloseWindow(int result) {
   if (modal_) {
@@ -92,14 +92,11 @@ void TDialog::ShutDownWindow() {
   TWindowsObject::ShutDownWindow();
 }
 
-void TDialog::DefWndProc(TMessage& message) {
-  if (message.Message == WM_COMMAND && LOWORD(message.WParam) == IDOK) {
-    Ok(message);
-    return;
+void TDialog::onCommand(const Command& command) {
+  switch (command.control.value()) {
+    case IDOK: Ok(); break;
+    case IDCANCEL: Cancel(); break;
+    case IDHELP: Help(); break;
+    default: onControl(command.control, command.notice); break;
   }
-  if (message.Message == WM_COMMAND && LOWORD(message.WParam) == IDCANCEL) {
-    Cancel(message);
-    return;
-  }
-  TWindowsObject::DefWndProc(message);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/system/MessageBox.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/WindowStyles.h"
 
 // A dialog template: the dialog's frame and its controls, positions and sizes in dialog
@@ -38,7 +39,7 @@ struct DialogRect {
 };
 
 struct ControlTemplate {
-  int id = -1;
+  ControlId id = -1;
   ControlKind kind = ControlKind::LeftText;
   std::string text;
   DialogRect rect;

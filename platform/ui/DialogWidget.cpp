@@ -45,9 +45,9 @@ class DialogUnits {
 QString toQt(const std::string& text) { return QString::fromStdString(text); }
 
 // The three buttons whose look the platform gives: standard text and icon.
-void dressStandardButton(QPushButton* button, int id) {
+void dressStandardButton(QPushButton* button, ControlId id) {
   QStyle* style = QApplication::style();
-  switch (id) {
+  switch (id.value()) {
     case IDOK:
       button->setText("OK");
       button->setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
@@ -126,8 +126,8 @@ class Builder {
     }
     made->setGeometry(area);
     if (control.style & WS_DISABLED) made->setEnabled(false);
-    if (control.id != -1) made->setProperty("controlId", control.id);
-    connectNotifications(made, control.id);
+    if (control.id != -1) made->setProperty("controlId", control.id.value());
+    connectNotifications(made, control.id.value());
     if (isBackdrop(control.kind)) {
       made->setAttribute(Qt::WA_TransparentForMouseEvents);
       backdrops_.push_back(made);
@@ -234,9 +234,9 @@ bool DialogWidget::event(QEvent* event) {
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (owner) owner->PostMessage(WM_COMMAND, IDCANCEL, 0);
+  if (owner) owner->Post(Command{IDCANCEL});
 }
 
 void DialogWidget::reject() {
-  if (owner) owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
+  if (owner) owner->Send(Command{IDCANCEL});
 }

@@ -3,20 +3,17 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/ui/PostedMessage.h"
+#include "platform/ui/PostedEvent.h"
 #include "platform/ui/WindowsObject.h"
 
 bool HostLink::deliverPosted(QEvent* event) {
-  if (event->type() != PostedMessageEvent::kind()) return false;
-  if (owner) {
-    TMessage message = static_cast<PostedMessageEvent*>(event)->message();
-    owner->Dispatch(message);
-  }
+  if (event->type() != PostedEvent::kind()) return false;
+  if (owner) owner->Send(static_cast<PostedEvent*>(event)->event());
   return true;
 }
 
 void HostLink::askToClose() {
-  if (owner) owner->PostMessage(WM_CLOSE);
+  if (owner) owner->Post(Close{});
 }
 
 void HostLink::widgetDestroyed() {
@@ -30,9 +27,8 @@ void WatchApplicationActivation() {
   if (watching || !app) return;
   watching = true;
   QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {
-    const unsigned active = state == Qt::ApplicationActive ? 1 : 0;
+    const Activate activate{Activation::Program, state == Qt::ApplicationActive};
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* link = dynamic_cast<HostLink*>(widget); link && link->owner)
-        link->owner->PostMessage(WM_ACTIVATEAPP, active, 0);
+      if (auto* link = dynamic_cast<HostLink*>(widget); link && link->owner) link->owner->Post(activate);
   });
 }

@@ -12,7 +12,7 @@ class HostLink {
   TWindowsObject* owner = nullptr;
 
  protected:
-  // Delivers a posted message to the owner; true when the event was one.
+  // Delivers a posted event to the owner; true when the event was one.
   bool deliverPosted(QEvent* event);
   // The window manager's close button asks the program, through the queue.
   void askToClose();
@@ -20,6 +20,6 @@ class HostLink {
   void widgetDestroyed();
 };
 
-// From the first window on, the program's top-level windows receive WM_ACTIVATEAPP (wParam 1
-// or 0) through the queue when the program as a whole gains or loses activation.
+// From the first window on, the program's top-level windows receive Activate{Activation::Program}
+// through the queue when the program as a whole gains or loses activation.
 void WatchApplicationActivation();

@@ -15,15 +15,18 @@
 
 #include "platform/ui/EffectPacer.h"
 #include "platform/ui/Message.h"
-#include "platform/ui/PostedMessage.h"
+#include "platform/ui/PostedEvent.h"
 
 namespace {
 
 // The message number a held event stands for, so that peeks can ask by range;
 // WM_NULL for held events that no range asks about (wheel, touch, shortcuts).
 unsigned messageFor(const QEvent& event) {
-  if (event.type() == PostedMessageEvent::kind())
-    return static_cast<const PostedMessageEvent&>(event).message().Message;
+  if (event.type() == PostedEvent::kind()) {
+    const Event& posted = static_cast<const PostedEvent&>(event).event();
+    if (const auto* message = std::get_if<TMessage>(&posted)) return message->Message;
+    return WM_USER;
+  }
   switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -35,9 +38,9 @@ unsigned messageFor(const QEvent& event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
-      const int action = event.type() == QEvent::MouseButtonPress     ? 0
-                         : event.type() == QEvent::MouseButtonRelease ? 1
-                                                                      : 2;
+      const unsigned action = event.type() == QEvent::MouseButtonPress     ? 0
+                              : event.type() == QEvent::MouseButtonRelease ? 1
+                                                                           : 2;
       switch (static_cast<const QMouseEvent&>(event).button()) {
         case Qt::RightButton: return WM_RBUTTONDOWN + action;
         case Qt::MiddleButton: return WM_MBUTTONDOWN + action;
@@ -124,7 +127,7 @@ class HeldMessages final : public QObject {
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (!holding()) return false;
-    const bool posted = event->type() == PostedMessageEvent::kind();
+    const bool posted = event->type() == PostedEvent::kind();
     if (!posted && !isUserInput(event->type())) return false;
     // A modal loop serves its own window: input (the platform keeps it from the others) and
     // messages posted to it. Messages to the program's other windows wait for the step, whose

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/PostedMessage.h"
+#include "platform/ui/PostedEvent.h"
 #include "platform/ui/WindowsObject.h"
 
 void QueueOnMainThread(std::function<void()> call) {
@@ -24,6 +24,6 @@ QueuedPostTarget::QueuedPostTarget(TWindowsObject& window)
 
 void QueuedPostTarget::Post(unsigned message, unsigned wParam, intptr_t lParam) const {
   QueueOnMainThread([target = target_, message, wParam, lParam] {
-    if (target->host) QCoreApplication::postEvent(target->host, new PostedMessageEvent({message, wParam, lParam, 0}));
+    if (target->host) QCoreApplication::postEvent(target->host, new PostedEvent(TMessage{message, wParam, lParam, 0}));
   });
 }

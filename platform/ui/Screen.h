@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/gdi/GdiTypes.h"
-#include "platform/ui/Message.h"
 
 // The desktop window's rectangle: the whole virtual desktop, in screen coordinates.
 RECT GetDesktopRect();

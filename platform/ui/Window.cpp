@@ -153,25 +153,18 @@ bool TWindow::Create() {
   if (class_.background.hollow && pendingWidth_ < 0) showThrough(*surface_);
   if (Attr.Style & WS_VISIBLE) widget->show();
 
-  MINMAXINFO limits;
-  limits.ptMaxTrackSize = {kLargestTrackSize, kLargestTrackSize};
-  SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<intptr_t>(&limits));
-  if (limits.ptMaxTrackSize.x < kLargestTrackSize || limits.ptMaxTrackSize.y < kLargestTrackSize) {
+  SIZE largest{kLargestTrackSize, kLargestTrackSize};
+  onSizeLimits(largest);
+  if (largest.cx < kLargestTrackSize || largest.cy < kLargestTrackSize) {
     const RECT outer = GetWindowRect();
-    widget->setMaximumSize(std::max(0, limits.ptMaxTrackSize.x - (outer.width() - widget->width())),
-                           std::max(0, limits.ptMaxTrackSize.y - (outer.height() - widget->height())));
+    widget->setMaximumSize(std::max(0, largest.cx - (outer.width() - widget->width())),
+                           std::max(0, largest.cy - (outer.height() - widget->height())));
   }
   InvalidateRect(nullptr, true);
   return true;
 }
 
-void TWindow::DefWndProc(TMessage& message) {
-  if (message.Message == WM_PAINT) {
-    paintNow();
-    return;
-  }
-  TWindowsObject::DefWndProc(message);
-}
+void TWindow::paintDue() { paintNow(); }
 
 void TWindow::InvalidateRect(const RECT* area, bool erase) {
   if (!IsWindow()) return;
@@ -180,7 +173,7 @@ void TWindow::InvalidateRect(const RECT* area, bool erase) {
   erasePending_ = erasePending_ || erase;
   if (!paintPosted_) {
     paintPosted_ = true;
-    PostMessage(WM_PAINT);
+    Post(PaintDue{});
   }
 }
 
@@ -401,21 +394,20 @@ void TWindow::showThrough(Bitmap& surface) const {
 void TWindow::postSize() {
   if (!IsWindow()) return;
   QWidget* widget = host();
-  unsigned type = SIZE_RESTORED;
+  Resize resize;
   if (widget->isMinimized())
-    type = SIZE_MINIMIZED;
+    resize.kind = ResizeKind::Minimized;
   else if (widget->isMaximized())
-    type = SIZE_MAXIMIZED;
-  const intptr_t size = type == SIZE_MINIMIZED ? 0 : MAKELONG(widget->width(), widget->height());
-  if (type == lastSizeType_ && size == lastSize_) return;
-  lastSizeType_ = type;
-  lastSize_ = size;
-  if (type == SIZE_RESTORED && !widget->isFullScreen()) {
+    resize.kind = ResizeKind::Maximized;
+  if (resize.kind != ResizeKind::Minimized) resize.size = {widget->width(), widget->height()};
+  if (resize == lastResize_) return;
+  lastResize_ = resize;
+  if (resize.kind == ResizeKind::Restored && !widget->isFullScreen()) {
     const RECT outer = GetWindowRect();
     Attr.W = outer.width();
     Attr.H = outer.height();
   }
-  PostMessage(WM_SIZE, type, size);
+  Post(resize);
 }
 
 WindowDC GetDC(TWindow& window) { return window.takeDC(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/gdi/Bitmap.h"
@@ -83,13 +84,12 @@ class TWindow : public TWindowsObject {
   // The framework's class settings: redraw on resize, white background, no icon, arrow.
   virtual void GetWindowClass(WNDCLASS& windowClass);
   virtual void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo);
-  void DefWndProc(TMessage& message) override;
   // A show window's step, which the application calls from its idle action.
   virtual void IdleStep() {}
 
-  // Asks for a WM_PAINT of the area (the whole client area when null).
+  // Asks for a paint of the area (the whole client area when null).
   void InvalidateRect(const RECT* area, bool erase);
-  // Handles a waiting WM_PAINT now.
+  // Handles a waiting paint now.
   void UpdateWindow();
 
   // The window manager's full-screen state, for the slide window's full screen.
@@ -111,6 +111,7 @@ class TWindow : public TWindowsObject {
 
  protected:
   void clientResized(int width, int height) override;
+  void paintDue() override;
 
  private:
   void applyPendingSize();
@@ -136,8 +137,7 @@ class TWindow : public TWindowsObject {
   RECT invalid_;
   bool erasePending_ = false;
   bool paintPosted_ = false;
-  unsigned lastSizeType_ = SIZE_RESTORED;
-  intptr_t lastSize_ = -1;
+  std::optional<Resize> lastResize_;
 };
 
 // The window's device context, drawing into its retained surface; empty when the window

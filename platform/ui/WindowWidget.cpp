@@ -15,58 +15,57 @@ QColor colorOf(const ClassBrush& brush) {
   return QColor(GetRValue(brush.color), GetGValue(brush.color), GetBValue(brush.color));
 }
 
-unsigned keyState(QMouseEvent* event) {
-  unsigned state = 0;
-  if (event->buttons() & Qt::LeftButton) state |= MK_LBUTTON;
-  if (event->buttons() & Qt::RightButton) state |= MK_RBUTTON;
-  if (event->buttons() & Qt::MiddleButton) state |= MK_MBUTTON;
-  if (event->modifiers() & Qt::ShiftModifier) state |= MK_SHIFT;
-  if (event->modifiers() & Qt::ControlModifier) state |= MK_CONTROL;
-  return state;
+Modifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
+  return {bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier),
+          bool(modifiers & Qt::AltModifier)};
 }
 
-// Button messages come in threes (down, up, double click), left, right, middle.
-unsigned buttonOffset(Qt::MouseButton button) {
+MouseButton buttonOf(Qt::MouseButton button) {
   switch (button) {
-    case Qt::RightButton: return WM_RBUTTONDOWN - WM_LBUTTONDOWN;
-    case Qt::MiddleButton: return WM_MBUTTONDOWN - WM_LBUTTONDOWN;
-    default: return 0;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
   }
+}
+
+POINT pointOf(const QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  return {at.x(), at.y()};
 }
 
 }  // namespace
 
-unsigned virtualKeyOf(int qtKey) {
+Key keyOf(int qtKey) {
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-    return static_cast<unsigned>(qtKey);
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
+    return static_cast<Key>(qtKey);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return FunctionKey(qtKey - Qt::Key_F1 + 1);
   switch (qtKey) {
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_Tab: return Key::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Pause: return VK_PAUSE;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    default: return 0;
+    case Qt::Key_Enter: return Key::Return;
+    case Qt::Key_Shift: return Key::Shift;
+    case Qt::Key_Control: return Key::Control;
+    case Qt::Key_Alt: return Key::Alt;
+    case Qt::Key_Pause: return Key::Pause;
+    case Qt::Key_CapsLock: return Key::CapsLock;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_PageDown: return Key::PageDown;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Insert: return Key::Insert;
+    case Qt::Key_Delete: return Key::Delete;
+    default: return Key::None;
   }
 }
 
-unsigned characterOf(const QKeyEvent& event) {
+char32_t characterOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   if (modifiers & Qt::AltModifier) return 0;
   if (modifiers & Qt::ControlModifier) {
@@ -92,8 +91,8 @@ WindowWidget::~WindowWidget() {
 
 TWindow* WindowWidget::window() const { return static_cast<TWindow*>(owner); }
 
-void WindowWidget::send(unsigned message, unsigned wParam, intptr_t lParam) {
-  if (owner) owner->SendMessage(message, wParam, lParam);
+void WindowWidget::send(const Event& event) {
+  if (owner) owner->Send(event);
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -104,14 +103,14 @@ bool WindowWidget::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       toldInactive_ = false;
-      if (owner) owner->PostMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+      if (owner) owner->Post(Activate{Activation::Window, true});
       break;
     // A modal box or dialog that blocks the window takes the activation from it, as on Windows,
     // even when the window manager has not yet given the window the activation; the
     // deactivation that follows says nothing new.
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
-      if (owner && !toldInactive_) owner->PostMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+      if (owner && !toldInactive_) owner->Post(Activate{Activation::Window, false});
       toldInactive_ = true;
       break;
     default: break;
@@ -163,34 +162,19 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   askToClose();
 }
 
-void WindowWidget::sendMouse(unsigned baseMessage, QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  send(baseMessage, keyState(event), MAKELONG(static_cast<unsigned>(at.x()), static_cast<unsigned>(at.y())));
+void WindowWidget::sendClick(QMouseEvent* event, bool doubleClick) {
+  send(Click{pointOf(*event), buttonOf(event->button()), doubleClick});
 }
 
-void WindowWidget::mousePressEvent(QMouseEvent* event) {
-  sendMouse(WM_LBUTTONDOWN + buttonOffset(event->button()), event);
+void WindowWidget::mousePressEvent(QMouseEvent* event) { sendClick(event, false); }
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) { sendClick(event, true); }
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  send(MouseMove{pointOf(*event), modifiersOf(event->modifiers()),
+                 bool(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))});
 }
 
-void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-  sendMouse(WM_LBUTTONUP + buttonOffset(event->button()), event);
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  send(KeyPress{keyOf(event->key()), modifiersOf(event->modifiers()), characterOf(*event)});
 }
-
-void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  sendMouse(WM_LBUTTONDBLCLK + buttonOffset(event->button()), event);
-}
-
-void WindowWidget::mouseMoveEvent(QMouseEvent* event) { sendMouse(WM_MOUSEMOVE, event); }
-
-// A key that types goes on with the character it types, as Windows' TranslateMessage does.
-void WindowWidget::sendKey(bool down, QKeyEvent* event) {
-  const bool alt = event->modifiers() & Qt::AltModifier;
-  const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-  const intptr_t repeatAndScan = MAKELONG(static_cast<unsigned>(event->count()), event->nativeScanCode());
-  send(message, virtualKeyOf(event->key()), repeatAndScan);
-  if (const unsigned typed = down ? characterOf(*event) : 0) send(WM_CHAR, typed, repeatAndScan);
-}
-
-void WindowWidget::keyPressEvent(QKeyEvent* event) { sendKey(true, event); }
-
-void WindowWidget::keyReleaseEvent(QKeyEvent* event) { sendKey(false, event); }

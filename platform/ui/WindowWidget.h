@@ -3,11 +3,12 @@
 #include <QWidget>
 
 #include "platform/ui/HostLink.h"
+#include "platform/ui/WindowsObject.h"
 
 class TWindow;
 
 // The on-screen side of a TWindow: presents the retained surface and turns the window
-// system's events into the program's messages.
+// system's events into the program's typed events.
 class WindowWidget final : public QWidget, public HostLink {
  public:
   WindowWidget(QWidget* parent, Qt::WindowFlags flags);
@@ -20,25 +21,22 @@ class WindowWidget final : public QWidget, public HostLink {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   TWindow* window() const;
-  void send(unsigned message, unsigned wParam, intptr_t lParam);
-  void sendMouse(unsigned baseMessage, QMouseEvent* event);
-  void sendKey(bool down, QKeyEvent* event);
+  void send(const Event& event);
+  void sendClick(QMouseEvent* event, bool doubleClick);
 
-  bool toldInactive_ = false;  // WM_ACTIVATE has said the window lost the activation
+  bool toldInactive_ = false;  // an Activate has said the window lost the activation
 };
 
-// The virtual-key code of a Qt key, 0 when it has none.
-unsigned virtualKeyOf(int qtKey);
+// The key of a Qt key, Key::None when it has none.
+Key keyOf(int qtKey);
 
-// The character a key press types, for WM_CHAR: what the key types on the keyboard's layout,
-// and with Ctrl a letter's control character (Ctrl+A 1 … Ctrl+Z 26), as on Windows; 0 for a key
-// that types nothing and for any key with Alt.
-unsigned characterOf(const QKeyEvent& event);
+// What a key press types: what the key types on the keyboard's layout, and with Ctrl a letter's
+// control character (Ctrl+A 1 … Ctrl+Z 26), as on Windows; 0 for a key that types nothing and for
+// any key with Alt.
+char32_t characterOf(const QKeyEvent& event);

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HostLink.h"
 #include "platform/ui/ModalWindows.h"
-#include "platform/ui/PostedMessage.h"
+#include "platform/ui/PostedEvent.h"
 #include "platform/ui/WindowManagerFrame.h"
 
 namespace {
@@ -81,11 +81,7 @@ void TWindowsObject::destroyAndDelete() {
   delete this;
 }
 
-void TWindowsObject::DefWndProc(TMessage& message) {
-  if (message.Message == WM_CLOSE) WMClose(message);
-}
-
-void TWindowsObject::WMClose(TMessage&) {
+void TWindowsObject::onClose() {
   TApplication* app = GetApplication();
   if (app && app->MainWindow == this) {
     if (app->CanClose()) ShutDownWindow();
@@ -94,34 +90,39 @@ void TWindowsObject::WMClose(TMessage&) {
   CloseWindow();
 }
 
-void TWindowsObject::PostMessage(unsigned message, unsigned wParam, intptr_t lParam) {
-  if (host_) QCoreApplication::postEvent(host_, new PostedMessageEvent({message, wParam, lParam, 0}));
+void TWindowsObject::Post(Event event) {
+  if (host_) QCoreApplication::postEvent(host_, new PostedEvent(std::move(event)));
 }
 
-intptr_t TWindowsObject::SendMessage(unsigned message, unsigned wParam, intptr_t lParam) {
-  TMessage m{message, wParam, lParam, 0};
-  Dispatch(m);
-  return m.Result;
-}
-
-void TWindowsObject::Dispatch(TMessage& message) {
+bool TWindowsObject::Send(const Event& event) {
   ++handlersRunning_;
-  respondTo(message);
+  const bool taken = deliver(event);
   if (--handlersRunning_ == 0 && shutDownAsked_) destroyAndDelete();
+  return taken;
 }
 
-void TWindowsObject::respondTo(TMessage& message) {
-  if (message.Message == WM_COMMAND) {
-    if (auto found = responses_.find(ID_FIRST + LOWORD(message.WParam)); found != responses_.end()) {
-      found->second(message);
-      return;
+bool TWindowsObject::deliver(const Event& event) {
+  struct Handlers {
+    TWindowsObject& window;
+    bool operator()(const KeyPress& press) const { return window.onKey(press), false; }
+    bool operator()(const MouseMove& move) const { return window.onMouseMove(move), false; }
+    bool operator()(const Click& click) const { return window.onClick(click), false; }
+    bool operator()(const Resize& resize) const { return window.onResize(resize), false; }
+    bool operator()(const Activate& activate) const { return window.onActivate(activate), false; }
+    bool operator()(const Close&) const { return window.onClose(), false; }
+    bool operator()(const SysCommand& command) const { return window.onSysCommand(command); }
+    bool operator()(const Command& command) const { return window.onCommand(command), false; }
+    bool operator()(const PostedCall& call) const { return call.run(), false; }
+    bool operator()(const PaintDue&) const { return window.paintDue(), false; }
+    bool operator()(const TMessage& message) const {
+      if (auto found = window.responses_.find(message.Message); found != window.responses_.end()) {
+        TMessage copy = message;
+        found->second(copy);
+      }
+      return false;
     }
-  }
-  if (auto found = responses_.find(message.Message); found != responses_.end()) {
-    found->second(message);
-    return;
-  }
-  DefWndProc(message);
+  };
+  return std::visit(Handlers{*this}, event);
 }
 
 void TWindowsObject::SetCaption(const std::string& title) {
@@ -181,9 +182,9 @@ void TWindowsObject::addControl(TControl* control) { controls_.push_back(control
 
 void TWindowsObject::removeControl(TControl* control) { std::erase(controls_, control); }
 
-TControl* TWindowsObject::controlById(int id) const {
+TControl* TWindowsObject::controlById(ControlId id) const {
   for (TControl* control : controls_)
-    if (control->Id == id) return control;
+    if (control->Id == id.value()) return control;
   return nullptr;
 }
 

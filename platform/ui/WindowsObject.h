@@ -4,17 +4,26 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Message.h"
 
 class TControl;
 class QWidget;
 
-// What windows and dialogs share: a parent, a title, an on-screen counterpart once made,
-// response functions bound to message numbers (ID_FIRST + id for child notifications),
-// child controls, and the close protocol.
+// The framework's own: a paint the window owes, asked for by InvalidateRect.
+struct PaintDue {};
+
+// Everything a window can be sent or posted. TMessage is only the MCI layer's notification.
+using Event = std::variant<KeyPress, MouseMove, Click, Resize, Activate, Close, SysCommand, Command, PostedCall,
+                           PaintDue, TMessage>;
+
+// What windows and dialogs share: a parent, a title, an on-screen counterpart once made, the
+// typed handlers that the window system's events reach (on…), child controls, and the close
+// protocol.
 //
 // Ownership: window objects are made with new. MakeWindow hands one to the framework,
 // which deletes it when its window is destroyed (CloseWindow, ShutDownWindow, or its parent
@@ -46,18 +55,28 @@ class TWindowsObject {
   virtual void ShutDownWindow();
   // Takes the window off the screen; the object stays.
   virtual void Destroy();
-  // Every message without a response function ends here.
-  virtual void DefWndProc(TMessage& message);
-  // The framework's handling of WM_CLOSE, for responses that end with it.
-  void WMClose(TMessage& message);
 
-  // The message goes behind what waits in the queue; during a show step it waits for the step.
-  void PostMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
-  // Handled at once, before the call returns; the result is the handler's.
-  intptr_t SendMessage(unsigned message, unsigned wParam = 0, intptr_t lParam = 0);
-  // Runs the message's response function, or DefWndProc.
-  void Dispatch(TMessage& message);
+  // The handlers. Each does nothing unless said otherwise.
+  virtual void onKey(const KeyPress&) {}
+  virtual void onMouseMove(const MouseMove&) {}
+  virtual void onClick(const Click&) {}
+  virtual void onResize(const Resize&) {}
+  virtual void onActivate(const Activate&) {}
+  // The close box: the main window asks the application whether the program may end and then
+  // shuts down; any other window closes as CloseWindow does.
+  virtual void onClose();
+  // True when the command is taken, and nothing else follows from it.
+  virtual bool onSysCommand(const SysCommand&) { return false; }
+  virtual void onCommand(const Command&) {}
+  // The largest outer size the user may give the window, asked once as it is made.
+  virtual void onSizeLimits(SIZE&) {}
 
+  // The event goes behind what waits in the queue; during a show step it waits for the step.
+  void Post(Event event);
+  // Handled at once, before the call returns; what onSysCommand answered, else false.
+  bool Send(const Event& event);
+
+  // The MCI layer's notifications, by message number.
   void Respond(unsigned message, Response response) { responses_[message] = std::move(response); }
   template <typename Window>
   void Respond(unsigned message, void (Window::*handler)(TMessage&)) {
@@ -74,14 +93,14 @@ class TWindowsObject {
   RECT GetWindowRect() const;
   RECT GetClientRect() const;
   // Moves and sizes the outer rectangle. The window's own content is kept; repaint asks for
-  // a WM_PAINT of the whole client area.
+  // a paint of the whole client area.
   void MoveWindow(int x, int y, int width, int height, bool repaint);
 
   // The framework's side: the on-screen counterpart and the controls made on it.
   QWidget* host() const { return host_; }
   void addControl(TControl* control);
   void removeControl(TControl* control);
-  TControl* controlById(int id) const;
+  TControl* controlById(ControlId id) const;
   const std::vector<TControl*>& controls() const { return controls_; }
   // Called by the host when the on-screen window goes away without being asked to.
   void hostDestroyed();
@@ -90,11 +109,13 @@ class TWindowsObject {
   void setHost(QWidget* host);
   // Binds every control object to its on-screen control (made by the subclass's Create).
   void createControls();
-  // The size of the client area changed: the framework's bookkeeping before WM_SIZE.
+  // The size of the client area changed: the framework's bookkeeping before onResize.
   virtual void clientResized(int, int) {}
+  // A paint asked for by InvalidateRect is due.
+  virtual void paintDue() {}
 
  private:
-  void respondTo(TMessage& message);
+  bool deliver(const Event& event);
   void destroyAndDelete();
 
   QWidget* host_ = nullptr;

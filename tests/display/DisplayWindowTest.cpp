@@ -29,9 +29,9 @@ class ProbeWindow : public TDisplayWindow {
     Attr.Style = WS_POPUP | WS_VISIBLE;
     Attr.W = 64;
     Attr.H = 48;
-    Respond(WM_CLOSE, [this](TMessage&) { ++closeRequests; });
   }
   void PlaySoundFile(std::string& name) override { sounds.push_back(name); }
+  void onClose() override { ++closeRequests; }
 
   int closeRequests = 0;
   std::vector<std::string> sounds;

@@ -10,7 +10,6 @@
 #include "display/effects/RunEffect.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/EffectPacer.h"
-#include "platform/ui/Message.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Window.h"
 #include "tests/effectcopies/EffectSurfaces.h"
@@ -23,8 +22,8 @@ class PlainWindow : public TWindow {
     Attr.Style = WS_POPUP | WS_VISIBLE;
     Attr.W = 64;
     Attr.H = 48;
-    Respond(WM_KEYDOWN, [this](TMessage&) { ++keys; });
   }
+  void onKey(const KeyPress&) override { ++keys; }
   int keys = 0;
   void Paint(DeviceContext&, PAINTSTRUCT&) override {}
 };

@@ -67,7 +67,7 @@ class CdPlayerTest : public ::testing::Test {
     return *window;
   }
   void endOfPlay(ShowWindow& window, unsigned device = MciLog::kCdId) {
-    window.SendMessage(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, device);
+    window.Send(TMessage{MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, device});
   }
 
   TempHome home;

@@ -22,11 +22,11 @@
 namespace {
 
 using Control = LibraryDialogControl;
-constexpr int kDirs = Control::DirectoryList, kFiles = Control::FileList, kSelected = Control::SelectedList,
-              kAddAll = Control::AddAll, kClearAll = Control::ClearAll, kName = Control::LibraryName,
-              kPath = Control::PathText, kRemove = Control::Remove, kAddFile = Control::AddFile,
-              kDuplicates = Control::AllowDuplicates, kReorder = Control::Reorder, kMessage = Control::MoveMessage,
-              kPreview = Control::Preview;
+constexpr Control kDirs = Control::DirectoryList, kFiles = Control::FileList, kSelected = Control::SelectedList,
+                  kAddAll = Control::AddAll, kClearAll = Control::ClearAll, kName = Control::LibraryName,
+                  kPath = Control::PathText, kRemove = Control::Remove, kAddFile = Control::AddFile,
+                  kDuplicates = Control::AllowDuplicates, kReorder = Control::Reorder, kMessage = Control::MoveMessage,
+                  kPreview = Control::Preview;
 const std::string kNoMessage(28, ' ');
 
 class LibraryEditorTest : public ShowFixture {
@@ -60,18 +60,18 @@ class LibraryEditorTest : public ShowFixture {
   // Works the next editor the main dialog opens, once it is up.
   void whenEditorOpens(const std::function<void(TLibraryDialog&)>& act) { whenModalOpens<TLibraryDialog>(act); }
 
-  QListWidget* list(TLibraryDialog& editor, int id) { return qobject_cast<QListWidget*>(control(editor, id)); }
-  std::vector<std::string> rows(TLibraryDialog& editor, int id) {
+  QListWidget* list(TLibraryDialog& editor, ControlId id) { return qobject_cast<QListWidget*>(control(editor, id)); }
+  std::vector<std::string> rows(TLibraryDialog& editor, ControlId id) {
     std::vector<std::string> texts;
     QListWidget* widget = list(editor, id);
     for (int i = 0; i < widget->count(); ++i) texts.push_back(widget->item(i)->text().toStdString());
     return texts;
   }
-  void clickRow(TLibraryDialog& editor, int id, int row, bool twice = false) {
+  void clickRow(TLibraryDialog& editor, ControlId id, int row, bool twice = false) {
     ClickListRow(list(editor, id), row, twice);
     settle();
   }
-  bool enabled(TLibraryDialog& editor, int id) { return control(editor, id)->isEnabled(); }
+  bool enabled(TLibraryDialog& editor, ControlId id) { return control(editor, id)->isEnabled(); }
   void typeName(TLibraryDialog& editor, const std::string& name) {
     auto* edit = qobject_cast<QLineEdit*>(control(editor, kName));
     edit->clear();
@@ -103,7 +103,7 @@ TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {
         EXPECT_EQ(rows(editor, kFiles),
                   (std::vector<std::string>{"b.bmp", "IMG_2.jpg", "IMG_10.jpg", "my \"summer\" été.gif", "tune.mid"}));
         EXPECT_TRUE(rows(editor, kSelected).empty());
-        for (int id : {kPreview, kAddFile, kRemove, kReorder}) EXPECT_FALSE(enabled(editor, id)) << id;
+        for (ControlId id : {kPreview, kAddFile, kRemove, kReorder}) EXPECT_FALSE(enabled(editor, id)) << id.value();
 
         clickRow(editor, kFiles, 1);
         EXPECT_TRUE(enabled(editor, kPreview) && enabled(editor, kAddFile));

@@ -13,7 +13,7 @@ namespace {
 
 using Id = MainDialogControl;
 
-bool checked(TMainDialog& dialog, int id) {
+bool checked(TMainDialog& dialog, Id id) {
   auto* box = dynamic_cast<TCheckBox*>(dialog.controlById(id));
   return box && box->GetCheck() == BF_CHECKED;
 }
@@ -24,10 +24,10 @@ TEST_F(MainDialogTest, FirstStartShowsTheDefaultsAndOffersNoLibrary) {
   startProgram();
   TMainDialog& dialog = mainDialog();
   EXPECT_EQ(qobject_cast<QLineEdit*>(control(dialog, Id::DisplayInterval))->text().toStdString(), "10");
-  for (int on : {Id::OnePicture, Id::WindowMode, Id::AutomaticAdvance}) EXPECT_TRUE(checked(dialog, on)) << on;
-  for (int off : {Id::FourPictures, Id::NinePictures, Id::RandomPictures, Id::FullScreenMode, Id::ManualAdvance,
-                  Id::EnlargeToFit, Id::PlaySounds, Id::DisplayFileNames})
-    EXPECT_FALSE(checked(dialog, off)) << off;
+  for (Id on : {Id::OnePicture, Id::WindowMode, Id::AutomaticAdvance}) EXPECT_TRUE(checked(dialog, on)) << int(on);
+  for (Id off : {Id::FourPictures, Id::NinePictures, Id::RandomPictures, Id::FullScreenMode, Id::ManualAdvance,
+                 Id::EnlargeToFit, Id::PlaySounds, Id::DisplayFileNames})
+    EXPECT_FALSE(checked(dialog, off)) << int(off);
   EXPECT_EQ(dialog.controlById(Id::InstallSaver)->GetText(), "Install Screen Saver");
   const QImage icon = dialog.host()->windowIcon().pixmap(32, 32).toImage();
   EXPECT_EQ(icon.pixel(21, 11) & 0xFFFFFF, 0xFFFF00u);  // the sun of ICON_1
@@ -68,8 +68,8 @@ TEST_F(MainDialogTest, ExitWritesTheTypedIntervalTrimmedAndEveryChoice) {
 
   startProgram();
   EXPECT_EQ(qobject_cast<QLineEdit*>(control(mainDialog(), Id::DisplayInterval))->text().toStdString(), "7");
-  for (int on : {Id::NinePictures, Id::FullScreenMode, Id::ManualAdvance, Id::DisplayFileNames})
-    EXPECT_TRUE(checked(mainDialog(), on)) << on;
+  for (Id on : {Id::NinePictures, Id::FullScreenMode, Id::ManualAdvance, Id::DisplayFileNames})
+    EXPECT_TRUE(checked(mainDialog(), on)) << int(on);
 }
 
 TEST_F(MainDialogTest, ANonNumericIntervalIsRefusedAndNothingIsWritten) {

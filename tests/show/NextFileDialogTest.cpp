@@ -26,7 +26,7 @@ class NextFileDialogTest : public ShowFixture {
     dialog.Execute();
     return selection;
   }
-  static void press(QListWidget* list, int id) {
+  static void press(QListWidget* list, ControlId id) {
     for (QWidget* child : list->window()->findChildren<QWidget*>())
       if (child->property("controlId").toInt() == id) QTest::mouseClick(child, Qt::LeftButton);
   }

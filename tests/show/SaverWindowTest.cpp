@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ShowFixture.h"
 #include "platform/ui/MessageQueue.h"
@@ -67,34 +68,36 @@ TEST_F(SaverWindowTest, TheFirstIdleCallDoesNothingAndTheSecondShowsTheFirstPict
 TEST_F(SaverWindowTest, InputEndsTheSaverByTheRules) {
   colours();
   const int x = 300, y = 200;
+  const Modifiers none, shift{true, false, false}, control{false, true, false};
+  const auto send = [](Event event) { return [event](TSaverWindow& saver) { saver.Send(event); }; };
   const struct {
     const char* what;
-    unsigned message;
-    unsigned wParam;
-    intptr_t lParam;
+    std::function<void(TSaverWindow&)> input;
     bool ends;
   } cases[] = {
-      {"69 pixels right", WM_MOUSEMOVE, 0, MAKELONG(x + 69, y), false},
-      {"69 pixels up", WM_MOUSEMOVE, 0, MAKELONG(x, y - 69), false},
-      {"70 pixels right", WM_MOUSEMOVE, 0, MAKELONG(x + 70, y), true},
-      {"70 pixels left", WM_MOUSEMOVE, 0, MAKELONG(x - 70, y), true},
-      {"70 pixels down", WM_MOUSEMOVE, 0, MAKELONG(x, y + 70), true},
-      {"70 pixels with a button held", WM_MOUSEMOVE, MK_LBUTTON, MAKELONG(x + 70, y), false},
-      {"a key", WM_KEYDOWN, 'A', 0, true},
-      {"Shift alone", WM_KEYDOWN, VK_SHIFT, 0, true},
-      {"a system key", WM_SYSKEYDOWN, VK_MENU, 0, true},
-      {"the left button", WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(x, y), true},
-      {"the right button", WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(x, y), true},
-      {"the middle button", WM_MBUTTONDOWN, MK_MBUTTON, MAKELONG(x, y), true},
-      {"a key released", WM_KEYUP, 'A', 0, false},
-      {"deactivation", WM_ACTIVATE, WA_INACTIVE, 0, true},
-      {"activation", WM_ACTIVATE, WA_ACTIVE, 0, false},
-      {"another program active", WM_ACTIVATEAPP, 0, 0, true},
+      {"69 pixels right", send(MouseMove{{x + 69, y}, none, false}), false},
+      {"69 pixels up", send(MouseMove{{x, y - 69}, none, false}), false},
+      {"70 pixels right", send(MouseMove{{x + 70, y}, none, false}), true},
+      {"70 pixels left", send(MouseMove{{x - 70, y}, none, false}), true},
+      {"70 pixels down", send(MouseMove{{x, y + 70}, none, false}), true},
+      {"70 pixels with a button held", send(MouseMove{{x + 70, y}, none, true}), false},
+      {"70 pixels with Shift held", send(MouseMove{{x + 70, y}, shift, false}), false},
+      {"70 pixels with Ctrl held", send(MouseMove{{x + 70, y}, control, false}), false},
+      {"a key", send(KeyPress{KeyOf('A'), none, U'a'}), true},
+      {"Shift alone", send(KeyPress{Key::Shift, shift, 0}), true},
+      {"a system key", send(KeyPress{Key::Alt, {false, false, true}, 0}), true},
+      {"the left button", send(Click{{x, y}, MouseButton::Left, false}), true},
+      {"the right button", send(Click{{x, y}, MouseButton::Right, false}), true},
+      {"the middle button", send(Click{{x, y}, MouseButton::Middle, false}), true},
+      {"a key released", [](TSaverWindow& saver) { QTest::keyRelease(saver.host(), Qt::Key_A); }, false},
+      {"deactivation", send(Activate{Activation::Window, false}), true},
+      {"activation", send(Activate{Activation::Window, true}), false},
+      {"another program active", send(Activate{Activation::Program, false}), true},
   };
   for (const auto& c : cases) {
     TSaverWindow& saver = startSaver();
     saver.StartCursor = {x, y};
-    saver.SendMessage(c.message, c.wParam, c.lParam);
+    c.input(saver);
     settle();
     EXPECT_EQ(programEnded(), c.ends) << c.what;
     app.reset();
@@ -125,7 +128,8 @@ TEST_F(SaverWindowTest, KeysAndMovesFromTheScreenReachTheRules) {
 TEST_F(SaverWindowTest, TheSystemsOwnScreenSaverCommandIsSwallowed) {
   colours();
   TSaverWindow& saver = startSaver();
-  EXPECT_EQ(saver.SendMessage(WM_SYSCOMMAND, SC_SCREENSAVE | 0x2, 0), 1);
+  EXPECT_TRUE(saver.Send(SysCommand{SystemCommand::ScreenSave}));
+  EXPECT_FALSE(saver.Send(SysCommand{SystemCommand::Minimize}));
   settle();
   EXPECT_FALSE(programEnded());
 }
@@ -140,7 +144,7 @@ TEST_F(SaverWindowTest, TheCursorWalksTheLibraryAcrossRuns) {
     idle();
     EXPECT_EQ(centre(saver), expected);
     idle();
-    saver.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    saver.Send(KeyPress{Key::Space, {}, U' '});
     settle();
     ASSERT_TRUE(programEnded());
     app.reset();
@@ -254,7 +258,7 @@ TEST_F(SaverWindowTest, ClosingLeavesTheLastScreenAsTheWallpaperFileWhenChosen) 
     idle();
     idle();
     const int width = saver.GetClientRect().width(), height = saver.GetClientRect().height();
-    saver.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    saver.Send(Click{});
     settle();
     ASSERT_TRUE(programEnded());
     app.reset();

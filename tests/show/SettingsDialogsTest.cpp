@@ -32,7 +32,7 @@ class SettingsDialogsTest : public ShowFixture {
  protected:
   // Presses the main dialog's button; `act` works the dialog it opens. A dialog that `act`
   // leaves open is closed with its close button.
-  void openFromMainDialog(int button, const std::function<void()>& act) {
+  void openFromMainDialog(ControlId button, const std::function<void()>& act) {
     bool opened = false;
     QTimer::singleShot(0, [&] {
       dialog = QApplication::activeModalWidget();
@@ -46,17 +46,17 @@ class SettingsDialogsTest : public ShowFixture {
     dialog = nullptr;
   }
 
-  QWidget* inDialog(int id) const {
+  QWidget* inDialog(ControlId id) const {
     for (QWidget* child : dialog->findChildren<QWidget*>())
       if (child->property("controlId").isValid() && child->property("controlId").toInt() == id) return child;
-    ADD_FAILURE() << "no control " << id;
+    ADD_FAILURE() << "no control " << id.value();
     return nullptr;
   }
-  void press(int id) {
+  void press(ControlId id) {
     QTest::mouseClick(inDialog(id), Qt::LeftButton);
     QCoreApplication::processEvents();
   }
-  bool checked(int id) const { return qobject_cast<QAbstractButton*>(inDialog(id))->isChecked(); }
+  bool checked(ControlId id) const { return qobject_cast<QAbstractButton*>(inDialog(id))->isChecked(); }
   QListWidget* effectList() const { return qobject_cast<QListWidget*>(inDialog(EffectsDialogControl::EffectList)); }
   std::string speed() const {
     return qobject_cast<QLineEdit*>(inDialog(EffectsDialogControl::Speed))->text().toStdString();
@@ -250,8 +250,8 @@ TEST_F(SettingsDialogsTest, CdAudioChecksTheButtonOfEachStoredValueAndOkWritesTh
   const struct {
     const char* playOrder;  // null: no "CD Audio" section
     const char* resumeMode;
-    int playButton, resumeButton;
-    int pressPlay, pressResume;  // 0: leave as shown
+    ControlId playButton, resumeButton;
+    ControlId pressPlay, pressResume;  // 0: leave as shown
     const char* writtenPlay;
     const char* writtenResume;
   } cases[] = {
@@ -271,11 +271,12 @@ TEST_F(SettingsDialogsTest, CdAudioChecksTheButtonOfEachStoredValueAndOkWritesTh
     }
     openFromMainDialog(MainDialogControl::CdAudio, [&] {
       EXPECT_EQ(dialog->windowTitle().toStdString(), "CD Audio");
-      for (int id : {C::NoCdAudio, C::InSequence, C::RandomOrder}) EXPECT_EQ(checked(id), id == c.playButton) << id;
-      for (int id : {C::FromScratch, C::FromPoint, C::FromTrackStart})
-        EXPECT_EQ(checked(id), id == c.resumeButton) << id;
-      if (c.pressPlay) press(c.pressPlay);
-      if (c.pressResume) press(c.pressResume);
+      for (ControlId id : {C::NoCdAudio, C::InSequence, C::RandomOrder})
+        EXPECT_EQ(checked(id), id == c.playButton) << id.value();
+      for (ControlId id : {C::FromScratch, C::FromPoint, C::FromTrackStart})
+        EXPECT_EQ(checked(id), id == c.resumeButton) << id.value();
+      if (c.pressPlay != 0) press(c.pressPlay);
+      if (c.pressResume != 0) press(c.pressResume);
       press(IDOK);
     });
     EXPECT_EQ(settingInFile("CD Audio", "PlayOrder"), c.writtenPlay);
@@ -288,9 +289,9 @@ TEST_F(SettingsDialogsTest, PaletteChecksTheStoredChoicesAndOkWritesBothKeys) {
   const struct {
     const char* palette;  // null: not stored
     const char* clear;
-    int shownRadio;
+    ControlId shownRadio;
     bool shownClear;
-    int pressRadio;  // 0: leave as shown
+    ControlId pressRadio;  // 0: leave as shown
     bool toggleClear;
     const char* writtenPalette;
     const char* writtenClear;
@@ -312,7 +313,7 @@ TEST_F(SettingsDialogsTest, PaletteChecksTheStoredChoicesAndOkWritesBothKeys) {
       EXPECT_EQ(checked(C::PicturePalette), c.shownRadio == C::PicturePalette);
       EXPECT_EQ(checked(C::FixedPalette), c.shownRadio == C::FixedPalette);
       EXPECT_EQ(checked(C::ClearScreen), c.shownClear);
-      if (c.pressRadio) press(c.pressRadio);
+      if (c.pressRadio != 0) press(c.pressRadio);
       if (c.toggleClear) press(C::ClearScreen);
       press(IDOK);
     });
@@ -323,9 +324,9 @@ TEST_F(SettingsDialogsTest, PaletteChecksTheStoredChoicesAndOkWritesBothKeys) {
 
 TEST_F(SettingsDialogsTest, EachDialogOpensItsHelpTopicAndQuitsHelpAsItGoesOnlyWhenHelpOpened) {
   const struct {
-    int button;
+    ControlId button;
     uint32_t context;
-    int closeWith;
+    ControlId closeWith;
   } dialogs[] = {
       {MainDialogControl::Effects, 16, IDOK},
       {MainDialogControl::CdAudio, 17, IDCANCEL},

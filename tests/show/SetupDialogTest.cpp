@@ -30,7 +30,7 @@ class SetupDialogTest : public ShowFixture {
     EXPECT_NE(app->TheSetupDialog, nullptr);
     return *static_cast<TSetupDialog*>(app->TheSetupDialog);
   }
-  int check(int id) { return static_cast<TCheckBox*>(app->TheSetupDialog->controlById(id))->GetCheck(); }
+  int check(ControlId id) { return static_cast<TCheckBox*>(app->TheSetupDialog->controlById(id))->GetCheck(); }
   TComboBox& combo() { return *static_cast<TComboBox*>(app->TheSetupDialog->controlById(C::LibraryList)); }
   std::string settingsFile() {
     std::ifstream file(home.path() / "lumavist.ini", std::ios::binary);
@@ -119,7 +119,7 @@ TEST_F(SetupDialogTest, CancelAfterChangingEveryControlWritesNothing) {
   startSetup();
   const std::string before = settingsFile();
   typeInterval("99", C::DisplayInterval);
-  for (int id : {C::EnlargeToFit, C::SetWallpaper, C::PlaySounds, C::DisplayFileNames, C::FourPictures})
+  for (ControlId id : {C::EnlargeToFit, C::SetWallpaper, C::PlaySounds, C::DisplayFileNames, C::FourPictures})
     click(*app->TheSetupDialog, id);
   qobject_cast<QComboBox*>(control(*app->TheSetupDialog, C::LibraryList))->setCurrentIndex(1);
   click(*app->TheSetupDialog, IDCANCEL);
@@ -191,7 +191,7 @@ TEST_F(SetupDialogTest, NewAndEditRunTheLibraryEditorAndANewLibraryStartsTheSave
 TEST_F(SetupDialogTest, EffectsCdAudioAndPaletteOpenTheirDialogsWhoseChoicesStayAfterCancel) {
   startSetup();
   const struct {
-    int button;
+    ControlId button;
     const char* dialog;
     const char* section;
     const char* key;

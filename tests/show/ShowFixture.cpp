@@ -88,20 +88,20 @@ TMainDialog& ShowFixture::mainDialog() { return *static_cast<TMainDialog*>(app->
 
 bool ShowFixture::programEnded() const { return app->quitting() && app->MainWindow == nullptr; }
 
-QWidget* ShowFixture::control(TWindowsObject& window, int id) {
+QWidget* ShowFixture::control(TWindowsObject& window, ControlId id) {
   if (TControl* bound = window.controlById(id); bound && bound->widget()) return bound->widget();
   for (QWidget* child : window.host()->findChildren<QWidget*>())
-    if (child->property("controlId").isValid() && child->property("controlId").toInt() == id) return child;
-  ADD_FAILURE() << "no control " << id;
+    if (child->property("controlId").isValid() && child->property("controlId").toInt() == id.value()) return child;
+  ADD_FAILURE() << "no control " << id.value();
   return nullptr;
 }
 
-void ShowFixture::click(TWindowsObject& window, int id) {
+void ShowFixture::click(TWindowsObject& window, ControlId id) {
   if (QWidget* widget = control(window, id)) QTest::mouseClick(widget, Qt::LeftButton);
   settle();
 }
 
-void ShowFixture::typeInterval(const std::string& text, int id) {
+void ShowFixture::typeInterval(const std::string& text, ControlId id) {
   auto* edit = qobject_cast<QLineEdit*>(control(*app->MainWindow, id));
   ASSERT_NE(edit, nullptr);
   edit->clear();

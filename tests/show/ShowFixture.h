@@ -51,10 +51,10 @@ class ShowFixture : public ::testing::Test {
   TMainDialog& mainDialog();
   bool programEnded() const;
   // The on-screen control of that id in a window (a template control or a made button).
-  QWidget* control(TWindowsObject& window, int id);
-  void click(TWindowsObject& window, int id);
+  QWidget* control(TWindowsObject& window, ControlId id);
+  void click(TWindowsObject& window, ControlId id);
   // Types into the main window's interval field (the main or the setup dialog).
-  void typeInterval(const std::string& text, int id = MainDialogControl::DisplayInterval);
+  void typeInterval(const std::string& text, ControlId id = MainDialogControl::DisplayInterval);
   // Handles what waits, then makes `count` table services (201 idle calls each, the table is
   // served at the last).
   void serve(int count = 1);

@@ -62,7 +62,7 @@ class SlideWindowTest : public ShowFixture {
     return *slide();
   }
   // Answers the next modal dialog by pressing its button of that id, once it is up.
-  void answerModal(int id, std::function<void(QWidget*)> before = {}) {
+  void answerModal(ControlId id, std::function<void(QWidget*)> before = {}) {
     QTimer::singleShot(0, [id, before] {
       QWidget* modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
@@ -278,7 +278,7 @@ TEST_F(SlideWindowTest, CtrlQWhileADialogWaitsForAnAnswerBringsTheDialogForward)
 TEST_F(SlideWindowTest, AWindowWaitingForTheUserNeverHoldsUpAnAutomaticOne) {
   fourEntries();
   startProgram();
-  for (const int advance :
+  for (const MainDialogControl advance :
        {MainDialogControl::ManualAdvance, MainDialogControl::AutomaticAdvance, MainDialogControl::ManualAdvance}) {
     click(mainDialog(), advance);
     click(mainDialog(), MainDialogControl::Start);

@@ -29,9 +29,9 @@ class UnwritableSettingsTest;
 struct UnsavedCase {
   const char* name;
   const char* commandTail;  // "/c": the setup dialog is the main window
-  int opener;               // the main dialog's button that opens the dialog confirmed in; 0: the main window
+  ControlId opener;         // the main dialog's button that opens the dialog confirmed in; 0: the main window
   std::function<void(UnwritableSettingsTest&, TWindowsObject&)> change;
-  int confirm;
+  ControlId confirm;
   const char* notSaved;
   // What the user has after the box, and after the second try.
   std::function<bool(UnwritableSettingsTest&)> afterBox, afterRetry;
@@ -48,7 +48,7 @@ class UnwritableSettingsTest : public ShowFixture, public testing::WithParamInte
   using ShowFixture::openSlides;
   using ShowFixture::programEnded;
 
-  void typeInto(TWindowsObject& window, int id, const std::string& text) {
+  void typeInto(TWindowsObject& window, ControlId id, const std::string& text) {
     auto* edit = qobject_cast<QLineEdit*>(control(window, id));
     ASSERT_NE(edit, nullptr);
     edit->clear();
@@ -127,7 +127,7 @@ const auto kProgramEnded = [](UnwritableSettingsTest& t) { return t.programEnded
 const auto kTypeInterval = [](UnwritableSettingsTest& t, TWindowsObject& window) {
   t.typeInto(window, MainDialogControl::DisplayInterval, "7");
 };
-const auto kPress = [](int id) {
+const auto kPress = [](ControlId id) {
   return [id](UnwritableSettingsTest& t, TWindowsObject& dialog) { t.click(dialog, id); };
 };
 

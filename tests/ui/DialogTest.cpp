@@ -53,9 +53,11 @@ class SampleDialog : public TDialog {
     multi = new TListBox(this, 103);
     sorted = new TListBox(this, 104);
     threeD = new TControl(this, 150);
-    Respond(ID_FIRST + IDHELP, [this](TMessage& m) { notices.push_back({IDHELP, HIWORD(m.LParam)}); });
-    Respond(ID_FIRST + 103, [this](TMessage& m) { notices.push_back({103, HIWORD(m.LParam)}); });
-    Respond(ID_FIRST + 104, [this](TMessage& m) { notices.push_back({104, HIWORD(m.LParam)}); });
+  }
+  void onCommand(const Command& command) override {
+    if (const int id = command.control.value(); id == IDHELP || id == 103 || id == 104)
+      notices.push_back({id, command.notice});
+    TDialog::onCommand(command);
   }
   ~SampleDialog() override {
     if (deleted_) *deleted_ = true;
@@ -73,12 +75,12 @@ class SampleDialog : public TDialog {
     return nullptr;
   }
 
-  struct Notice {
+  struct Heard {
     int id;
-    unsigned code;
-    bool operator==(const Notice&) const = default;
+    Notice notice;
+    bool operator==(const Heard&) const = default;
   };
-  std::vector<Notice> notices;
+  std::vector<Heard> notices;
   TEdit* edit;
   TCheckBox* check;
   TRadioButton *small, *large, *windowed;
@@ -147,7 +149,8 @@ TEST_F(DialogTest, UserActionsNotifyByControlIdAndTheProgramsOwnChangesDoNot) {
   clickRow(*dialog->multi, 2);
   dialog->multi->SetSel(1, true);
   dialog->multi->SetSel(1, false);
-  const std::vector<SampleDialog::Notice> expected{{IDHELP, BN_CLICKED}, {103, LBN_SELCHANGE}, {103, LBN_SELCHANGE}};
+  const std::vector<SampleDialog::Heard> expected{
+      {IDHELP, Notice::Clicked}, {103, Notice::SelectionChanged}, {103, Notice::SelectionChanged}};
   EXPECT_EQ(dialog->notices, expected);
   EXPECT_EQ(dialog->multi->GetSelIndexes(), (std::vector<int>{0, 2}));
   clickRow(*dialog->multi, 0);
@@ -162,7 +165,7 @@ TEST_F(DialogTest, ListsKeepTheirRowsSortedWhenAskedAndSelectByPrefix) {
       << "case ignored, numbers by value";
   dialog->notices.clear();
   clickRow(*dialog->sorted, 1, true);
-  EXPECT_EQ(dialog->notices.back(), (SampleDialog::Notice{104, LBN_DBLCLK}));
+  EXPECT_EQ(dialog->notices.back(), (SampleDialog::Heard{104, Notice::DoubleClicked}));
   EXPECT_EQ(dialog->sorted->GetSelString(), "fig");
 
   for (const char* row : {"Holiday", "garden", "Home"}) dialog->combo->AddString(row);
@@ -214,13 +217,12 @@ TEST(ModalDialogTest, AWindowShutDownWhileItsHandlerWaitsInItsDialogGoesWhenTheH
   ASSERT_TRUE(window->Create());
   int result = 0;
   bool keptThroughItsHandler = false;
-  window->Respond(WM_USER, [&](TMessage&) {
+  window->Send(PostedCall{[&] {
     SampleDialog dialog(nullptr, window);
     QTimer::singleShot(0, [&] { window->CloseWindow(); });
     result = dialog.Execute();
     keptThroughItsHandler = !windowDeleted && window->IsWindow();
-  });
-  window->SendMessage(WM_USER);
+  }});
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_TRUE(keptThroughItsHandler);
   EXPECT_TRUE(windowDeleted);

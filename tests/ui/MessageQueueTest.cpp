@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ui/MessageQueue.h"
-#include "platform/ui/PostedMessage.h"
+#include "platform/ui/PostedEvent.h"
 
 namespace {
 
@@ -24,16 +24,16 @@ class RecordingWidget : public QWidget {
       case QEvent::KeyPress: seen.push_back("key " + static_cast<QKeyEvent*>(event)->text().toStdString()); break;
       case QEvent::MouseButtonPress: seen.push_back("click"); break;
       default:
-        if (event->type() == PostedMessageEvent::kind())
-          seen.push_back("posted " + std::to_string(static_cast<PostedMessageEvent*>(event)->message().Message));
+        if (event->type() == PostedEvent::kind()) {
+          const bool close = std::holds_alternative<Close>(static_cast<PostedEvent*>(event)->event());
+          seen.push_back(close ? "posted close" : "posted call");
+        }
     }
     return QWidget::event(event);
   }
 };
 
-void post(QObject* receiver, unsigned message) {
-  QCoreApplication::postEvent(receiver, new PostedMessageEvent({message}));
-}
+void post(QObject* receiver, Event event) { QCoreApplication::postEvent(receiver, new PostedEvent(std::move(event))); }
 
 // Input queued behind what is already waiting, as the window system delivers it to a window.
 void queueKey(QWidget& window, char key) {
@@ -65,18 +65,18 @@ class MessageQueueTest : public ::testing::Test {
 TEST_F(MessageQueueTest, InputAndPostedMessagesDuringAStepWaitUntilItEndsInOrder) {
   {
     ShowStepScope step;
-    post(&window, WM_USER);
+    post(&window, PostedCall{});
     queueKey(window, 'a');
     queueClick(window, Qt::LeftButton);
-    post(&window, WM_CLOSE);
+    post(&window, Close{});
     queueKey(window, 'b');
-    EXPECT_TRUE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
-    EXPECT_TRUE(PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST));
+    EXPECT_TRUE(KeyInputWaiting());
+    EXPECT_TRUE(MouseInputWaiting());
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.seen.empty()) << "a handler ran inside the step: " << window.seen.front();
   }
   QCoreApplication::processEvents();
-  const std::vector<std::string> expected{"posted 1024", "key a", "click", "posted 16", "key b"};
+  const std::vector<std::string> expected{"posted call", "key a", "click", "posted close", "key b"};
   EXPECT_EQ(window.seen, expected);
 }
 
@@ -93,18 +93,18 @@ TEST_F(MessageQueueTest, HeldWindowSystemInputReachesTheWidgetAfterTheStep) {
 }
 
 TEST_F(MessageQueueTest, PeeksAnswerByRangeAndNeverDispatch) {
-  EXPECT_FALSE(PeekMessage(WM_KEYFIRST, WM_KEYLAST)) << "nothing is waiting yet";
-  post(&window, WM_USER);
-  EXPECT_FALSE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
+  EXPECT_FALSE(KeyInputWaiting()) << "nothing is waiting yet";
+  post(&window, PostedCall{});
+  EXPECT_FALSE(KeyInputWaiting());
   EXPECT_TRUE(PeekMessage(0, 0)) << "the posted message is waiting";
   queueClick(window, Qt::RightButton);
-  EXPECT_FALSE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
-  EXPECT_TRUE(PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST));
+  EXPECT_FALSE(KeyInputWaiting());
+  EXPECT_TRUE(MouseInputWaiting());
   EXPECT_TRUE(window.seen.empty()) << "a peek dispatched " << window.seen.front();
   QCoreApplication::processEvents();
-  const std::vector<std::string> expected{"posted 1024", "click"};
+  const std::vector<std::string> expected{"posted call", "click"};
   EXPECT_EQ(window.seen, expected);
-  EXPECT_FALSE(PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST)) << "delivered input is no longer waiting";
+  EXPECT_FALSE(MouseInputWaiting()) << "delivered input is no longer waiting";
 }
 
 TEST_F(MessageQueueTest, AModalLoopInsideAStepGetsItsInputAndItsOwnMessagesOnly) {
@@ -118,19 +118,19 @@ TEST_F(MessageQueueTest, AModalLoopInsideAStepGetsItsInputAndItsOwnMessagesOnly)
       ModalLoopScope modal;
       box.show();
       QCoreApplication::postEvent(inBox, new QKeyEvent(QEvent::KeyPress, 'm', Qt::NoModifier, "m"));
-      post(inBox, WM_USER);
-      post(&window, WM_CLOSE);
+      post(inBox, PostedCall{});
+      post(&window, Close{});
       QCoreApplication::processEvents();
       box.hide();
     }
     queueKey(window, 'h');
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.seen.empty());
-    EXPECT_EQ(inBox->seen, (std::vector<std::string>{"key m", "posted 1024"}));
-    EXPECT_TRUE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
+    EXPECT_EQ(inBox->seen, (std::vector<std::string>{"key m", "posted call"}));
+    EXPECT_TRUE(KeyInputWaiting());
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.seen, (std::vector<std::string>{"posted 16", "key h"}));
+  EXPECT_EQ(window.seen, (std::vector<std::string>{"posted close", "key h"}));
 }
 
 TEST_F(MessageQueueTest, AYieldInsideAModalLoopHoldsAgainAndGivesBackToTheLoop) {
@@ -140,20 +140,20 @@ TEST_F(MessageQueueTest, AYieldInsideAModalLoopHoldsAgainAndGivesBackToTheLoop) 
   box.setWindowModality(Qt::ApplicationModal);
   ModalLoopScope modal;
   box.show();
-  post(inBox, WM_USER);
+  post(inBox, PostedCall{});
   EXPECT_TRUE(PeekMessage(WM_USER, WM_USER)) << "a yield of the box's own handler";
   EXPECT_TRUE(inBox->seen.empty()) << "a handler ran inside the yield";
   QCoreApplication::processEvents();
-  EXPECT_EQ(inBox->seen, (std::vector<std::string>{"posted 1024"}));
+  EXPECT_EQ(inBox->seen, (std::vector<std::string>{"posted call"}));
   box.hide();
 }
 
 TEST_F(MessageQueueTest, SyntheticInputIsSeenByRangeUntilCleared) {
   QueueSyntheticInput(WM_KEYDOWN);
-  EXPECT_TRUE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
-  EXPECT_FALSE(PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST));
+  EXPECT_TRUE(KeyInputWaiting());
+  EXPECT_FALSE(MouseInputWaiting());
   ClearSyntheticInput();
-  EXPECT_FALSE(PeekMessage(WM_KEYFIRST, WM_KEYLAST));
+  EXPECT_FALSE(KeyInputWaiting());
 }
 
 }  // namespace

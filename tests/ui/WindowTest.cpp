@@ -19,15 +19,13 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 // A window with a black class brush that paints a white square at (10, 10) and writes down
-// its paints and sizes.
+// its paints, sizes, input, activations and the numbers posted to it.
 class ProbeWindow : public TWindow {
  public:
   ProbeWindow(bool* deleted = nullptr) : TWindow(nullptr, "probe"), deleted_(deleted) {
     Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
     Attr.W = 200;
     Attr.H = 100;
-    Respond(WM_SIZE, [this](TMessage& m) { sizes.push_back({m.WParam, LOWORD(m.LParam), HIWORD(m.LParam)}); });
-    Respond(WM_USER, [this](TMessage& m) { posted.push_back(m.WParam); });
   }
   ~ProbeWindow() override {
     if (deleted_) *deleted_ = true;
@@ -43,14 +41,22 @@ class ProbeWindow : public TWindow {
     PatBlt(dc, 10, 10, 5, 5, WHITENESS);
   }
   bool CanClose() override { return mayClose; }
+  void onResize(const Resize& resize) override { sizes.push_back(resize); }
+  void onClick(const Click& click) override { clicks.push_back(click.point); }
+  void onKey(const KeyPress& press) override { keys.push_back(press); }
+  void onActivate(const Activate& activate) override {
+    (activate.of == Activation::Window ? activations : programActivations).push_back(activate.active);
+  }
+  void post(int number) {
+    Post(PostedCall{[this, number] { posted.push_back(number); }});
+  }
 
-  struct Size {
-    unsigned type, width, height;
-    bool operator==(const Size&) const = default;
-  };
   std::vector<RECT> paints;
-  std::vector<Size> sizes;
-  std::vector<unsigned> posted;
+  std::vector<Resize> sizes;
+  std::vector<POINT> clicks;
+  std::vector<KeyPress> keys;
+  std::vector<bool> activations, programActivations;
+  std::vector<int> posted;
   bool mayClose = true;
 
  private:
@@ -104,7 +110,7 @@ TEST_F(WindowTest, ResizingReportsTheClientSizeRecordsTheOuterSizeAndRepaints) {
   window->MoveWindow(20, 20, 300 + frameWidth, 150 + frameHeight, false);
   QCoreApplication::processEvents();
   ASSERT_FALSE(window->sizes.empty());
-  EXPECT_EQ(window->sizes.back(), (ProbeWindow::Size{SIZE_RESTORED, 300, 150}));
+  EXPECT_EQ(window->sizes.back(), (Resize{{300, 150}, ResizeKind::Restored}));
   EXPECT_EQ(window->Attr.W, 300 + frameWidth);
   EXPECT_EQ(window->Attr.H, 150 + frameHeight);
   ASSERT_EQ(window->paints.size(), 2u);
@@ -172,13 +178,13 @@ TEST_F(WindowTest, TheSurfaceIsTheSystemsOwnBufferOfTheWindow) {
 TEST_F(WindowTest, MessagesPostedDuringAStepArriveAfterIt) {
   {
     ShowStepScope step;
-    window->PostMessage(WM_USER, 1);
-    window->PostMessage(WM_USER, 2);
+    window->post(1);
+    window->post(2);
     EXPECT_TRUE(PeekMessage(WM_USER, WM_USER));
     EXPECT_TRUE(window->posted.empty());
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(window->posted, (std::vector<unsigned>{1, 2}));
+  EXPECT_EQ(window->posted, (std::vector<int>{1, 2}));
 }
 
 TEST_F(WindowTest, CloseAsksCanCloseThenDeletesTheObject) {
@@ -186,53 +192,45 @@ TEST_F(WindowTest, CloseAsksCanCloseThenDeletesTheObject) {
   window->CloseWindow();
   EXPECT_FALSE(deleted);
   window->mayClose = true;
-  window->PostMessage(WM_CLOSE);
+  window->Post(Close{});
   QCoreApplication::processEvents();
   EXPECT_TRUE(deleted);
 }
 
-TEST_F(WindowTest, InputReachesResponsesAsWindowsMessages) {
-  std::vector<TMessage> got;
-  window->Respond(WM_LBUTTONDOWN, [&](TMessage& m) { got.push_back(m); });
-  window->Respond(WM_KEYDOWN, [&](TMessage& m) { got.push_back(m); });
+TEST_F(WindowTest, InputReachesTheHandlersAsTypedEvents) {
   QTest::mouseClick(window->host(), Qt::LeftButton, {}, QPoint(30, 40));
   QTest::keyClick(window->host(), Qt::Key_Escape);
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].LParam, MAKELONG(30, 40));
-  EXPECT_EQ(got[1].WParam, VK_ESCAPE);
+  EXPECT_EQ(window->clicks, (std::vector<POINT>{{30, 40}}));
+  ASSERT_EQ(window->keys.size(), 1u);
+  EXPECT_EQ(window->keys[0].key, Key::Escape);
 }
 
-// Each press of a key that types goes on with WM_CHAR, as on Windows; releases type nothing.
-TEST_F(WindowTest, AKeyThatTypesSendsItsCharacterAfterTheKeyDown) {
-  struct Sent {
-    unsigned message, wParam;
-    bool operator==(const Sent&) const = default;
-  };
-  std::vector<Sent> got;
-  for (unsigned message : {WM_KEYDOWN, WM_CHAR})
-    window->Respond(message, [&got, message](TMessage& m) { got.push_back({message, m.WParam}); });
-  const Sent shift{WM_KEYDOWN, VK_SHIFT}, control{WM_KEYDOWN, VK_CONTROL};
+// Each press comes with the character it types, as on Windows; releases reach no handler.
+TEST_F(WindowTest, AKeyPressCarriesTheCharacterItTypes) {
+  const Modifiers none, shift{true, false, false}, control{false, true, false}, both{true, true, false},
+      alt{false, false, true};
+  const KeyPress shiftDown{Key::Shift, shift, 0}, controlDown{Key::Control, control, 0};
   const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
   const struct {
     const char* name;
     Qt::Key key;
     const char* text;
     Qt::KeyboardModifiers modifiers;
-    std::vector<Sent> sent;
+    std::vector<KeyPress> sent;
   } cases[] = {
-      {"q", Qt::Key_Q, "q", {}, {{WM_KEYDOWN, 'Q'}, {WM_CHAR, 'q'}}},
-      {"Shift+q", Qt::Key_Q, "Q", Qt::ShiftModifier, {shift, {WM_KEYDOWN, 'Q'}, {WM_CHAR, 'Q'}}},
-      {"Ctrl+Q", Qt::Key_Q, "q", Qt::ControlModifier, {control, {WM_KEYDOWN, 'Q'}, {WM_CHAR, 0x11}}},
-      {"Ctrl+Shift+W", Qt::Key_W, "W", ctrlShift, {shift, control, {WM_KEYDOWN, 'W'}, {WM_CHAR, 0x17}}},
-      {"Ctrl+1", Qt::Key_1, "1", Qt::ControlModifier, {control, {WM_KEYDOWN, '1'}}},
-      {"Alt+q", Qt::Key_Q, "q", Qt::AltModifier, {}},  // system keys only
-      {"Escape", Qt::Key_Escape, "\x1b", {}, {{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 0x1B}}},
-      {"F11", Qt::Key_F11, "", {}, {{WM_KEYDOWN, VK_F1 + 10}}},
+      {"q", Qt::Key_Q, "q", {}, {{KeyOf('Q'), none, U'q'}}},
+      {"Shift+q", Qt::Key_Q, "Q", Qt::ShiftModifier, {shiftDown, {KeyOf('Q'), shift, U'Q'}}},
+      {"Ctrl+Q", Qt::Key_Q, "q", Qt::ControlModifier, {controlDown, {KeyOf('Q'), control, 0x11}}},
+      {"Ctrl+Shift+W", Qt::Key_W, "W", ctrlShift, {shiftDown, {Key::Control, both, 0}, {KeyOf('W'), both, 0x17}}},
+      {"Ctrl+1", Qt::Key_1, "1", Qt::ControlModifier, {controlDown, {KeyOf('1'), control, 0}}},
+      {"Alt+q", Qt::Key_Q, "q", Qt::AltModifier, {{Key::Alt, alt, 0}, {KeyOf('Q'), alt, 0}}},
+      {"Escape", Qt::Key_Escape, "\x1b", {}, {{Key::Escape, none, 0x1B}}},
+      {"F11", Qt::Key_F11, "", {}, {{FunctionKey(11), none, 0}}},
   };
   for (const auto& c : cases) {
-    got.clear();
+    window->keys.clear();
     QTest::sendKeyEvent(QTest::Click, window->host(), c.key, QString::fromLatin1(c.text), c.modifiers);
-    EXPECT_EQ(got, c.sent) << c.name;
+    EXPECT_EQ(window->keys, c.sent) << c.name;
   }
 }
 
@@ -264,16 +262,16 @@ TEST_F(WindowTest, AHollowWindowShowsTheScreenUnderItUntilItDraws) {
 }
 
 TEST_F(WindowTest, LosingActivationReachesTheWindowThroughTheQueue) {
-  std::vector<unsigned> activations;
-  window->Respond(WM_ACTIVATEAPP, [&](TMessage& m) { activations.push_back(m.WParam); });
+  QCoreApplication::processEvents();
+  window->programActivations.clear();
   {
     ShowStepScope step;
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(activations.empty()) << "a handler ran inside the step";
+    EXPECT_TRUE(window->programActivations.empty()) << "a handler ran inside the step";
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(activations, (std::vector<unsigned>{0}));
+  EXPECT_EQ(window->programActivations, (std::vector<bool>{false}));
 }
 
 // A modal box or dialog that blocks a window takes the activation from it, whether or not the
@@ -284,27 +282,23 @@ TEST_F(WindowTest, ABlockingModalWindowTakesTheActivationAndEachLossIsSaidOnce) 
   const struct {
     const char* what;
     std::vector<QEvent::Type> events;
-    std::vector<unsigned> said;
+    std::vector<bool> said;
   } cases[] = {
-      {"blocked before it was activated", {kBlocked}, {WA_INACTIVE}},
-      {"blocked while active, then the box activated", {kActivate, kBlocked, kDeactivate}, {WA_ACTIVE, WA_INACTIVE}},
-      {"blocked once it had lost the activation", {kActivate, kDeactivate, kBlocked}, {WA_ACTIVE, WA_INACTIVE}},
-      {"active again after the box",
-       {kBlocked, kUnblocked, kActivate, kDeactivate},
-       {WA_INACTIVE, WA_ACTIVE, WA_INACTIVE}},
+      {"blocked before it was activated", {kBlocked}, {false}},
+      {"blocked while active, then the box activated", {kActivate, kBlocked, kDeactivate}, {true, false}},
+      {"blocked once it had lost the activation", {kActivate, kDeactivate, kBlocked}, {true, false}},
+      {"active again after the box", {kBlocked, kUnblocked, kActivate, kDeactivate}, {false, true, false}},
   };
   for (const auto& c : cases) {
     ProbeWindow probe;  // never shown, so the platform neither activates nor blocks it
     probe.Attr.Style &= ~WS_VISIBLE;
     ASSERT_TRUE(probe.Create());
-    std::vector<unsigned> said;
-    probe.Respond(WM_ACTIVATE, [&](TMessage& m) { said.push_back(m.WParam); });
     for (QEvent::Type type : c.events) {
       QEvent event(type);
       QCoreApplication::sendEvent(probe.host(), &event);
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(said, c.said) << c.what;
+    EXPECT_EQ(probe.activations, c.said) << c.what;
   }
 }
 
@@ -316,10 +310,10 @@ class LoopApplication : public TApplication {
   void IdleAction() override {
     ++idleCalls;
     if (idleCalls == 1) {
-      window->PostMessage(WM_USER, 7);
+      window->post(7);
       heldDuringIdle = PeekMessage(WM_USER, WM_USER) && window->posted.empty();
     }
-    if (idleCalls == 3) window->PostMessage(WM_CLOSE);
+    if (idleCalls == 3) window->Post(Close{});
   }
   ProbeWindow* window = nullptr;
   int idleCalls = 0;
