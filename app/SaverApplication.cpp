@@ -33,7 +33,7 @@ void TSaverApplication::InitMainWindow() {
       IdleCount = 0;
       if (CommandLineShow) {
         NewCommandLineShow();
-        MainWindow = DisplayWindowTable[0];
+        MainWindow = Shows.table[0];
       } else {
         NewMainDialog();
         if (TheMainDialog) MainWindow = TheMainDialog;
@@ -46,12 +46,12 @@ void TSaverApplication::IdleAction() {
   if (!InteractiveMode && TheSaverWindow) TheSaverWindow->IdleStep();
   if (IdleCount++ >= kIdleCallsBetweenServices) {
     IdleCount = 0;
-    const int slot = NextOccupiedSlot(DisplayWindowTable, TableCursor);
+    const int slot = NextOccupiedSlot(Shows.table, TableCursor);
     if (slot >= 0) {
       TableCursor = static_cast<int16_t>(slot);
       servingSlot_ = slot;
       slotQuietUntil_[slot].reset();
-      DisplayWindowTable[slot]->IdleStep();
+      Shows.table[slot]->IdleStep();
       servingSlot_ = -1;
     }
   }
@@ -73,7 +73,7 @@ void TSaverApplication::reportTableQuiet() {
   std::optional<IdleQuiet> soonest;
   bool anyOpen = false;
   for (int slot = 0; slot < kDisplayWindowSlots; ++slot) {
-    if (!DisplayWindowTable[slot]) continue;
+    if (!Shows.table[slot]) continue;
     anyOpen = true;
     const std::optional<IdleQuiet>& quiet = slotQuietUntil_[slot];
     if (!quiet) return;
@@ -113,9 +113,9 @@ void TShowApplication::NewSaverWindow() {
   TheSaverWindow = saver;
 }
 
-void TShowApplication::NewSetupDialog() { TheSetupDialog = new TSetupDialog(nullptr, "DIALOG_1"); }
+void TShowApplication::NewSetupDialog() { TheSetupDialog = new TSetupDialog(nullptr, "DIALOG_1", Shows.previewSize); }
 
-void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, "DIALOG_5"); }
+void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, "DIALOG_5", Shows); }
 
 void TShowApplication::NewCommandLineShow() {
   // As the main dialog would start it: the dialog shows its own defaults for keys the file
@@ -126,8 +126,8 @@ void TShowApplication::NewCommandLineShow() {
   const bool windowed =
       show.fullScreen ? !*show.fullScreen : ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog});
   const bool automatic = !show.manual && ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog});
-  TWindow** slot = &DisplayWindowTable[0];
-  auto* window = new TSlideWindow(nullptr, show.caption, slot, windowed, automatic, show.entries);
+  TWindow** slot = &Shows.table[0];
+  auto* window = new TSlideWindow(nullptr, show.caption, Shows, slot, windowed, automatic, show.entries);
   window->Interval = TDisplayWindow::IntervalFromSeconds(
       show.intervalSeconds ? *show.intervalSeconds
                            : ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));

@@ -9,6 +9,7 @@
 #include "app/CommandLineShow.h"
 #include "app/HackOptions.h"
 #include "platform/ui/Application.h"
+#include "windows/DisplayWindowTable.h"
 
 class TDialog;
 class TWindow;
@@ -31,6 +32,8 @@ class TSaverApplication : public TApplication {
   // in the display-window table's first slot, takes the main dialog's place.
   using UnstoredShow = ::UnstoredShow;
   std::optional<UnstoredShow> CommandLineShow;
+  // The display-window table and the sizes new show windows open at.
+  ShowWindows Shows;
 
   void InitMainWindow() override;
   // The saver window steps on every call; the display-window table is served on one call

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/Events.h"
 
 class TComboBox;
@@ -14,8 +15,9 @@ class TWindowsObject;
 // since two libraries may share a name, or one name begin another.
 class LibraryChoice {
  public:
-  // Makes the combo box object of that control id on the dialog, which owns it.
-  LibraryChoice(TWindowsObject* dialog, ControlId comboId);
+  // Makes the combo box object of that control id on the dialog, which owns it. The editor's
+  // previews open at `previewSize` and keep it up to date.
+  LibraryChoice(TWindowsObject* dialog, ControlId comboId, SIZE& previewSize);
 
   // One row per library, in the order of section Libraries.
   void Fill();
@@ -41,5 +43,6 @@ class LibraryChoice {
   int selectedRow() const;
 
   TWindowsObject* dialog_;
+  SIZE& previewSize_;
   std::vector<std::string> keys_;
 };

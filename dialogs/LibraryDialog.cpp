@@ -21,8 +21,9 @@ const std::string kNoMessage(28, ' ');
 
 }  // namespace
 
-TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> editedLibrary)
+TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> editedLibrary, SIZE& previewSize)
     : TDialogOf(parent, Dialog2.name, HelpLibraryEditor),
+      previewSize(previewSize),
       library(std::move(editedLibrary)),
       isNew(!library),
       nameEdit(new TEdit(this, Control::LibraryName, 30)),
@@ -235,7 +236,8 @@ void TLibraryDialog::preview() {
   }
   for (TWindow*& slot : previewSlots) {
     if (slot) continue;
-    slot = static_cast<TWindow*>(GetApplication()->MakeWindow(new TPreviewWindow(nullptr, path, path, &slot)));
+    slot = static_cast<TWindow*>(
+        GetApplication()->MakeWindow(new TPreviewWindow(nullptr, path, path, &slot, previewSize)));
     return;
   }
   MessageBox("You have too many preview windows open.\nClose an existing window to view this file.", "Preview", MB_OK);

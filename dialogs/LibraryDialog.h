@@ -21,14 +21,15 @@ class TWindow;
 // reorders and removes them, previews any of them, and OK writes the library to lumavist.ini in
 // one step. The parent is minimized while the editor runs; the previews it opened close with it.
 //
-//   TLibraryDialog editor(this, std::nullopt);           // or the row's {key, name}
+//   TLibraryDialog editor(this, std::nullopt, previewSize);  // or the row's {key, name}
 //   if (editor.Execute() == IDOK) use(editor.Result());  // the name as typed, and the key
 class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
  public:
   static constexpr int kPreviewSlots = 10;
 
-  // `library`: the key and name of the library to edit; none for a new library.
-  TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> library);
+  // `library`: the key and name of the library to edit; none for a new library. Its previews open
+  // at `previewSize` and keep it up to date.
+  TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> library, SIZE& previewSize);
   ~TLibraryDialog() override;
 
   std::string GetClassName() override { return "LibraryDialog"; }
@@ -65,6 +66,7 @@ class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
   void fileListNotification(Notice notice);
   void selectedListNotification(Notice notice);
 
+  SIZE& previewSize;
   std::array<TWindow*, kPreviewSlots> previewSlots{};
   PreviewSounds previewSounds;  // waveEnabled and firstWave
   std::string directory;

@@ -9,14 +9,14 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSave.h"
 #include "settings/TextFunctions.h"
-#include "windows/DisplayWindowTable.h"
 #include "windows/SlideWindow.h"
 
-TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName)
+TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName, ShowWindows& showWindows)
     : TDialogOf(parent, resourceName),
+      shows(showWindows),
       fitCheck(new TCheckBox(this, MainDialogControl::EnlargeToFit)),
       intervalEdit(new TEdit(this, MainDialogControl::DisplayInterval, 6)),
-      libraries(this, MainDialogControl::LibraryList),
+      libraries(this, MainDialogControl::LibraryList, showWindows.previewSize),
       pictures(this, MainDialogControl::OnePicture, MainDialogControl::FourPictures, MainDialogControl::NinePictures,
                MainDialogControl::RandomPictures),
       soundCheck(new TCheckBox(this, MainDialogControl::PlaySounds)),
@@ -25,9 +25,7 @@ TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName
       fullScreenRadio(new TRadioButton(this, MainDialogControl::FullScreenMode)),
       automaticRadio(new TRadioButton(this, MainDialogControl::AutomaticAdvance)),
       manualRadio(new TRadioButton(this, MainDialogControl::ManualAdvance)),
-      installButton(new TButton(this, MainDialogControl::InstallSaver)) {
-  DisplayWindowTable.fill(nullptr);
-}
+      installButton(new TButton(this, MainDialogControl::InstallSaver)) {}
 
 void TMainDialog::onCommand(MainDialogControl control, Notice) {
   using enum MainDialogControl;
@@ -97,7 +95,7 @@ TMainDialog::SaveOutcome TMainDialog::saveSettings() {
 }
 
 TWindow** TMainDialog::findFreeDisplaySlot() {
-  for (TWindow*& slot : DisplayWindowTable)
+  for (TWindow*& slot : shows.table)
     if (!slot) return &slot;
   return nullptr;
 }
@@ -117,7 +115,7 @@ void TMainDialog::start() {
     MessageBox("You have too many Display Windows open.\nClose an existing window to open another.", "Start", MB_OK);
     return;
   }
-  auto* window = new TSlideWindow(nullptr, caption, slot, windowRadio->GetCheck() == BF_CHECKED,
+  auto* window = new TSlideWindow(nullptr, caption, shows, slot, windowRadio->GetCheck() == BF_CHECKED,
                                   automaticRadio->GetCheck() == BF_CHECKED);
   *slot = static_cast<TWindow*>(GetApplication()->MakeWindow(window));
 }
@@ -128,6 +126,6 @@ void TMainDialog::exit() {
 }
 
 void TMainDialog::closeSlideWindows() {
-  for (TWindow*& slot : DisplayWindowTable)
+  for (TWindow*& slot : shows.table)
     if (slot) slot->CloseWindow();
 }

@@ -10,6 +10,7 @@
 #include "platform/system/FileFault.h"
 #include "platform/ui/Controls.h"
 #include "resources/Dialog5.h"
+#include "windows/DisplayWindowTable.h"
 
 class InstallRecord;
 class TWindow;
@@ -19,7 +20,8 @@ class TWindow;
 // slot of the display-window table. Destroying the dialog closes every slide window it opened.
 class TMainDialog : public TDialogOf<MainDialogControl, TDialogWithHelp> {
  public:
-  TMainDialog(TWindowsObject* parent, const std::string& resourceName);
+  // The slide windows it opens take a slot of `shows`' table.
+  TMainDialog(TWindowsObject* parent, const std::string& resourceName, ShowWindows& shows);
   ~TMainDialog() override;
 
   std::string GetClassName() override { return "MainDialog"; }
@@ -53,6 +55,7 @@ class TMainDialog : public TDialogOf<MainDialogControl, TDialogWithHelp> {
   std::optional<FileFault> installSaverInto(InstallRecord& record);
   void closeSlideWindows();
 
+  ShowWindows& shows;
   std::string libraryAtSetup;
   bool installPending = true;
   TCheckBox* fitCheck;

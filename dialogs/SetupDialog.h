@@ -13,7 +13,8 @@
 // either ends the program.
 class TSetupDialog : public TDialogOf<SetupDialogControl, TDialogWithHelp> {
  public:
-  TSetupDialog(TWindowsObject* parent, const std::string& resourceName);
+  // The library editor's previews open at `previewSize` and keep it up to date.
+  TSetupDialog(TWindowsObject* parent, const std::string& resourceName, SIZE& previewSize);
 
   std::string GetClassName() override { return "SetupDialog"; }
   void GetWindowClass(WNDCLASS& windowClass) override;

@@ -1,7 +1,5 @@
 #include "windows/DisplayWindowTable.h"
 
-DisplayWindowSlots DisplayWindowTable{};
-
 int NextOccupiedSlot(const DisplayWindowSlots& table, int cursor) {
   for (int examined = 1; examined <= kDisplayWindowSlots; ++examined) {
     const int slot = (cursor + examined) % kDisplayWindowSlots;

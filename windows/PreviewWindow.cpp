@@ -4,8 +4,6 @@
 
 #include "platform/ui/Screen.h"
 
-SIZE SavedPreviewSize{0, 0};
-
 namespace {
 
 // Where every preview window opens, in screen pixels.
@@ -14,8 +12,9 @@ constexpr int kPreviewTop = 40;
 
 }  // namespace
 
-TPreviewWindow::TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot)
-    : TDisplayWindow(parent, std::move(title)), SlotPointer(slot) {
+TPreviewWindow::TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot,
+                               SIZE& savedSize)
+    : TDisplayWindow(parent, std::move(title)), SlotPointer(slot), savedSize_(savedSize) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
   FileToShow = std::move(path);
   Render.EntryPath = FileToShow;
@@ -57,7 +56,7 @@ void TPreviewWindow::SetupWindow() {
     Post(Close{});
     return;
   }
-  SIZE outer = SavedPreviewSize;
+  SIZE outer = savedSize_;
   if (outer.cx == 0 || outer.cy == 0) {
     const SIZE frame = frameSize();
     const RECT screen = GetDesktopRect();
@@ -107,7 +106,7 @@ void TPreviewWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
 }
 
 void TPreviewWindow::onResize(const Resize&) {
-  SavedPreviewSize = {Attr.W, Attr.H};
+  savedSize_ = {Attr.W, Attr.H};
   const RECT client = GetClientRect();
   if (client.width() != snapped_.cx || client.height() != snapped_.cy) snapped_ = {0, 0};
 }

@@ -5,17 +5,15 @@
 #include "display/DisplayWindow.h"
 #include "platform/gdi/GdiTypes.h"
 
-// The outer size of the last preview window at its last size change, shared by all preview
-// windows: a new one opens with it. (0, 0) until a preview has been sized.
-extern SIZE SavedPreviewSize;
-
 // A captioned, sizable window that shows one picture file, its client area kept to the
 // picture's proportions. No timer, effects, caption or sound: it draws the picture whenever it
 // is painted. A file that is not a picture, or cannot be read, closes the window at once.
 class TPreviewWindow : public TDisplayWindow {
  public:
   // `slot` is the editor's preview slot that will hold this window; the destructor empties it.
-  TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot);
+  // The window opens at `savedSize` when it has been set (the outer size of the last preview at
+  // its last size change) and keeps it up to date.
+  TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot, SIZE& savedSize);
   ~TPreviewWindow() override;
 
   std::string GetClassName() override { return "PreviewWindow"; }
@@ -37,4 +35,5 @@ class TPreviewWindow : public TDisplayWindow {
   // for twice, so a window manager that refuses it (a maximized window) starts no loop. A size
   // change the window did not ask for forgets it.
   SIZE snapped_{0, 0};
+  SIZE& savedSize_;
 };

@@ -13,10 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
-#include "windows/DisplayWindowTable.h"
 #include "windows/SlideGeometry.h"
-
-SIZE SavedSlideSize{0, 0};
 
 namespace {
 
@@ -53,12 +50,13 @@ class ManualStep {
 
 }  // namespace
 
-TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed,
-                           bool startAutomatic)
+TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot,
+                           bool startWindowed, bool startAutomatic)
     : TDisplayWindow(parent, std::move(title)),
       SlotPointer(slot),
       StartWindowed(startWindowed),
-      StartAutomatic(startAutomatic) {
+      StartAutomatic(startAutomatic),
+      shows_(shows) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
   EffectList = LoadSelectedEffects();
   using enum SettingReader;
@@ -80,9 +78,9 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** 
   KeyList = ReadLibraryKeys(LibrarySection);
 }
 
-TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed,
-                           bool startAutomatic, std::vector<std::string> entries)
-    : TSlideWindow(parent, std::move(title), slot, startWindowed, startAutomatic) {
+TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot,
+                           bool startWindowed, bool startAutomatic, std::vector<std::string> entries)
+    : TSlideWindow(parent, std::move(title), shows, slot, startWindowed, startAutomatic) {
   LibrarySection.clear();
   UnstoredEntries = std::move(entries);
   // The walk through the library counts keys; an unstored library's are its positions.
@@ -110,7 +108,7 @@ void TSlideWindow::SetupWindow() {
   FullScreen = false;
   EnableButtons();
 
-  SIZE size = SavedSlideSize;
+  SIZE size = shows_.slideSize;
   if (size.cx == 0 || size.cy == 0) {
     const RECT desktop = GetDesktopRect();
     const SIZE frame = frameSize();
@@ -146,7 +144,7 @@ SIZE TSlideWindow::frameSize() const {
   };
   const SIZE own = frameOf(*this);
   if (own.cx != 0 || own.cy != 0) return own;
-  for (TWindow* other : DisplayWindowTable)
+  for (TWindow* other : shows_.table)
     if (other && other != this && other->IsWindow()) return frameOf(*other);
   if (const TApplication* application = GetApplication();
       application && application->MainWindow && application->MainWindow != this && application->MainWindow->IsWindow())
@@ -445,7 +443,7 @@ void TSlideWindow::onResize(const Resize& resize) {
     if (kind != ResizeKind::Minimized && PictureShown) drawAgainForNewSize();
     return;
   }
-  SavedSlideSize = {Attr.W, Attr.H};
+  shows_.slideSize = {Attr.W, Attr.H};
   if (PausedByMinimize) {
     PausedByMinimize = false;
     ManualMode = false;

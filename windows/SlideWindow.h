@@ -9,23 +9,21 @@
 #include "display/DisplayWindow.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/Controls.h"
+#include "windows/DisplayWindowTable.h"
 #include "windows/ShuffledOrder.h"
-
-// The outer size of the last slide window resized normally outside full screen, shared by all
-// slide windows: a new one opens with it. (0, 0) until a window has been resized.
-extern SIZE SavedSlideSize;
 
 // A captioned, sizable window that shows the current library's entries one after another
 // below a bar of six buttons: automatically after the display interval or on the user's
 // command, in a window or over the whole screen.
 class TSlideWindow : public TDisplayWindow {
  public:
-  // `slot` is the display-window table's slot that will hold this window; the destructor
-  // empties it.
-  TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed, bool startAutomatic);
+  // `slot` is the slot of `shows`' table that will hold this window; the destructor empties it.
+  // The window opens at `shows`' slide size and keeps it up to date.
+  TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot, bool startWindowed,
+               bool startAutomatic);
   // A show of `entries`, a library that is not stored, with the same settings.
-  TSlideWindow(TWindowsObject* parent, std::string title, TWindow** slot, bool startWindowed, bool startAutomatic,
-               std::vector<std::string> entries);
+  TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot, bool startWindowed,
+               bool startAutomatic, std::vector<std::string> entries);
   ~TSlideWindow() override;
 
   std::string GetClassName() override { return "SlideWindow"; }
@@ -115,6 +113,7 @@ class TSlideWindow : public TDisplayWindow {
   void showEntry(const ShowEntry& request);
   void onTyped(char32_t typed);
 
+  ShowWindows& shows_;
   TButton* buttons[6];
   // A copy of the whole picture area as last drawn through memory; a grid or a collage needs
   // it, since the renderer's repaint bitmap holds only the last cell.

@@ -77,7 +77,8 @@ void QtSortedListing(benchmark::State& state) {
 void OpenTheEditorOnTheFolder(benchmark::State& state) {
   pictures();
   for (auto _ : state) {
-    TLibraryDialog editor(nullptr, std::nullopt);
+    SIZE previewSize{0, 0};
+    TLibraryDialog editor(nullptr, std::nullopt, previewSize);
     benchmark::DoNotOptimize(editor.Create());
     editor.Destroy();
   }
@@ -87,7 +88,8 @@ void click(TLibraryDialog& editor, LibraryDialogControl control) { editor.Send(C
 
 void AddAllIntoAnEmptySelection(benchmark::State& state) {
   pictures();
-  TLibraryDialog editor(nullptr, std::nullopt);
+  SIZE previewSize{0, 0};
+  TLibraryDialog editor(nullptr, std::nullopt, previewSize);
   editor.Create();
   for (auto _ : state) {
     state.PauseTiming();
@@ -100,7 +102,8 @@ void AddAllIntoAnEmptySelection(benchmark::State& state) {
 
 void AddAllOverTheSameFiles(benchmark::State& state) {
   pictures();
-  TLibraryDialog editor(nullptr, std::nullopt);
+  SIZE previewSize{0, 0};
+  TLibraryDialog editor(nullptr, std::nullopt, previewSize);
   editor.Create();
   click(editor, LibraryDialogControl::AddAll);
   for (auto _ : state) click(editor, LibraryDialogControl::AddAll);

@@ -79,10 +79,10 @@ void run(const Case& c, double seconds) {
     app.TheSaverWindow = new WaitingShow(1000, c.reportsDeadline);
     shows.push_back(static_cast<WaitingShow*>(app.TheSaverWindow));
   }
-  DisplayWindowTable.fill(nullptr);
+  app.Shows.table.fill(nullptr);
   for (int slot = 0; slot < c.slideWindows; ++slot) {
-    DisplayWindowTable[slot] = new WaitingShow(1000, c.reportsDeadline);
-    shows.push_back(static_cast<WaitingShow*>(DisplayWindowTable[slot]));
+    app.Shows.table[slot] = new WaitingShow(1000, c.reportsDeadline);
+    shows.push_back(static_cast<WaitingShow*>(app.Shows.table[slot]));
   }
 
   // A loop with nothing to do sleeps until an event; this one ends the measurement.
@@ -103,7 +103,7 @@ void run(const Case& c, double seconds) {
   std::printf("%-44s CPU %5.1f %%   idle calls %9.0f/s   steps due %3d, latest %4u ms late\n", c.name,
               100.0 * cpu / wall, app.idleCalls / wall, pictures, latest);
   for (WaitingShow* show : shows) delete show;
-  DisplayWindowTable.fill(nullptr);
+  app.Shows.table.fill(nullptr);
   app.TheSaverWindow = nullptr;
 }
 

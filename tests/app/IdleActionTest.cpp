@@ -33,11 +33,11 @@ class SlotWindow : public TWindow {
 class IdleActionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DisplayWindowTable.fill(nullptr);
+    app.Shows.table.fill(nullptr);
     app.InteractiveMode = true;
   }
   void TearDown() override {
-    for (TWindow*& slot : DisplayWindowTable) {
+    for (TWindow*& slot : app.Shows.table) {
       delete slot;
       slot = nullptr;
     }
@@ -45,12 +45,12 @@ class IdleActionTest : public ::testing::Test {
 
   SlotWindow* open(int slot) {
     auto* window = new SlotWindow(slot, steps);
-    DisplayWindowTable[slot] = window;
+    app.Shows.table[slot] = window;
     return window;
   }
   void close(int slot) {
-    delete DisplayWindowTable[slot];
-    DisplayWindowTable[slot] = nullptr;
+    delete app.Shows.table[slot];
+    app.Shows.table[slot] = nullptr;
   }
   // Idle calls make one table service in every 201.
   void services(int count) {

@@ -15,23 +15,28 @@
 #include "platform/ui/Controls.h"
 #include "resources/DialogTemplates.h"
 #include "support/TempDirectory.h"
+#include "windows/DisplayWindowTable.h"
 
 namespace {
 
 int nextFileSelection = 0;
 
-// Every dialog of the program, made as its users make it. A new dialog adds its row here.
+// Every dialog of the program, made as its users make it, with the show windows' state the
+// application hands them. A new dialog adds its row here.
 const struct DialogRow {
   std::string resource;
-  std::function<std::unique_ptr<TDialog>()> make;
+  std::function<std::unique_ptr<TDialog>(ShowWindows&)> make;
 } kDialogs[] = {
-    {"DIALOG_1", [] { return std::make_unique<TSetupDialog>(nullptr, "DIALOG_1"); }},
-    {"DIALOG_2", [] { return std::make_unique<TLibraryDialog>(nullptr, std::nullopt); }},
-    {"DIALOG_3", [] { return std::make_unique<TEffectsDialog>(nullptr, "DIALOG_3"); }},
-    {"DIALOG_4", [] { return std::make_unique<TCDAudioDialog>(nullptr, "DIALOG_4"); }},
-    {"DIALOG_5", [] { return std::make_unique<TMainDialog>(nullptr, "DIALOG_5"); }},
-    {"DIALOG_6", [] { return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection); }},
-    {"DIALOG_7", [] { return std::make_unique<TPaletteDialog>(nullptr, "DIALOG_7"); }},
+    {"DIALOG_1",
+     [](ShowWindows& shows) { return std::make_unique<TSetupDialog>(nullptr, "DIALOG_1", shows.previewSize); }},
+    {"DIALOG_2",
+     [](ShowWindows& shows) { return std::make_unique<TLibraryDialog>(nullptr, std::nullopt, shows.previewSize); }},
+    {"DIALOG_3", [](ShowWindows&) { return std::make_unique<TEffectsDialog>(nullptr, "DIALOG_3"); }},
+    {"DIALOG_4", [](ShowWindows&) { return std::make_unique<TCDAudioDialog>(nullptr, "DIALOG_4"); }},
+    {"DIALOG_5", [](ShowWindows& shows) { return std::make_unique<TMainDialog>(nullptr, "DIALOG_5", shows); }},
+    {"DIALOG_6",
+     [](ShowWindows&) { return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection); }},
+    {"DIALOG_7", [](ShowWindows&) { return std::make_unique<TPaletteDialog>(nullptr, "DIALOG_7"); }},
 };
 
 TEST(DialogTable, EveryTemplateHasItsDialogInTheTable) {
@@ -44,9 +49,10 @@ TEST(DialogTable, EveryTemplateHasItsDialogInTheTable) {
 
 TEST(DialogTable, EveryControlObjectOfEveryDialogIsBoundToItsTemplate) {
   const TempHome home;
+  ShowWindows shows;
   for (const DialogRow& row : kDialogs) {
     SCOPED_TRACE(row.resource);
-    const std::unique_ptr<TDialog> dialog = row.make();
+    const std::unique_ptr<TDialog> dialog = row.make(shows);
     ASSERT_NE(dialog->Template(), nullptr);
     EXPECT_EQ(dialog->Template()->name, row.resource);
     ASSERT_TRUE(dialog->Create());

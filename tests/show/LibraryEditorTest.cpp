@@ -51,7 +51,7 @@ class LibraryEditorTest : public ShowFixture {
           LibraryName* result = nullptr) {
     std::optional<TApplication> application;
     if (!GetApplication()) application.emplace("ScreenSaver.Lumavist", "", SW_SHOWNORMAL);
-    TLibraryDialog editor(nullptr, std::move(library));
+    TLibraryDialog editor(nullptr, std::move(library), previewSize);
     QTimer::singleShot(0, [&] { act(editor); });
     const int ended = editor.Execute();
     if (result) *result = editor.Result();
@@ -91,6 +91,7 @@ class LibraryEditorTest : public ShowFixture {
   }
 
   std::string folder;
+  SIZE previewSize{0, 0};
 };
 
 TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {

@@ -17,7 +17,7 @@ class PreviewWindowTest : public ShowFixture {
  protected:
   void SetUp() override {
     ShowFixture::SetUp();
-    SavedPreviewSize = {0, 0};
+    savedSize = {0, 0};
     const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
     ASSERT_EQ(screen, QRect(0, 0, 800, 800)) << "the sizes below are those of the offscreen screen";
     // The frame of a window still to be shown is the last one seen: make it seen.
@@ -27,7 +27,7 @@ class PreviewWindowTest : public ShowFixture {
     ASSERT_EQ(outer.width() - first->GetClientRect().width(), kFrame);
     first->CloseWindow();
     settle();
-    SavedPreviewSize = {0, 0};
+    savedSize = {0, 0};
   }
   void TearDown() override {
     if (slot) slot->CloseWindow();
@@ -44,7 +44,7 @@ class PreviewWindowTest : public ShowFixture {
   }
 
   TPreviewWindow* open(const std::string& path) {
-    auto* window = new TPreviewWindow(nullptr, path, path, &slot);
+    auto* window = new TPreviewWindow(nullptr, path, path, &slot, savedSize);
     slot = window->Create() ? window : nullptr;
     if (!slot) delete window;
     return static_cast<TPreviewWindow*>(slot);
@@ -56,6 +56,7 @@ class PreviewWindowTest : public ShowFixture {
   }
 
   TWindow* slot = nullptr;
+  SIZE savedSize{0, 0};
 };
 
 TEST_F(PreviewWindowTest, OpensAtItsCornerOneRowTallerThenPaintsThePictureToItsSize) {
@@ -68,7 +69,7 @@ TEST_F(PreviewWindowTest, OpensAtItsCornerOneRowTallerThenPaintsThePictureToItsS
   settle();
   EXPECT_EQ(clientOf(*preview), (SIZE{320, 200})) << "the first paint snaps to the picture";
   EXPECT_EQ(preview->surface().pixel(160, 100) & 0xFFFFFF, kGreen);
-  EXPECT_EQ(SavedPreviewSize, (SIZE{320 + kFrame, 200 + kFrame})) << "the outer size";
+  EXPECT_EQ(savedSize, (SIZE{320 + kFrame, 200 + kFrame})) << "the outer size";
 }
 
 TEST_F(PreviewWindowTest, APictureLargerThanTheScreenShrinksInProportion) {
@@ -82,7 +83,7 @@ TEST_F(PreviewWindowTest, APictureLargerThanTheScreenShrinksInProportion) {
   // A JPEG is decoded no smaller than the screen needs, so its window is sized as a full decode's.
   for (const Case& c : {Case{1000, 300, {746, 223}, 780, 267}, Case{1200, 1600, {552, 736}, 586, 780},
                         Case{300, 2000, {110, 735}, 144, 779}, Case{1400, 200, {746, 106}, 780, 150}}) {
-    SavedPreviewSize = {0, 0};
+    savedSize = {0, 0};
     TPreviewWindow* preview = open(bitmap(c.width == 1400 ? "wide.jpg" : "big.bmp", c.width, c.height));
     ASSERT_NE(preview, nullptr);
     settle();

@@ -30,13 +30,11 @@ void ShowFixture::SetUp() {
     helpCalls.push_back(call);
     return true;
   });
-  SavedSlideSize = {0, 0};
   SetEffectPacing(false);
 }
 
 void ShowFixture::TearDown() {
   app.reset();
-  for (TWindow*& slot : DisplayWindowTable) slot = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   SetEffectPacing(true);
   SetHelpRecorder({});
@@ -127,11 +125,14 @@ void ShowFixture::settle() {
   }
 }
 
-TSlideWindow* ShowFixture::slide(int slot) { return static_cast<TSlideWindow*>(DisplayWindowTable[slot]); }
+TSlideWindow* ShowFixture::slide(int slot) {
+  return app ? static_cast<TSlideWindow*>(app->Shows.table[slot]) : nullptr;
+}
 
 int ShowFixture::openSlides() const {
   int open = 0;
-  for (TWindow* slot : DisplayWindowTable) open += slot != nullptr;
+  if (app)
+    for (TWindow* slot : app->Shows.table) open += slot != nullptr;
   return open;
 }
 

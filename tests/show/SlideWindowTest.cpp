@@ -693,7 +693,7 @@ TEST_F(SlideWindowTest, EveryResizeIsCorrectedToFourByThreeWithItsBarOnce) {
     EXPECT_TRUE(show.AspectArmed);
     EXPECT_EQ(shownColour(show), kRed);
   }
-  EXPECT_EQ(SavedSlideSize.cy, show.GetWindowRect().height());
+  EXPECT_EQ(app->Shows.slideSize.cy, show.GetWindowRect().height());
 }
 
 TEST_F(SlideWindowTest, ANewSizeOrFullScreenDrawsTheShownEntryNotTheLookAhead) {
