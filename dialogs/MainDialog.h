@@ -32,16 +32,16 @@ class TMainDialog : public TDialogOf<MainDialogControl, TDialogWithHelp> {
   // Writes the dialog's settings. IntervalRefused (after the "Field error" box) when the interval
   // is not a number, and then nothing is written; FileNotWritten (after the file error box) when
   // lumavist.ini cannot take them, and the file keeps what it held.
-  virtual SaveOutcome saveSettings();
+  SaveOutcome saveSettings();
   // The first empty slot of the display-window table, or null when all are taken.
-  virtual TWindow** findFreeDisplaySlot();
+  TWindow** findFreeDisplaySlot();
   // The installation's file work (ScreenSaverInstallation.cpp). Each says whether it succeeded;
   // a copy is complete or not made, and deleting a file that is not there succeeds.
-  virtual bool copyFile(const std::string& destinationName, const std::string& sourceName,
-                        const std::string& destinationDirectory, const std::string& sourceDirectory);
-  virtual bool deleteFile(const std::string& name, const std::string& directory);
+  bool copyFile(const std::string& destinationName, const std::string& sourceName,
+                const std::string& destinationDirectory, const std::string& sourceDirectory);
+  bool deleteFile(const std::string& name, const std::string& directory);
   // Whether the named file is in the data directory or one of the system directories.
-  virtual bool isInstalled(const std::string& name);
+  bool isInstalled(const std::string& name);
 
  private:
   void onCommand(MainDialogControl control, Notice notice) override;

@@ -128,10 +128,6 @@ void TDisplayWindow::DrawCaption(DeviceContext& dc, int width, int height, int w
   ::DrawCaption(Render, dc, width, height, weight, shadow, divisor, offsetX, offsetY);
 }
 
-uint16_t TDisplayWindow::DibColorCount(const uint8_t* header) { return ::DibColorCount(header); }
-
-uint8_t* TDisplayWindow::DibBits(uint8_t* header) { return ::DibBits(header); }
-
 bool TDisplayWindow::RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height) {
   return ::RenderPicture(Render, *this, hdc, x, y, dib, width, height);
 }

@@ -15,7 +15,7 @@
 // The base of the windows that show pictures (slide, screen saver and preview windows): one
 // show's state and settings, the loading of a library entry, the display timer, the screen
 // saver's next-file cursor, and the seams to the decoders, the renderer, the effects, the
-// caption, sounds and the CD player as virtual operations.
+// caption, sounds and the CD player.
 //
 // The renderer's fields (Pictures, AutoSize, ClearScreen, Palette, DisplayFileNames, EntryPath,
 // RepaintBitmap, PaletteBlock) live in Render, which the window hands to the renderer.
@@ -37,41 +37,38 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // its ending, case ignored, to its picture reader for Screen (abortOnInput: stop when input
   // waits), or anything else to PlaySoundFile. A reader's error shows its box
   // (decode/DecodeErrorBox). True when a picture is now in Dib.
-  virtual bool LoadPicture(const std::string* name, bool abortOnInput);
+  bool LoadPicture(const std::string* name, bool abortOnInput);
   // Whether the file error box of LoadPicture closes the window; a window that takes no input
   // goes on with its next entry instead.
   virtual bool ClosesAfterFileError() const { return true; }
   // The picture as a BMP file at path (decode/BitmapFile).
-  virtual bool WriteBitmapFile(PackedDib& dib, const std::string& path);
+  bool WriteBitmapFile(PackedDib& dib, const std::string& path);
   // A new picture of the window's rectangle (0, 0, width, height).
-  virtual PackedDib CaptureWindow(DeviceContext& hdc, int width, int height);
+  PackedDib CaptureWindow(DeviceContext& hdc, int width, int height);
   // What the renderer calls back (RenderCalls): an effect, the choice of one, the caption.
   void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
                  int y) override;
   int ChooseEffect() override;
   void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
                    int offsetY) override;
-  // A packed DIB's colour count and bits (decode/).
-  virtual uint16_t DibColorCount(const uint8_t* header);
-  virtual uint8_t* DibBits(uint8_t* header);
   // Draws the picture into the rectangle at (x, y) of that size, with palette, layout,
   // caption and effect.
-  virtual bool RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
+  bool RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
   // True, and the deadline re-armed one interval from now, once the tick count is past it.
-  virtual bool IsTimeUp();
+  bool IsTimeUp();
   // The tick count is past the deadline (nothing re-armed).
   bool DeadlinePassed() const;
   // The next picture is due one full interval from now.
-  virtual void RestartTimer();
+  void RestartTimer();
   // The screen saver's next entry into EntryPath; null (nothing written) for an empty library.
-  virtual const std::string* NextLibraryFile();
+  const std::string* NextLibraryFile();
   // Lets the loaded picture go.
-  virtual void FreePicture();
+  void FreePicture();
   // Plays a WAV or music entry, or keeps a WAV that cannot start yet as PendingSound;
   // empties `name` once the sound has started.
   virtual void PlaySoundFile(std::string& name);
   // Starts CD play at a track number or a tracks:minutes:seconds:frames position.
-  virtual void PlayCdFrom(const std::string& position);
+  void PlayCdFrom(const std::string& position);
 
   // The end of a show step: tells the application's loop when the show next has work. A sound
   // waiting for the device is tried again soon; `onlyInputHelps` (nothing to show until the user

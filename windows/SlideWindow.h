@@ -32,12 +32,12 @@ class TSlideWindow : public TDisplayWindow {
   void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo) override;
 
   void IdleStep() override;
-  virtual void DisableButtons();
-  virtual void EnableButtons();
+  void DisableButtons();
+  void EnableButtons();
   // Moves `index` by `step` through the library's keys, wrapping at both ends, reads that
   // entry's path into EntryPath and returns it. With skipNonPictures it passes over sound
   // entries, giving up when it has come round to where it began.
-  virtual const std::string& StepEntry(int& index, int step, bool skipNonPictures);
+  const std::string& StepEntry(int& index, int step, bool skipNonPictures);
 
   TWindow** SlotPointer;
   int CurrentIndex = 0;  // the entry loaded or being loaded, 1-based

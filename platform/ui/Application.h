@@ -49,7 +49,7 @@ class TApplication {
 
   // InitMainWindow, MakeWindow of the main window, show it, then the loop until WM_QUIT.
   // Returns the exit status; without a main window the run ends at once.
-  virtual int Run();
+  int Run();
   virtual void InitMainWindow() {}
   virtual void IdleAction() {}
   virtual bool CanClose();

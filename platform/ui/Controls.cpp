@@ -130,14 +130,8 @@ void TControl::EnableWindow(bool enable) {
   if (widget_) widget_->setEnabled(enable);
 }
 
-bool TControl::IsWindowEnabled() const { return widget_ && widget_->isEnabled(); }
-
 void TControl::ShowWindow(int command) {
   if (widget_) widget_->setVisible(command != 0);
-}
-
-void TControl::SetFocus() {
-  if (widget_) widget_->setFocus();
 }
 
 TButton::TButton(TWindowsObject* parent, ControlId id, std::string text, int x, int y, int width, int height,
@@ -280,8 +274,6 @@ int TListControl::SetSelString(const std::string& prefix, int startIndex) {
   return -1;
 }
 
-int TListBox::GetSelCount() const { return static_cast<int>(GetSelIndexes().size()); }
-
 std::vector<int> TListBox::GetSelIndexes() const {
   std::vector<int> indexes;
   if (auto* list = qobject_cast<QListWidget*>(widget_))
@@ -290,18 +282,9 @@ std::vector<int> TListBox::GetSelIndexes() const {
   return indexes;
 }
 
-bool TListBox::GetSel(int index) const {
-  auto* list = qobject_cast<QListWidget*>(widget_);
-  return list && index >= 0 && index < list->count() && list->item(index)->isSelected();
-}
-
 void TListBox::SetSel(int index, bool select) {
   auto* list = qobject_cast<QListWidget*>(widget_);
   if (!list || index < 0 || index >= list->count()) return;
   const QSignalBlocker quiet(list);
   list->item(index)->setSelected(select);
-}
-
-void TListBox::SetSelIndexes(const std::vector<int>& indexes, bool select) {
-  for (int index : indexes) SetSel(index, select);
 }

@@ -33,9 +33,7 @@ class TControl {
   // At most maxChars characters, as a buffer of maxChars + 1 bytes would take them.
   std::string GetText(int maxChars) const;
   void EnableWindow(bool enable);
-  bool IsWindowEnabled() const;
   void ShowWindow(int command);
-  void SetFocus();
 
   // The framework's side.
   void attach();
@@ -133,9 +131,6 @@ class TListBox : public TListControl {
   using TListControl::TListControl;
 
   // Multiple-selection lists.
-  int GetSelCount() const;
   std::vector<int> GetSelIndexes() const;
-  bool GetSel(int index) const;
   void SetSel(int index, bool select);
-  void SetSelIndexes(const std::vector<int>& indexes, bool select);
 };

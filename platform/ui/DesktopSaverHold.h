@@ -13,9 +13,6 @@ class DesktopSaverHold {
   DesktopSaverHold(const DesktopSaverHold&) = delete;
   DesktopSaverHold& operator=(const DesktopSaverHold&) = delete;
 
-  bool xServerSuspended() const { return xSuspended_; }
-  bool sessionInhibited() const { return inhibitCookie_ != 0; }
-
  private:
   bool xSuspended_ = false;
   uint32_t inhibitCookie_ = 0;

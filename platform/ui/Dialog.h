@@ -21,14 +21,13 @@ class TDialog : public TWindowsObject {
   // Runs the dialog modally; its result (IDOK, IDCANCEL, or what CloseWindow gave), -1 when
   // the template is missing or the window cannot be made.
   int Execute();
-  bool IsModal() const { return modal_; }
 
   virtual std::string GetClassName() { return "TDialog"; }
   // The framework's settings: no icon. A dialog class sets its icon here.
   virtual void GetWindowClass(WNDCLASS& windowClass);
 
   virtual void Ok();
-  virtual void Cancel();
+  void Cancel();
   virtual void Help() {}
   // Ends the dialog with that result: a modal one leaves its loop, a modeless one shuts down.
   void CloseWindow(int result);

@@ -177,10 +177,6 @@ void TWindow::InvalidateRect(const RECT* area, bool erase) {
   }
 }
 
-void TWindow::UpdateWindow() {
-  if (!invalid_.empty()) paintNow();
-}
-
 void TWindow::paintNow() {
   paintPosted_ = false;
   if (invalid_.empty()) return;

@@ -89,8 +89,6 @@ class TWindow : public TWindowsObject {
 
   // Asks for a paint of the area (the whole client area when null).
   void InvalidateRect(const RECT* area, bool erase);
-  // Handles a waiting paint now.
-  void UpdateWindow();
 
   // The window manager's full-screen state, for the slide window's full screen.
   void SetFullScreen(bool fullScreen);

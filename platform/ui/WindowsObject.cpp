@@ -125,11 +125,6 @@ bool TWindowsObject::deliver(const Event& event) {
   return std::visit(Handlers{*this}, event);
 }
 
-void TWindowsObject::SetCaption(const std::string& title) {
-  Title = title;
-  if (host_) host_->setWindowTitle(QString::fromStdString(title));
-}
-
 void TWindowsObject::EnableWindow(bool enable) {
   if (host_) host_->setEnabled(enable);
 }

@@ -84,7 +84,6 @@ class TWindowsObject {
   }
 
   bool IsWindow() const { return host_ != nullptr; }
-  void SetCaption(const std::string& title);
   void EnableWindow(bool enable);
   // SW_SHOWNORMAL and SW_RESTORE bring a minimized or maximized window back to its own size; a
   // full-screen window stays full screen.
