@@ -309,8 +309,8 @@ void TWindow::leaveSystemBuffer() {
 bool TWindow::resizeSystemBuffer() {
   const QImage* image = systemBuffer(false);
   if (!image) return false;
-  const QImage kept = image->copy(0, 0, std::lround(pendingWidth_ * image->devicePixelRatio()),
-                                  std::lround(pendingHeight_ * image->devicePixelRatio()));
+  const QImage kept = image->copy(0, 0, static_cast<int>(std::lround(pendingWidth_ * image->devicePixelRatio())),
+                                  static_cast<int>(std::lround(pendingHeight_ * image->devicePixelRatio())));
   host()->backingStore()->resize(QSize(pendingWidth_, pendingHeight_));
   image = systemBuffer(true);
   if (!image) {
