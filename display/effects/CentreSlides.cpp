@@ -5,9 +5,9 @@
 
 // Pieces of the picture slide in from the edges and meet inside the area.
 
-void SlideVerticalToCentre(EffectRun& run) {
+Steps<> SlideVerticalToCentre(EffectRun& run) {
   const int W = run.W, H = run.H;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -(H / 2), H, H / 2,
       [&](float pt, float pb) {
         run.Copy(0, 0, W, Truncated(H / 2 + 1 + pt), 0, Truncated(-pt));
@@ -16,9 +16,9 @@ void SlideVerticalToCentre(EffectRun& run) {
       [&](float pt) { return GrowingStep(run, std::abs(H + Truncated(pt)), 1); });
 }
 
-void SlideHorizontalToCentre(EffectRun& run) {
+Steps<> SlideHorizontalToCentre(EffectRun& run) {
   const int W = run.W, H = run.H;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -(W / 2), W, W / 2,
       [&](float pl, float pr) {
         run.Copy(0, 0, Truncated(W / 2 + 1 + pl), H, Truncated(-pl), 0);
@@ -27,7 +27,7 @@ void SlideHorizontalToCentre(EffectRun& run) {
       [&](float pl) { return GrowingStep(run, std::abs(W + Truncated(pl)), 1); });
 }
 
-void SlideCornersToCentre(EffectRun& run) {
+Steps<> SlideCornersToCentre(EffectRun& run) {
   const int W = run.W, H = run.H;
   const float q = static_cast<float>(W) / H;
   float pl = -(W / 2), pr = W, pt = -(H / 2), pb = H;
@@ -40,7 +40,7 @@ void SlideCornersToCentre(EffectRun& run) {
     run.Copy(Truncated(pr), 0, W - Truncated(pr), Truncated(H / 2 + 1 + pt), W / 2, Truncated(-pt));
     run.Copy(0, Truncated(pb), Truncated(pl) + W / 2 + 1, H - Truncated(pb), Truncated(-pl), H / 2);
     run.Copy(Truncated(pr), Truncated(pb), W - Truncated(pr), H - Truncated(pb), W / 2, H / 2);
-    run.Yield();
+    co_await run.Yield();
     // Half the cap and twice the divisor of the other slides.
     d = std::min(SLIDE_CAP / 2,
                  (std::abs(H + Truncated(pt)) + 1) * run.a * (std::abs(W + Truncated(pl)) + 30) / (W + 30) / 10);
@@ -53,16 +53,16 @@ void SlideCornersToCentre(EffectRun& run) {
 
 // Two phases, each with its own step starting at the base step: the outer thirds of one axis come in from
 // its ends, then the middle third closes along the other axis.
-void SlideInHorizontalThenVertical(EffectRun& run) {
+Steps<> SlideInHorizontalThenVertical(EffectRun& run) {
   const int W = run.W, H = run.H;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -(W / 3), W, (2 * W) / 3,
       [&](float pl, float pr) {
         run.Copy(0, 0, Truncated(W / 3 + 1 + pl), H, Truncated(-pl), 0);
         run.Copy(Truncated(pr), 0, W - Truncated(pr), H, (2 * W) / 3, 0);
       },
       [&](float pl) { return std::min(SLIDE_CAP, (std::abs(W + Truncated(pl)) + 1) * run.a / 15); });
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -(H / 2), H, H / 2,
       [&](float pt, float pb) {
         run.Copy(W / 3, 0, W / 3 + 1, Truncated(H / 2 + 1 + pt), W / 3, Truncated(-pt));
@@ -71,16 +71,16 @@ void SlideInHorizontalThenVertical(EffectRun& run) {
       [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + Truncated(pt)) + 1) * run.a / 5 / 3); });
 }
 
-void SlideInVerticalThenHorizontal(EffectRun& run) {
+Steps<> SlideInVerticalThenHorizontal(EffectRun& run) {
   const int W = run.W, H = run.H;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -(H / 3), H, (2 * H) / 3,
       [&](float pt, float pb) {
         run.Copy(0, 0, W, Truncated(H / 3 + 1 + pt), 0, Truncated(-pt));
         run.Copy(0, Truncated(pb), W, H - Truncated(pb), 0, (2 * H) / 3);
       },
       [&](float pt) { return std::min(SLIDE_CAP, (std::abs(H + Truncated(pt)) + 1) * run.a / 15); });
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -(W / 2), W, W / 2,
       [&](float pl, float pr) {
         run.Copy(0, H / 3, Truncated(W / 2 + 1 + pl), H / 3 + 1, Truncated(-pl), H / 3);

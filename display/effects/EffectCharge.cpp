@@ -5,13 +5,14 @@
 #include "display/effects/EffectRun.h"
 #include "display/effects/EffectTable.h"
 #include "platform/ui/DrawingCost.h"
+#include "platform/ui/EffectPacer.h"
 
 double EffectCharge(EffectId effect, int width, int height, uint16_t effectSpeed) {
   const EffectEntry* entry = FindEffect(effect);
   if (!entry || width <= 0 || height <= 0) return 0;
   ChargeMeter meter(width, height);
   EffectRun run(meter, width, height, effectSpeed);
-  entry->Play(run);
+  RunSteps(PlayEffect(*entry, run));
   return meter.Microseconds();
 }
 

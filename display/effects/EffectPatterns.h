@@ -1,60 +1,61 @@
 #pragma once
 
 #include "display/effects/EffectRun.h"
+#include "platform/ui/Steps.h"
 
 // The step loops of the effects, one function each, grouped by family.
 
 // Wipes.cpp
-void FastDisplay(EffectRun& run);
-void WipeLeftToRight(EffectRun& run);
-void WipeRightToLeft(EffectRun& run);
-void WipeTopToBottom(EffectRun& run);
-void WipeBottomToTop(EffectRun& run);
-void WipeInHorizontal(EffectRun& run);
-void WipeOutHorizontal(EffectRun& run);
-void WipeInVertical(EffectRun& run);
-void WipeOutVertical(EffectRun& run);
+Steps<> FastDisplay(EffectRun& run);
+Steps<> WipeLeftToRight(EffectRun& run);
+Steps<> WipeRightToLeft(EffectRun& run);
+Steps<> WipeTopToBottom(EffectRun& run);
+Steps<> WipeBottomToTop(EffectRun& run);
+Steps<> WipeInHorizontal(EffectRun& run);
+Steps<> WipeOutHorizontal(EffectRun& run);
+Steps<> WipeInVertical(EffectRun& run);
+Steps<> WipeOutVertical(EffectRun& run);
 
 // Zooms.cpp
-void ZoomIn(EffectRun& run);
-void ZoomOut(EffectRun& run);
-void CrossWipe(EffectRun& run);
+Steps<> ZoomIn(EffectRun& run);
+Steps<> ZoomOut(EffectRun& run);
+Steps<> CrossWipe(EffectRun& run);
 
 // Blinds.cpp
-void VerticalBlinds(EffectRun& run);
-void HorizontalBlinds(EffectRun& run);
+Steps<> VerticalBlinds(EffectRun& run);
+Steps<> HorizontalBlinds(EffectRun& run);
 
 // Rolls.cpp
-void RollLeftToRight(EffectRun& run);
-void RollRightToLeft(EffectRun& run);
-void RollTopToBottom(EffectRun& run);
-void RollBottomToTop(EffectRun& run);
+Steps<> RollLeftToRight(EffectRun& run);
+Steps<> RollRightToLeft(EffectRun& run);
+Steps<> RollTopToBottom(EffectRun& run);
+Steps<> RollBottomToTop(EffectRun& run);
 
 // Slides.cpp
-void SlideDown(EffectRun& run);
-void SlideUp(EffectRun& run);
-void SlideRight(EffectRun& run);
-void SlideLeft(EffectRun& run);
+Steps<> SlideDown(EffectRun& run);
+Steps<> SlideUp(EffectRun& run);
+Steps<> SlideRight(EffectRun& run);
+Steps<> SlideLeft(EffectRun& run);
 
 // DiagonalSlides.cpp
-void SlideDownAndRight(EffectRun& run);
-void SlideDownAndLeft(EffectRun& run);
-void SlideUpAndRight(EffectRun& run);
-void SlideUpAndLeft(EffectRun& run);
+Steps<> SlideDownAndRight(EffectRun& run);
+Steps<> SlideDownAndLeft(EffectRun& run);
+Steps<> SlideUpAndRight(EffectRun& run);
+Steps<> SlideUpAndLeft(EffectRun& run);
 
 // CentreSlides.cpp
-void SlideVerticalToCentre(EffectRun& run);
-void SlideHorizontalToCentre(EffectRun& run);
-void SlideCornersToCentre(EffectRun& run);
-void SlideInHorizontalThenVertical(EffectRun& run);
-void SlideInVerticalThenHorizontal(EffectRun& run);
+Steps<> SlideVerticalToCentre(EffectRun& run);
+Steps<> SlideHorizontalToCentre(EffectRun& run);
+Steps<> SlideCornersToCentre(EffectRun& run);
+Steps<> SlideInHorizontalThenVertical(EffectRun& run);
+Steps<> SlideInVerticalThenHorizontal(EffectRun& run);
 
 // MultipleZooms.cpp
-void MultipleZoomIn(EffectRun& run);
-void MultipleZoomOut(EffectRun& run);
+Steps<> MultipleZoomIn(EffectRun& run);
+Steps<> MultipleZoomOut(EffectRun& run);
 
 // HalvesAndStrips.cpp
-void HorizontalHalves(EffectRun& run);
-void VerticalHalves(EffectRun& run);
-void HorizontalStrips(EffectRun& run);
-void VerticalStrips(EffectRun& run);
+Steps<> HorizontalHalves(EffectRun& run);
+Steps<> VerticalHalves(EffectRun& run);
+Steps<> HorizontalStrips(EffectRun& run);
+Steps<> VerticalStrips(EffectRun& run);

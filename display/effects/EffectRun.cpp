@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/DrawingCost.h"
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/MessageQueue.h"
 
 int Truncated(float value) {
@@ -29,13 +30,14 @@ float Advanced(float position, float step) {
 }
 
 EffectRun::EffectRun(DeviceContext& source, int width, int height, DeviceContext& target, int x, int y,
-                     uint16_t effectSpeed)
+                     uint16_t effectSpeed, EffectPacing& pacing)
     : W(width),
       H(height),
       a(BaseStep(width, height, SpeedFactor(effectSpeed))),
       s(Strip(a)),
       source(&source),
       target(&target),
+      pacing(&pacing),
       X(x),
       Y(y) {}
 
@@ -64,9 +66,11 @@ void EffectRun::Copy(int u, int v, int w, int h, int p, int q) {
     BitBlt(*target, X + left, Y + top, width, height, *source, static_cast<int>(p2), static_cast<int>(q2), SRCCOPY);
 }
 
-void EffectRun::Yield() {
-  if (meter)
+StepEnd EffectRun::Yield() {
+  if (meter) {
     meter->StepEnded();
-  else
-    YieldToSystem();
+    return StepEnd(nullptr);
+  }
+  YieldToSystem();
+  return pacing->Pause();
 }

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Steps.h"
 
 class ChargeMeter;
+class EffectPacing;
 
 // Truncation toward zero of an effect's real position into a pixel coordinate or length.
 int Truncated(float value);
@@ -22,10 +24,12 @@ int WideStrip(float step);
 float Advanced(float position, float step);
 
 // One run of an effect: the memory picture, the window, where the area lies in it, and the run's base step.
-// Effects issue only copies from the source to the target and one yield per step.
+// Effects issue only copies from the source to the target and one yield per step; an effect is a coroutine
+// that suspends at each yield (co_await run.Yield()).
 class EffectRun {
  public:
-  EffectRun(DeviceContext& source, int width, int height, DeviceContext& target, int x, int y, uint16_t effectSpeed);
+  EffectRun(DeviceContext& source, int width, int height, DeviceContext& target, int x, int y, uint16_t effectSpeed,
+            EffectPacing& pacing);
   // A run that draws nothing: its copies, as they would reach a window of the area's size, and its steps
   // go to the meter instead, and it does not yield.
   EffectRun(ChargeMeter& meter, int width, int height, uint16_t effectSpeed);
@@ -52,13 +56,15 @@ class EffectRun {
     CopyRows(Truncated(H - p), height);
   }
 
-  // The end of a step: lets the system run without dispatching any of the program's messages.
-  void Yield();
+  // The end of a step: suspends the effect until its driver resumes it for the next, once the step's
+  // charged time has passed.
+  StepEnd Yield();
 
  private:
   DeviceContext* source = nullptr;
   DeviceContext* target = nullptr;
   ChargeMeter* meter = nullptr;
+  EffectPacing* pacing = nullptr;
   const int X = 0;
   const int Y = 0;
 };

@@ -48,3 +48,8 @@ const EffectEntry* FindEffect(EffectId effect) {
   if (effect < 0 || effect >= EFFECT_COUNT) return nullptr;
   return &EFFECTS[effect];
 }
+
+Steps<> PlayEffect(const EffectEntry& entry, EffectRun& run) {
+  co_await entry.Run(run);
+  if (entry.EndsWithWholeCopy) run.CopyWholeArea();
+}

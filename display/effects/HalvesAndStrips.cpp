@@ -7,9 +7,9 @@
 
 // The strips grow their step from the visible length + 10, the halves from the visible length + 1.
 
-void HorizontalHalves(EffectRun& run) {
+Steps<> HorizontalHalves(EffectRun& run) {
   const int W = run.W, H = run.H;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -W, W, 0,
       [&](float pl, float pr) {
         run.Copy(0, 0, Truncated(W + pl), H / 2, Truncated(-pl), 0);
@@ -18,9 +18,9 @@ void HorizontalHalves(EffectRun& run) {
       [&](float pl) { return GrowingStep(run, std::abs(W + Truncated(pl)), 1); });
 }
 
-void VerticalHalves(EffectRun& run) {
+Steps<> VerticalHalves(EffectRun& run) {
   const int W = run.W, H = run.H;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -H, H, 0,
       [&](float pt, float pb) {
         run.Copy(0, 0, W / 2, Truncated(H + pt), 0, Truncated(-pt));
@@ -29,10 +29,10 @@ void VerticalHalves(EffectRun& run) {
       [&](float pt) { return GrowingStep(run, std::abs(H + Truncated(pt)), 1); });
 }
 
-void HorizontalStrips(EffectRun& run) {
+Steps<> HorizontalStrips(EffectRun& run) {
   const int W = run.W, H = run.H;
   const float band = H / 14.0f;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -W, W, 0,
       [&](float pl, float pr) {
         for (int k = 0; k <= 12; k += 2) {
@@ -44,10 +44,10 @@ void HorizontalStrips(EffectRun& run) {
       [&](float pl) { return GrowingStep(run, std::abs(W + Truncated(pl)), 10); });
 }
 
-void VerticalStrips(EffectRun& run) {
+Steps<> VerticalStrips(EffectRun& run) {
   const int W = run.W, H = run.H;
   const float band = W / 18.0f;
-  SlideOpposing(
+  co_await SlideOpposing(
       run, -H, H, 0,
       [&](float pt, float pb) {
         for (int k = 0; k <= 16; k += 2) {

@@ -22,7 +22,7 @@ void forEachCell(const EffectRun& run, ZoomCell zoomCell) {
 }
 }  // namespace
 
-void MultipleZoomIn(EffectRun& run) {
+Steps<> MultipleZoomIn(EffectRun& run) {
   const int W = run.W, H = run.H;
   const float step = 6 * run.a;
   const int strip = WideStrip(step);
@@ -55,12 +55,12 @@ void MultipleZoomIn(EffectRun& run) {
         run.CopyInPlace(cell.cx, Truncated(yb), Truncated(cw), strip);
       }
     });
-    run.Yield();
+    co_await run.Yield();
     p = Advanced(p, step);
   } while (strip + cw / 2 + 1 > p || strip + ch / 2 + 1 > p);
 }
 
-void MultipleZoomOut(EffectRun& run) {
+Steps<> MultipleZoomOut(EffectRun& run) {
   const int W = run.W, H = run.H;
   const float step = 6 * run.a;
   const int strip = WideStrip(step);
@@ -78,7 +78,7 @@ void MultipleZoomOut(EffectRun& run) {
         run.CopyInPlace(Truncated(q + cell.cx), Truncated(h9 - q + cell.cy), Truncated(w9 - 2 * q + strip), strip);
       }
     });
-    run.Yield();
+    co_await run.Yield();
   }
   // Also fills the right and bottom remainders that the cells do not cover.
   run.CopyWholeArea();

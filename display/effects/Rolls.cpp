@@ -12,7 +12,7 @@ int bandWidth(const EffectRun& run) { return run.W / 20; }
 float frontStep(const EffectRun& run, float factor) { return factor > 0 ? factor * run.a : run.a; }
 }  // namespace
 
-void RollLeftToRight(EffectRun& run) {
+Steps<> RollLeftToRight(EffectRun& run) {
   int r = bandWidth(run);
   const float step = frontStep(run, r / 1.5f);
   const int strip = Strip(step);
@@ -20,11 +20,11 @@ void RollLeftToRight(EffectRun& run) {
     r = Truncated(std::min(static_cast<float>(r), run.W - p));
     for (int k = r; k >= 1; --k) run.Copy(Truncated(strip + p + k), 0, 1, run.H, Truncated(strip + p + 2 * r - k), 0);
     run.CopyColumns(Truncated(p), strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void RollRightToLeft(EffectRun& run) {
+Steps<> RollRightToLeft(EffectRun& run) {
   int r = bandWidth(run);
   const float step = frontStep(run, r / 1.5f);
   const int strip = WideStrip(step);
@@ -32,11 +32,11 @@ void RollRightToLeft(EffectRun& run) {
     r = Truncated(std::min(static_cast<float>(r), p));
     for (int k = r; k >= 1; --k) run.Copy(Truncated(p - r + k), 0, 1, run.H, Truncated(p - r - k), 0);
     run.CopyColumns(Truncated(p), strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void RollTopToBottom(EffectRun& run) {
+Steps<> RollTopToBottom(EffectRun& run) {
   int r = bandWidth(run);
   const float step = frontStep(run, static_cast<float>(r / 4));
   const int strip = Strip(step);
@@ -44,11 +44,11 @@ void RollTopToBottom(EffectRun& run) {
     r = Truncated(std::min(static_cast<float>(r), run.H - p));
     for (int k = r; k >= 1; --k) run.Copy(0, Truncated(strip + p + k), run.W, 1, 0, Truncated(strip + p + 2 * r - k));
     run.CopyRows(Truncated(p), strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void RollBottomToTop(EffectRun& run) {
+Steps<> RollBottomToTop(EffectRun& run) {
   int r = bandWidth(run);
   const float step = frontStep(run, static_cast<float>(r / 4));
   const int strip = WideStrip(step);
@@ -57,6 +57,6 @@ void RollBottomToTop(EffectRun& run) {
     r = Truncated(std::min(static_cast<float>(r), p));
     for (int k = r; k >= 1; --k) run.Copy(0, Truncated(c - r + k), run.W, 1, 0, Truncated(c - r - k));
     run.CopyRows(Truncated(c), strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display/effects/EffectRun.h"
+#include "platform/ui/Steps.h"
 
 // The largest step of a slide.
 constexpr float SLIDE_CAP = 30;
@@ -39,13 +40,13 @@ class SlideAxis {
 // down to trailPlace. Each step copies both pieces, yields, and moves both by the step that nextStep gives
 // for the leading position.
 template <class CopyPieces, class NextStep>
-void SlideOpposing(EffectRun& run, float lead, float trail, float trailPlace, CopyPieces copyPieces,
-                   NextStep nextStep) {
+Steps<> SlideOpposing(EffectRun& run, float lead, float trail, float trailPlace, CopyPieces copyPieces,
+                      NextStep nextStep) {
   for (float d = run.a; lead < d;) {
     lead = std::min(lead, 0.0f);
     trail = std::max(trail, trailPlace);
     copyPieces(lead, trail);
-    run.Yield();
+    co_await run.Yield();
     d = nextStep(lead);
     lead = Advanced(lead, d);
     trail -= d;

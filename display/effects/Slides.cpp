@@ -3,27 +3,27 @@
 
 namespace {
 template <class CopyVisible>
-void slide(EffectRun& run, SlideAxis axis, CopyVisible copyVisible) {
+Steps<> slide(EffectRun& run, SlideAxis axis, CopyVisible copyVisible) {
   for (float d = run.a; axis.IsShort(d); axis.Advance(d)) {
     axis.Clamp();
     copyVisible(axis);
-    run.Yield();
+    co_await run.Yield();
     d = GrowingStep(run, axis.Visible(), 1);
   }
 }
 
-void slideRows(EffectRun& run, bool fromTop) {
-  slide(run, SlideAxis(run.H, fromTop),
-        [&](const SlideAxis& y) { run.Copy(0, y.To(), run.W, y.Extent(), 0, y.From()); });
+Steps<> slideRows(EffectRun& run, bool fromTop) {
+  co_await slide(run, SlideAxis(run.H, fromTop),
+                 [&](const SlideAxis& y) { run.Copy(0, y.To(), run.W, y.Extent(), 0, y.From()); });
 }
 
-void slideColumns(EffectRun& run, bool fromLeft) {
-  slide(run, SlideAxis(run.W, fromLeft),
-        [&](const SlideAxis& x) { run.Copy(x.To(), 0, x.Extent(), run.H, x.From(), 0); });
+Steps<> slideColumns(EffectRun& run, bool fromLeft) {
+  co_await slide(run, SlideAxis(run.W, fromLeft),
+                 [&](const SlideAxis& x) { run.Copy(x.To(), 0, x.Extent(), run.H, x.From(), 0); });
 }
 }  // namespace
 
-void SlideDown(EffectRun& run) { slideRows(run, true); }
-void SlideUp(EffectRun& run) { slideRows(run, false); }
-void SlideRight(EffectRun& run) { slideColumns(run, true); }
-void SlideLeft(EffectRun& run) { slideColumns(run, false); }
+Steps<> SlideDown(EffectRun& run) { co_await slideRows(run, true); }
+Steps<> SlideUp(EffectRun& run) { co_await slideRows(run, false); }
+Steps<> SlideRight(EffectRun& run) { co_await slideColumns(run, true); }
+Steps<> SlideLeft(EffectRun& run) { co_await slideColumns(run, false); }

@@ -1,67 +1,70 @@
 #include "display/effects/EffectPatterns.h"
 
-void FastDisplay(EffectRun& run) { run.CopyWholeArea(); }
+Steps<> FastDisplay(EffectRun& run) {
+  run.CopyWholeArea();
+  co_return;
+}
 
-void WipeLeftToRight(EffectRun& run) {
+Steps<> WipeLeftToRight(EffectRun& run) {
   for (float p = 0; p < run.W; p = Advanced(p, run.a)) {
     run.CopyColumns(Truncated(p), run.s);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeRightToLeft(EffectRun& run) {
+Steps<> WipeRightToLeft(EffectRun& run) {
   for (float p = run.W - 1; p >= 1 - run.s; p = Advanced(p, -run.a)) {
     run.CopyColumns(Truncated(p), run.s);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeTopToBottom(EffectRun& run) {
+Steps<> WipeTopToBottom(EffectRun& run) {
   const float step = run.a * 0.6f;
   for (float p = 0; p < run.H; p = Advanced(p, step)) {
     run.CopyRows(Truncated(p), run.s);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeBottomToTop(EffectRun& run) {
+Steps<> WipeBottomToTop(EffectRun& run) {
   const float step = run.a * 0.6f;
   for (float p = run.H - 1; p >= 1 - run.s; p = Advanced(p, -step)) {
     run.CopyRows(Truncated(p), run.s);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeInHorizontal(EffectRun& run) {
+Steps<> WipeInHorizontal(EffectRun& run) {
   const float step = run.a * 1.5f;
   const int strip = Strip(step);
   for (float p = 0; p < run.W / 2 + 1; p = Advanced(p, step)) {
     run.CopyMirroredColumns(p, strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeOutHorizontal(EffectRun& run) {
+Steps<> WipeOutHorizontal(EffectRun& run) {
   const float step = run.a * 1.5f;
   const int strip = Strip(step);
   for (float p = run.W / 2 + 1; p >= 1 - strip; p = Advanced(p, -step)) {
     run.CopyMirroredColumns(p, strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeInVertical(EffectRun& run) {
+Steps<> WipeInVertical(EffectRun& run) {
   const float step = run.a * 0.6f;
   for (float p = 0; p < run.H / 2 + 1; p = Advanced(p, step)) {
     run.CopyMirroredRows(p, run.s);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void WipeOutVertical(EffectRun& run) {
+Steps<> WipeOutVertical(EffectRun& run) {
   const float step = run.a * 0.7f;
   for (float p = run.H / 2 + 1; p >= 1 - run.s; p = Advanced(p, -step)) {
     run.CopyMirroredRows(p, run.s);
-    run.Yield();
+    co_await run.Yield();
   }
 }

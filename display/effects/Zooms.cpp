@@ -2,18 +2,18 @@
 
 #include "display/effects/EffectPatterns.h"
 
-void ZoomIn(EffectRun& run) {
+Steps<> ZoomIn(EffectRun& run) {
   const float step = run.a * 1.4f;
   const int strip = Strip(step);
   // One position for both axes: the frame closes until the shorter axis meets in the middle.
   for (float p = 0; p < run.W / 2 + 1 && p < run.H / 2 + 1; p = Advanced(p, step)) {
     run.CopyMirroredColumns(p, strip);
     run.CopyMirroredRows(p, strip);
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void ZoomOut(EffectRun& run) {
+Steps<> ZoomOut(EffectRun& run) {
   const float step = run.a * 0.9f;
   const int s = run.s;
   // The height's half on both axes, so a landscape box starts as a horizontal bar.
@@ -26,11 +26,11 @@ void ZoomOut(EffectRun& run) {
       run.CopyInPlace(Truncated(p), Truncated(p), Truncated(run.W - 2 * p + s), s);
       run.CopyInPlace(Truncated(p), Truncated(run.H - p), Truncated(run.W - 2 * p + s), s);
     }
-    run.Yield();
+    co_await run.Yield();
   }
 }
 
-void CrossWipe(EffectRun& run) {
+Steps<> CrossWipe(EffectRun& run) {
   const int s = run.s;
   const int halfW = run.W / 2 + 1;
   const int halfH = run.H / 2 + 1;
@@ -45,6 +45,6 @@ void CrossWipe(EffectRun& run) {
       run.CopyRows(Truncated(qy), s);
       run.CopyRows(Truncated(run.H - qy - s), s);
     }
-    run.Yield();
+    co_await run.Yield();
   }
 }

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/system/TickCount.h"
 #include "platform/ui/Termination.h"
 
 namespace {
@@ -36,64 +39,101 @@ struct WindowDrawing {
   QRegion changedThisStep;
 };
 
+}  // namespace
+
+// One effect's charges and the drawings it has still to present.
+struct EffectPacing::State {
+  double costScale = 1;
+  double chargeLimit = INFINITY;
+  double charged = 0;  // before the scale
+  Clock::time_point due{};
+  Clock::time_point revealed{};  // where the next drawing's span starts
+  std::vector<WindowDrawing> windows;
+};
+
+namespace {
+
 class Pacer {
  public:
   bool on = true;
-  int effects = 0;
   std::function<void()> yieldObserver;
   PacingClock* clock = nullptr;
-
-  bool pacing() const { return on && effects > 0; }
+  // The effect whose step is running: window drawing is charged to it.
+  EffectPacing::State* drawing = nullptr;
+  std::vector<EffectPacing::State*> effects;
 
   // An effect's charges start when it does: the catch-up is for the waits within an effect.
-  void startEffect(double costScale, double chargeLimit) {
-    costScale_ = costScale;
-    chargeLimit_ = chargeLimit;
-    charged_ = 0;
-    due_ = revealed_ = now();
+  void startEffect(EffectPacing::State& effect, double costScale, double chargeLimit) {
+    effect.costScale = costScale;
+    effect.chargeLimit = chargeLimit;
+    effect.due = effect.revealed = now();
+    effects.push_back(&effect);
+    drawing = &effect;
   }
 
-  void drawn(QWidget& host, const QRect& rect) {
+  void leaveEffect(EffectPacing::State& effect) {
+    std::erase(effects, &effect);
+    if (drawing == &effect) drawing = nullptr;
+  }
+
+  void drawn(EffectPacing::State& effect, QWidget& host, const QRect& rect) {
     const double callCost = DrawingCost::OfCall(rect.height());
-    WindowDrawing& drawing = drawingOf(host);
+    WindowDrawing& drawing = drawingOf(effect, host);
     // Its span: its call and rows, and the pixels of the step that it changes first.
-    const Clock::time_point from = std::max(revealed_, now() - CATCH_UP);
-    revealed_ = from + duration(allowed(callCost + pixelCost(host, QRegion(rect) - drawing.changedThisStep)));
-    drawing.reveals.push_back({rect, from, revealed_});
+    const Clock::time_point from = std::max(effect.revealed, now() - CATCH_UP);
+    effect.revealed =
+        from + duration(effect, allowed(effect, callCost + pixelCost(host, QRegion(rect) - drawing.changedThisStep)));
+    drawing.reveals.push_back({rect, from, effect.revealed});
     drawing.changedThisStep += rect;
-    charge(callCost);
-    waitForCharges();
+    charge(effect, callCost);
   }
 
-  void yield() {
-    for (WindowDrawing& drawing : windows_) {
-      if (drawing.host) charge(pixelCost(*drawing.host, drawing.changedThisStep));
+  void stepEnded(EffectPacing::State& effect) {
+    for (WindowDrawing& drawing : effect.windows) {
+      if (drawing.host) charge(effect, pixelCost(*drawing.host, drawing.changedThisStep));
       drawing.changedThisStep = QRegion();
     }
-    waitForCharges();
     // The step's spans end where its charges do.
-    revealed_ = due_;
+    effect.revealed = effect.due;
   }
+
+  // Asked to end, the program finishes an effect at once and closes.
+  bool due(const EffectPacing::State& effect) const { return now() >= effect.due || TerminationRequested(); }
 
   // The wait for the charged time is cut at each display frame, where what has changed is
   // presented, so that a frame is shown on time however long a step is charged.
-  void waitForCharges() {
+  void waitUntilDue(const EffectPacing::State& effect) {
     for (;;) {
-      const Clock::time_point time = now();
-      if (time >= nextFrame_) {
-        present(time);
-        // On the frame grid; a late frame starts it again.
-        nextFrame_ = nextFrame_ + DISPLAY_FRAME > time ? nextFrame_ + DISPLAY_FRAME : time + DISPLAY_FRAME;
-      }
-      // Asked to end, the program finishes the effect at once and closes.
-      if (time >= due_ || TerminationRequested()) break;
-      sleepUntil(std::min(due_, nextFrame_));
+      presentFrame();
+      if (due(effect)) break;
+      sleepUntil(std::min(effect.due, nextFrame_));
     }
   }
 
+  // At a display frame, every effect in progress presents what has come to the screen by then.
+  void presentFrame() {
+    const Clock::time_point time = now();
+    if (time < nextFrame_) return;
+    for (EffectPacing::State* effect : effects) present(*effect, time);
+    // On the frame grid; a late frame starts it again.
+    nextFrame_ = nextFrame_ + DISPLAY_FRAME > time ? nextFrame_ + DISPLAY_FRAME : time + DISPLAY_FRAME;
+  }
+
+  Clock::time_point wakeTime(const EffectPacing::State& effect) const { return std::min(effect.due, nextFrame_); }
+
+  void endEffect(EffectPacing::State& effect) {
+    present(effect, Clock::time_point::max());
+    effect.windows.clear();
+    // Drawing after the last step is charged no pixels, so its span ends with the effect.
+    effect.revealed = effect.due;
+  }
+
+  Clock::time_point now() const { return clock ? clock->Now() : Clock::now(); }
+
+ private:
   // Paints what has come to the screen by `now`: the next frame must not wait for the event loop.
-  void present(Clock::time_point now) {
-    for (WindowDrawing& drawing : windows_) {
+  static void present(EffectPacing::State& effect, Clock::time_point now) {
+    for (WindowDrawing& drawing : effect.windows) {
       QRegion shown;
       for (Reveal& reveal : drawing.reveals) {
         const int rows = rowsDue(reveal, now);
@@ -105,17 +145,9 @@ class Pacer {
       std::erase_if(drawing.reveals, [](const Reveal& reveal) { return reveal.rowsShown == reveal.rect.height(); });
       if (drawing.host && !shown.isEmpty()) drawing.host->repaint(shown);
     }
-    std::erase_if(windows_, [](const WindowDrawing& drawing) { return !drawing.host; });
+    std::erase_if(effect.windows, [](const WindowDrawing& drawing) { return !drawing.host; });
   }
 
-  void endEffect() {
-    present(Clock::time_point::max());
-    windows_.clear();
-    // Drawing after the last step is charged no pixels, so its span ends with the effect.
-    revealed_ = due_;
-  }
-
- private:
   static int rowsDue(const Reveal& reveal, Clock::time_point now) {
     if (now < reveal.from) return 0;
     if (now >= reveal.to || reveal.to - reveal.from <= DISPLAY_FRAME) return reveal.rect.height();
@@ -127,8 +159,6 @@ class Pacer {
     return DrawingCost::OfChangedPixels(changed, double(host.width()) * host.height());
   }
 
-  Clock::time_point now() const { return clock ? clock->Now() : Clock::now(); }
-
   void sleepUntil(Clock::time_point when) const {
     if (clock)
       clock->SleepUntil(when);
@@ -136,33 +166,29 @@ class Pacer {
       std::this_thread::sleep_until(when);
   }
 
-  Clock::duration duration(double microseconds) const {
+  static Clock::duration duration(const EffectPacing::State& effect, double microseconds) {
     return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double, std::micro>(microseconds * costScale_));
+        std::chrono::duration<double, std::micro>(microseconds * effect.costScale));
   }
 
   // What is left of a charge once the effect's charges have reached their limit.
-  double allowed(double microseconds) const { return std::clamp(chargeLimit_ - charged_, 0.0, microseconds); }
-
-  void charge(double microseconds) {
-    const double charged = allowed(microseconds);
-    charged_ += charged;
-    due_ = std::max(due_, now() - CATCH_UP) + duration(charged);
+  static double allowed(const EffectPacing::State& effect, double microseconds) {
+    return std::clamp(effect.chargeLimit - effect.charged, 0.0, microseconds);
   }
 
-  WindowDrawing& drawingOf(QWidget& host) {
-    for (WindowDrawing& drawing : windows_)
+  void charge(EffectPacing::State& effect, double microseconds) const {
+    const double charged = allowed(effect, microseconds);
+    effect.charged += charged;
+    effect.due = std::max(effect.due, now() - CATCH_UP) + duration(effect, charged);
+  }
+
+  static WindowDrawing& drawingOf(EffectPacing::State& effect, QWidget& host) {
+    for (WindowDrawing& drawing : effect.windows)
       if (drawing.host == &host) return drawing;
-    windows_.push_back({QPointer<QWidget>(&host), {}, {}});
-    return windows_.back();
+    effect.windows.push_back({QPointer<QWidget>(&host), {}, {}});
+    return effect.windows.back();
   }
 
-  std::vector<WindowDrawing> windows_;
-  double costScale_ = 1;
-  double chargeLimit_ = INFINITY;
-  double charged_ = 0;  // by the running effect, before the scale
-  Clock::time_point due_{};
-  Clock::time_point revealed_{};  // where the next drawing's span starts
   Clock::time_point nextFrame_{};
 };
 
@@ -175,26 +201,61 @@ Pacer& pacer() {
 
 EffectPacing::EffectPacing(unsigned speed, const std::function<double()>& chargeLimit) {
   Pacer& running = pacer();
-  if (running.effects++ > 0) return;
-  running.startEffect(DrawingCost::ScaleForSpeed(speed), running.on && chargeLimit ? chargeLimit() : INFINITY);
+  if (!running.on) return;
+  const double limit = chargeLimit ? chargeLimit() : INFINITY;
+  state_ = std::make_unique<State>();
+  running.startEffect(*state_, DrawingCost::ScaleForSpeed(speed), limit);
 }
 
 EffectPacing::~EffectPacing() {
-  if (--pacer().effects == 0) pacer().endEffect();
+  if (state_) pacer().leaveEffect(*state_);
+}
+
+bool EffectPacing::Due() const { return !state_ || pacer().due(*state_); }
+
+void EffectPacing::PresentFrame() {
+  if (state_) pacer().presentFrame();
+}
+
+std::chrono::steady_clock::time_point EffectPacing::WakeTime() const {
+  return state_ ? pacer().wakeTime(*state_) : pacer().now();
+}
+
+uint32_t EffectPacing::WakeTick() const {
+  const auto ahead = std::chrono::ceil<std::chrono::milliseconds>(WakeTime() - pacer().now());
+  return GetTickCount() + static_cast<uint32_t>(std::max<std::chrono::milliseconds::rep>(ahead.count(), 0));
+}
+
+void EffectPacing::WaitUntilDue() {
+  if (state_) pacer().waitUntilDue(*state_);
+}
+
+void EffectPacing::Finish() {
+  if (!state_) return;
+  pacer().endEffect(*state_);
+  if (pacer().drawing == state_.get()) pacer().drawing = nullptr;
+}
+
+void EffectPacing::Resumed() {
+  if (state_) pacer().drawing = state_.get();
+}
+
+void StepEnd::await_resume() const {
+  if (pacing_) pacing_->Resumed();
 }
 
 void PresentDrawing(QWidget& host, const RECT& area) {
   if (area.empty()) return;
   const QRect rect(area.left, area.top, area.width(), area.height());
-  if (pacer().pacing())
-    pacer().drawn(host, rect);
+  if (EffectPacing::State* effect = pacer().drawing)
+    pacer().drawn(*effect, host, rect);
   else
     host.update(rect);
 }
 
 void PaceYield() {
   if (pacer().yieldObserver) pacer().yieldObserver();
-  if (pacer().pacing()) pacer().yield();
+  if (EffectPacing::State* effect = std::exchange(pacer().drawing, nullptr)) pacer().stepEnded(*effect);
 }
 
 void SetEffectPacing(bool on) { pacer().on = on; }

@@ -86,10 +86,12 @@ TEST(EffectPacing, ALongCopyComesInRowsFromTheTop) {
   window->host()->installEventFilter(&recorder);
   {
     const PacingOn pacing;
-    const EffectPacing effect(150);
+    EffectPacing effect(150);
     WindowDC dc = GetDC(*window);
     BitBlt(*dc, 0, 0, 640, 480, picture.dc, 0, 0, SRCCOPY);  // a whole-window step, charged about 46 ms
     YieldToSystem();
+    effect.WaitUntilDue();
+    effect.Finish();
   }
   QCoreApplication::processEvents();
   int top = 0;
