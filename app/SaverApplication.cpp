@@ -44,18 +44,28 @@ void TSaverApplication::InitMainWindow() {
 
 void TSaverApplication::IdleAction() {
   if (!InteractiveMode && TheSaverWindow) TheSaverWindow->IdleStep();
+  std::array<bool, kDisplayWindowSlots> stepped{};
+  for (int slot = 0; slot < kDisplayWindowSlots; ++slot)
+    if (Shows.table[slot] && Shows.table[slot]->TransitionInProgress()) {
+      serve(slot);
+      stepped[slot] = true;
+    }
   if (IdleCount++ >= kIdleCallsBetweenServices) {
     IdleCount = 0;
     const int slot = NextOccupiedSlot(Shows.table, TableCursor);
     if (slot >= 0) {
       TableCursor = static_cast<int16_t>(slot);
-      servingSlot_ = slot;
-      slotQuietUntil_[slot].reset();
-      Shows.table[slot]->IdleStep();
-      servingSlot_ = -1;
+      if (!stepped[slot]) serve(slot);
     }
   }
   reportTableQuiet();
+}
+
+void TSaverApplication::serve(int slot) {
+  servingSlot_ = slot;
+  slotQuietUntil_[slot].reset();
+  Shows.table[slot]->IdleStep();
+  servingSlot_ = -1;
 }
 
 void TSaverApplication::IdleQuietReported(const IdleQuiet& quiet) {

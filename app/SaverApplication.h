@@ -36,8 +36,9 @@ class TSaverApplication : public TApplication {
   ShowWindows Shows;
 
   void InitMainWindow() override;
-  // The saver window steps on every call; the display-window table is served on one call
-  // in every 201, one occupied slot per service, in turn.
+  // The saver window steps on every call, and so does each slide window with a transition in
+  // progress (once: its service, if it falls on this call, is that step); otherwise the
+  // display-window table is served on one call in every 201, one occupied slot per service, in turn.
   void IdleAction() override;
 
   void windowDeleted(TWindowsObject* window) override;
@@ -62,6 +63,7 @@ class TSaverApplication : public TApplication {
 
  private:
   void reportTableQuiet();
+  void serve(int slot);
 
   int servingSlot_ = -1;
   std::array<std::optional<IdleQuiet>, 8> slotQuietUntil_;

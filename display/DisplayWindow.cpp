@@ -18,6 +18,7 @@
 #include "platform/system/Random.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/EffectPacer.h"
 #include "settings/LibraryCursor.h"
 
 namespace {
@@ -38,6 +39,7 @@ TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title) : TWin
 }
 
 TDisplayWindow::~TDisplayWindow() {
+  endTransition();
   FreePicture();
   Render.PaletteBlock = PaletteDescription();
   EffectList.reset();
@@ -116,9 +118,9 @@ PackedDib TDisplayWindow::CaptureWindow(DeviceContext& hdc, int width, int heigh
   return ::CaptureWindow(Render, hdc, width, height, Screen);
 }
 
-void TDisplayWindow::RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
-                               int y) {
-  ::RunEffect(effect, memory, width, height, window, x, y, static_cast<uint16_t>(EffectSpeed));
+Steps<> TDisplayWindow::RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window,
+                                  int x, int y) {
+  return EffectSteps(effect, memory, width, height, window, x, y, static_cast<uint16_t>(EffectSpeed));
 }
 
 int TDisplayWindow::ChooseEffect() { return ::ChooseEffect(EffectList, EffectsOrder, EffectIndex); }
@@ -128,8 +130,51 @@ void TDisplayWindow::DrawCaption(DeviceContext& dc, int width, int height, int w
   ::DrawCaption(Render, dc, width, height, weight, shadow, divisor, offsetX, offsetY);
 }
 
-bool TDisplayWindow::RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height) {
-  return ::RenderPicture(Render, *this, hdc, x, y, dib, width, height);
+Steps<bool> TDisplayWindow::RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height) {
+  return RenderSteps(Render, *this, hdc, x, y, dib, width, height);
+}
+
+void TDisplayWindow::IdleStep() {
+  if (showing_.Done()) showing_ = ShowSteps();
+  stepShowing();
+}
+
+void TDisplayWindow::BeginShowing(Steps<> steps) {
+  // A transition still in progress is finished first, at once: one picture comes on at a time.
+  while (!showing_.Done()) showing_.Resume();
+  showing_ = std::move(steps);
+  stepShowing();
+}
+
+// A step is short (an effect's copies); the charged time it is paced by passes between the loop's
+// turns, and the loop is asked back for the frames due meanwhile and for the next step.
+void TDisplayWindow::stepShowing() {
+  if (showing_.Done()) return;
+  TApplication* application = GetApplication();
+  if (EffectPacing* pacing = showing_.PacedBy(); pacing && !pacing->Due()) {
+    pacing->PresentFrame();
+    if (application) application->NoIdleWorkUntil(pacing->WakeTick());
+    return;
+  }
+  showing_.Resume();
+  if (showing_.Done()) {
+    showing_ = {};
+    inputHold_.reset();
+    return;
+  }
+  if (HoldsInputDuringTransition() && !inputHold_ && host()) inputHold_.emplace(*host());
+  if (EffectPacing* pacing = showing_.PacedBy(); pacing && !pacing->Due() && application)
+    application->NoIdleWorkUntil(pacing->WakeTick());
+}
+
+void TDisplayWindow::endTransition() {
+  showing_ = {};
+  inputHold_.reset();
+}
+
+void TDisplayWindow::Destroy() {
+  endTransition();
+  TWindow::Destroy();
 }
 
 bool TDisplayWindow::DeadlinePassed() const { return GetTickCount() > Deadline; }

@@ -10,6 +10,8 @@
 #include "display/render/PictureLayout.h"
 #include "display/render/RenderState.h"
 #include "media/CdPlayer.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Steps.h"
 #include "platform/ui/Window.h"
 
 // The base of the windows that show pictures (slide, screen saver and preview windows): one
@@ -32,6 +34,15 @@ class TDisplayWindow : public TWindow, public RenderCalls {
 
   void SetupWindow() override;
 
+  // The application's idle call: resumes the transition in progress once its next step is due
+  // (until then presents its frames and tells the loop when it is due), or else runs the show's
+  // next round (ShowSteps) up to its first suspension. A window goes on with its own transition
+  // while the others go on with theirs.
+  void IdleStep() override;
+  bool TransitionInProgress() const override { return !showing_.Done(); }
+  // The transition in progress ends with the window's surface, before it goes.
+  void Destroy() override;
+
   // Loads the entry `name` (null: nothing, false): tests that the file opens (if not, the
   // file error box, then the window closes itself when ClosesAfterFileError), then sends it by
   // its ending, case ignored, to its picture reader for Screen (abortOnInput: stop when input
@@ -46,14 +57,14 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // A new picture of the window's rectangle (0, 0, width, height).
   PackedDib CaptureWindow(DeviceContext& hdc, int width, int height);
   // What the renderer calls back (RenderCalls): an effect, the choice of one, the caption.
-  void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
-                 int y) override;
+  Steps<> RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
+                    int y) override;
   int ChooseEffect() override;
   void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
                    int offsetY) override;
   // Draws the picture into the rectangle at (x, y) of that size, with palette, layout,
-  // caption and effect.
-  bool RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
+  // caption and effect, in the effect's steps.
+  Steps<bool> RenderPicture(DeviceContext& hdc, int x, int y, PackedDib& dib, int width, int height);
   // True, and the deadline re-armed one interval from now, once the tick count is past it.
   bool IsTimeUp();
   // The tick count is past the deadline (nothing re-armed).
@@ -113,11 +124,28 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   std::string PendingSound;  // a WAV entry waiting for the sound device; empty: none
   CdPlayer Cd;
 
+ protected:
+  // One round of the show from an idle call: what a window does when no transition is in progress.
+  virtual Steps<> ShowSteps() { return {}; }
+  // A round begun by a handler: its first step runs now, the rest from IdleStep.
+  void BeginShowing(Steps<> steps);
+  // While a transition is in progress the window's input and posted messages wait for its end
+  // (WindowInputHold).
+  virtual bool HoldsInputDuringTransition() const { return false; }
+
  private:
+  void stepShowing();
+  // The transition in progress stops where it stands, and what it holds (the window's context, the
+  // memory picture and palettes) is released.
+  void endTransition();
+
   // The largest size a picture of this own size takes in the picture area, in the window's layout,
   // in the pixels of the window's surface.
   PictureExtent shownSize(int width, int height) const;
 
   // MM_MCINOTIFY: the CD has reached the end of what it was playing.
   void CdNotify(TMessage& message);
+
+  Steps<> showing_;
+  std::optional<WindowInputHold> inputHold_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -102,7 +103,7 @@ void TPreviewWindow::Paint(DeviceContext& dc, PAINTSTRUCT&) {
       MoveWindow(outer.left, outer.top, cw + frame.cx, ch + frame.cy, false);
     }
   }
-  RenderPicture(dc, 0, 0, Dib, cw, ch);
+  RunSteps(RenderPicture(dc, 0, 0, Dib, cw, ch));  // no effects: no steps
 }
 
 void TPreviewWindow::onResize(const Resize&) {

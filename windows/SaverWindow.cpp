@@ -56,17 +56,17 @@ void TSaverWindow::SetupWindow() {
   StartCd(false);
 }
 
-void TSaverWindow::IdleStep() {
+Steps<> TSaverWindow::ShowSteps() {
   if (SkipFirstStep) {
     SkipFirstStep = false;
-    return;
+    co_return;
   }
   WindowDC dc = GetDC(*this);
-  if (!dc) return;
+  if (!dc) co_return;
   if (!PendingSound.empty()) {
     PlaySoundFile(PendingSound);
     ReportNextWork(libraryEmpty_);
-    return;
+    co_return;
   }
   if (!PictureReady && (!entryPassedOver_ || DeadlinePassed())) {
     const std::string* entry = NextLibraryFile();
@@ -78,7 +78,7 @@ void TSaverWindow::IdleStep() {
   if (IsTimeUp() && Dib && PictureReady) {
     const RECT area = GetClientRect();
     if (Render.ClearScreen) PatBlt(*dc, 0, 0, area.width(), area.height(), BLACKNESS);
-    RenderPicture(*dc, 0, 0, Dib, area.width(), area.height());
+    co_await RenderPicture(*dc, 0, 0, Dib, area.width(), area.height());
     PictureReady = false;
   }
   ReportNextWork(libraryEmpty_, entryPassedOver_);

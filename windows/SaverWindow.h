@@ -28,7 +28,6 @@ class TSaverWindow : public TDisplayWindow {
   void onClick(const Click& click) override;
   bool onSysCommand(const SysCommand& command) override;
   void onClose() override;
-  void IdleStep() override;
   // Not while it draws for a daemon: no one could answer the box there, and the show goes on.
   bool ClosesAfterFileError() const override;
 
@@ -41,6 +40,10 @@ class TSaverWindow : public TDisplayWindow {
 
   POINT StartCursor;
   bool SkipFirstStep = true;
+
+ protected:
+  // A picture, once its interval has passed, from the next entry of the library.
+  Steps<> ShowSteps() override;
 
  private:
   bool drawsForDaemon() const { return Attr.ForeignParent != 0; }

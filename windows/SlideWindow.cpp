@@ -33,17 +33,15 @@ struct ButtonPlace {
 constexpr ButtonPlace kButtons[kButtonCount] = {{"Stop", 0, 56}, {"Manual", 56, 72}, {"<<", 128, 40},
                                                 {">>", 168, 40}, {"Goto", 208, 56},  {"Full Scrn", 264, 76}};
 
-// Runs a handler's load and render as one show step: input and posted messages that arrive
-// meanwhile wait until it is over, as they do for the idle steps.
-class ManualStep {
+// A handler's load and render are manual until the picture is on, whatever the mode.
+class ManualUntilShown {
  public:
-  explicit ManualStep(bool& manualMode) : mode_(manualMode), saved_(manualMode) { mode_ = true; }
-  ~ManualStep() { mode_ = saved_; }
-  ManualStep(const ManualStep&) = delete;
-  ManualStep& operator=(const ManualStep&) = delete;
+  explicit ManualUntilShown(bool& manualMode) : mode_(manualMode), saved_(manualMode) { mode_ = true; }
+  ~ManualUntilShown() { mode_ = saved_; }
+  ManualUntilShown(const ManualUntilShown&) = delete;
+  ManualUntilShown& operator=(const ManualUntilShown&) = delete;
 
  private:
-  ShowStepScope step_;
   bool& mode_;
   bool saved_;
 };
@@ -214,13 +212,13 @@ void TSlideWindow::postShowEntry(int index, bool skip, bool useLoaded) {
   Post(PostedCall{[this, request = ShowEntry{index, skip, useLoaded}] { showEntry(request); }});
 }
 
-void TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
+Steps<> TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
   if (ButtonsEnabled) DisableButtons();
   if (!DibCoversPictureArea()) {
     // Decoded reduced for a smaller area (the window has grown since): decode it for this one.
     const std::string entry = Render.EntryPath;
     PictureReady = LoadPicture(&entry, false);
-    if (!PictureReady) return;
+    if (!PictureReady) co_return;
   }
   const RECT area = pictureArea();
   const RECT client = GetClientRect();
@@ -230,7 +228,7 @@ void TSlideWindow::showLoadedPicture(DeviceContext& dc, bool fromShowEntry) {
     ClearOnce = false;
   }
   if (fromShowEntry) drawBarLine(dc);
-  RenderPicture(dc, area.left, area.top, Dib, area.width(), area.height());
+  co_await RenderPicture(dc, area.left, area.top, Dib, area.width(), area.height());
   ShownIndex = CurrentIndex;
   PictureReady = false;
   rememberPictureArea(dc);
@@ -294,17 +292,17 @@ void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
 // Not before the user's next command: a manual show with its next picture loaded, an empty library.
 void TSlideWindow::waitForNextWork() { ReportNextWork(KeyList.empty() || (ManualMode && PictureReady)); }
 
-void TSlideWindow::IdleStep() {
+Steps<> TSlideWindow::ShowSteps() {
   WindowDC dc = GetDC(*this);
-  if (!dc) return;
+  if (!dc) co_return;
   if (!PendingSound.empty()) {
     PlaySoundFile(PendingSound);
     waitForNextWork();
-    return;
+    co_return;
   }
   if (KeyList.empty()) {
     waitForNextWork();
-    return;
+    co_return;
   }
   if (!PictureReady) {
     if (ButtonsEnabled) DisableButtons();
@@ -313,7 +311,7 @@ void TSlideWindow::IdleStep() {
   }
   if (IsTimeUp() && !ManualMode && Dib && PictureReady) {
     PictureShown = true;
-    showLoadedPicture(*dc, false);
+    co_await showLoadedPicture(*dc, false);
   }
   if (!ButtonsEnabled) EnableButtons();
   waitForNextWork();
@@ -345,13 +343,20 @@ void TSlideWindow::toggleMode() {
   nameModeToSelect();
 }
 
-void TSlideWindow::manualStep(const std::function<void()>& load, bool fromShowEntry) {
-  if (KeyList.empty()) return;
+void TSlideWindow::manualStep(std::function<void()> load, bool fromShowEntry) {
+  // Input and posted messages that arrive during the first step wait for it, as they do for the
+  // idle steps; those of the window then wait for the end of its transition.
+  const ShowStepScope step;
+  BeginShowing(manualSteps(std::move(load), fromShowEntry));
+}
+
+Steps<> TSlideWindow::manualSteps(std::function<void()> load, bool fromShowEntry) {
+  if (KeyList.empty()) co_return;
   WindowDC dc = GetDC(*this);
-  if (!dc) return;
-  ManualStep step(ManualMode);
+  if (!dc) co_return;
+  const ManualUntilShown manual(ManualMode);
   load();
-  if (Dib && PictureReady) showLoadedPicture(*dc, fromShowEntry);
+  if (Dib && PictureReady) co_await showLoadedPicture(*dc, fromShowEntry);
   if (!ButtonsEnabled) EnableButtons();
   ReleaseDC(dc);
   RestartTimer();

@@ -31,7 +31,6 @@ class TSlideWindow : public TDisplayWindow {
   void SetupWindow() override;
   void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo) override;
 
-  void IdleStep() override;
   void DisableButtons();
   void EnableButtons();
   // Moves `index` by `step` through the library's keys, wrapping at both ends, reads that
@@ -68,6 +67,12 @@ class TSlideWindow : public TDisplayWindow {
   void onClick(const Click& click) override;
   void onKey(const KeyPress& press) override;
 
+ protected:
+  // The look-ahead's load, then, once the interval has passed in automatic mode, its picture.
+  Steps<> ShowSteps() override;
+  // The buttons stay grey and the keys and commands wait until the picture is on.
+  bool HoldsInputDuringTransition() const override { return true; }
+
  private:
   // The posted request to show an entry: the 1-based entry, the skip flag of StepEntry, and
   // whether to show the picture already loaded when there is one.
@@ -84,7 +89,7 @@ class TSlideWindow : public TDisplayWindow {
   // Moves the window and gives it that outer size, frame included.
   void moveOuter(int x, int y, SIZE outer);
   void drawBarLine(DeviceContext& dc);
-  void showLoadedPicture(DeviceContext& dc, bool fromShowEntry);
+  Steps<> showLoadedPicture(DeviceContext& dc, bool fromShowEntry);
   void rememberPictureArea(DeviceContext& dc);
   bool canRestorePictureArea() const;
   void restorePictureArea(DeviceContext& dc);
@@ -101,8 +106,10 @@ class TSlideWindow : public TDisplayWindow {
   void toggleMode();
   // What Previous, Next and a posted show-entry share, as one manual step with the window's
   // context: `load` brings in the entry the step shows (or keeps what the look-ahead holds),
-  // then the loaded picture is shown, the buttons come back and a full interval starts.
-  void manualStep(const std::function<void()>& load, bool fromShowEntry);
+  // then the loaded picture is shown, the buttons come back and a full interval starts. The
+  // handler runs the first step; the loop runs the transition's others.
+  void manualStep(std::function<void()> load, bool fromShowEntry);
+  Steps<> manualSteps(std::function<void()> load, bool fromShowEntry);
   // Frees the picture, disables the buttons and loads the entry `step` from the current one.
   void loadEntry(int step, bool skipNonPictures);
   void previous();

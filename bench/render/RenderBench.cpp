@@ -40,7 +40,7 @@ PackedDib makePicture(int bitCount) {
 struct DrawOnlyCalls : RenderCalls {
   bool HasEffectList() const override { return true; }
   int ChooseEffect() override { return 0; }
-  void RunEffect(int, DeviceContext&, int, int, DeviceContext&, int, int) override {}
+  Steps<> RunEffect(int, DeviceContext&, int, int, DeviceContext&, int, int) override { return {}; }
   void DrawCaption(DeviceContext&, int, int, int, int, int, int, int) override {}
 };
 

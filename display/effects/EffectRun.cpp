@@ -5,7 +5,6 @@
 
 #include "platform/ui/DrawingCost.h"
 #include "platform/ui/EffectPacer.h"
-#include "platform/ui/MessageQueue.h"
 
 int Truncated(float value) {
   // Clamped first: a float outside the int range has no defined truncation, and no area is that large.
@@ -71,6 +70,7 @@ StepEnd EffectRun::Yield() {
     meter->StepEnded();
     return StepEnd(nullptr);
   }
-  YieldToSystem();
+  // The loop that resumes the effect handles the events; the step only ends its charges.
+  PaceYield();
   return pacing->Pause();
 }

@@ -6,6 +6,7 @@
 #include "display/render/PaletteDescription.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Steps.h"
 
 // The fields of a display window that the renderer reads and writes. The window embeds one and
 // hands it to RenderPicture and CaptureWindow; the settings are copied in when the window is made.
@@ -34,9 +35,9 @@ class RenderCalls {
   // False for a window without an effect list: pictures then go straight onto the window.
   virtual bool HasEffectList() const = 0;
   virtual int ChooseEffect() = 0;
-  // Brings the memory picture (width x height) onto the window with its corner at (x, y).
-  virtual void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
-                         int y) = 0;
+  // Brings the memory picture (width x height) onto the window with its corner at (x, y), in steps.
+  virtual Steps<> RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
+                            int y) = 0;
   virtual void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
                            int offsetY) = 0;
 };

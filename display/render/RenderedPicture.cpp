@@ -11,7 +11,7 @@ namespace {
 struct PlainWindow : RenderCalls {
   bool HasEffectList() const override { return false; }
   int ChooseEffect() override { return 0; }
-  void RunEffect(int, DeviceContext&, int, int, DeviceContext&, int, int) override {}
+  Steps<> RunEffect(int, DeviceContext&, int, int, DeviceContext&, int, int) override { return {}; }
   void DrawCaption(DeviceContext&, int, int, int, int, int, int, int) override {}
 };
 

@@ -7,6 +7,7 @@
 #include "display/render/PictureLayout.h"
 #include "platform/system/Random.h"
 #include "platform/system/ReportError.h"
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/MessageQueue.h"
 
 namespace {
@@ -19,15 +20,19 @@ class Render {
  public:
   Render(RenderState& state, RenderCalls& calls, DeviceContext& hdc, int x, int y, PackedDib& dib, int w, int h)
       : state(state), calls(calls), hdc(hdc), x(x), y(y), w(w), h(h), dib(dib) {}
+  // Stopped before its end (its window goes mid-effect), it releases what it holds all the same.
+  ~Render() { finish(); }
+  Render(const Render&) = delete;
+  Render& operator=(const Render&) = delete;
 
-  bool run();
+  Steps<bool> run();
 
  private:
   bool rebuildPaletteDescription();
   void fillPaletteDescription();
   bool havePalette();
-  void drawSingle();
-  void drawCell(const CellFit& cell);
+  Steps<> drawSingle();
+  Steps<> drawCell(CellFit cell);
   bool makeMemory(int width, int height);
   void realizeInMemory();
   void stretch(DeviceContext& dc, int atX, int atY, int width, int height);
@@ -52,15 +57,15 @@ class Render {
   Bitmap* previousBitmap = nullptr;
 };
 
-bool Render::run() {
+Steps<bool> Render::run() {
   state.RepaintBitmap.reset();
   lock = std::as_const(dib).lock();
-  if (!lock) return false;
+  if (!lock) co_return false;
   const auto facts = ReadPictureFacts(lock.bytes());
-  if (!facts) return false;
+  if (!facts) co_return false;
   picture = *facts;
 
-  if (state.PaletteNeeded && picture.indexed() && !rebuildPaletteDescription()) return false;
+  if (state.PaletteNeeded && picture.indexed() && !rebuildPaletteDescription()) co_return false;
   Yield();
   fillPaletteDescription();
   // In a grid or collage the first palette built serves every later picture, since they
@@ -71,19 +76,19 @@ bool Render::run() {
   Yield();
   if (havePalette() && w > 0 && h > 0 && picture.width > 0 && picture.height > 0) {
     if (state.Pictures == 1) {
-      drawSingle();
+      co_await drawSingle();
     } else if (state.Pictures > 1) {
       const CellFit cell = FitGridCell(picture.width, picture.height, w, h, state.Pictures, state.CellCounter);
       state.CellCounter = (state.CellCounter + 1) % state.Pictures;
-      drawCell(cell);
+      co_await drawCell(cell);
     } else {
       const int r1 = Rand();
       const int r2 = Rand();
-      drawCell(FitCollagePiece(picture.width, picture.height, w, h, r1, r2));
+      co_await drawCell(FitCollagePiece(picture.width, picture.height, w, h, r1, r2));
     }
   }
   finish();
-  return true;
+  co_return true;
 }
 
 bool Render::rebuildPaletteDescription() {
@@ -142,7 +147,7 @@ void Render::stretch(DeviceContext& dc, int atX, int atY, int width, int height)
                 DIB_RGB_COLORS, SRCCOPY);
 }
 
-void Render::drawSingle() {
+Steps<> Render::drawSingle() {
   if (state.ClearScreen) PatBlt(hdc, x, y, w, h, BLACKNESS);
   const bool throughMemory = makeMemory(w, h);
   if (throughMemory) {
@@ -177,13 +182,13 @@ void Render::drawSingle() {
     calls.DrawCaption(*memory, w, h, 900, 3, 10, 0, 0);
     Yield();
     const int effect = calls.ChooseEffect();
-    calls.RunEffect(effect, *memory, w, h, hdc, x, y);
+    co_await calls.RunEffect(effect, *memory, w, h, hdc, x, y);
   } else {
     calls.DrawCaption(hdc, w, h, 900, 3, 10, x, y);
   }
 }
 
-void Render::drawCell(const CellFit& cell) {
+Steps<> Render::drawCell(CellFit cell) {
   const bool throughMemory = makeMemory(cell.cellWidth, cell.cellHeight);
   if (throughMemory) {
     realizeInMemory();
@@ -204,7 +209,7 @@ void Render::drawCell(const CellFit& cell) {
     calls.DrawCaption(*memory, cell.cellWidth, cell.cellHeight, 700, 2, 8, 0, 0);
     Yield();
     const int effect = calls.ChooseEffect();
-    calls.RunEffect(effect, *memory, cell.cellWidth, cell.cellHeight, hdc, x + cell.cellX, y + cell.cellY);
+    co_await calls.RunEffect(effect, *memory, cell.cellWidth, cell.cellHeight, hdc, x + cell.cellX, y + cell.cellY);
   } else {
     RealizePalette(hdc);
     if (cell.needsClearing) PatBlt(hdc, x + cell.cellX, y + cell.cellY, cell.cellWidth, cell.cellHeight, BLACKNESS);
@@ -217,8 +222,8 @@ void Render::drawCell(const CellFit& cell) {
 }
 
 void Render::finish() {
-  if (windowPaletteSelected) SelectPalette(hdc, previousWindowPalette, false);
-  if (memoryPaletteSelected) SelectPalette(*memory, previousMemoryPalette, false);
+  if (std::exchange(windowPaletteSelected, false)) SelectPalette(hdc, previousWindowPalette, false);
+  if (std::exchange(memoryPaletteSelected, false)) SelectPalette(*memory, previousMemoryPalette, false);
   palette.reset();
   if (memory) {
     if (previousBitmap) SelectObject(*memory, *previousBitmap);
@@ -229,7 +234,13 @@ void Render::finish() {
 
 }  // namespace
 
+Steps<bool> RenderSteps(RenderState& state, RenderCalls& calls, DeviceContext& hdc, int x, int y, PackedDib& dib, int w,
+                        int h) {
+  Render render(state, calls, hdc, x, y, dib, w, h);
+  co_return co_await render.run();
+}
+
 bool RenderPicture(RenderState& state, RenderCalls& calls, DeviceContext& hdc, int x, int y, PackedDib& dib, int w,
                    int h) {
-  return Render(state, calls, hdc, x, y, dib, w, h).run();
+  return RunSteps(RenderSteps(state, calls, hdc, x, y, dib, w, h));
 }

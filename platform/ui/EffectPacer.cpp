@@ -236,6 +236,12 @@ void EffectPacing::Finish() {
   if (pacer().drawing == state_.get()) pacer().drawing = nullptr;
 }
 
+StepEnd EffectPacing::Pause() {
+  // Suspended, it is charged no drawing: other windows draw meanwhile.
+  if (state_ && pacer().drawing == state_.get()) pacer().drawing = nullptr;
+  return StepEnd(this);
+}
+
 void EffectPacing::Resumed() {
   if (state_) pacer().drawing = state_.get();
 }

@@ -12,8 +12,8 @@
 class QWidget;
 
 // An effect is meant to last as long as its copies take on a slow display; here copies are nearly free. While
-// an effect runs, drawing onto a window is therefore charged to a cost model, and the yield between two
-// steps waits until the charged time has passed. The window is presented at most once per display frame
+// an effect runs, drawing onto a window is therefore charged to a cost model, and its next step is not
+// resumed before the charged time has passed. The window is presented at most once per display frame
 // during the effect, and at its end. Each drawing comes to the screen in its own span of its step's charged
 // time; one charged longer than a frame comes from the top down, in the share of its rows that its span
 // has covered, as on a display whose copies took that long. The charges are those of DrawingCost, scaled
@@ -36,7 +36,7 @@ class EffectPacing {
 
   // Suspends the effect until its next step is due (at the end of a step, once PaceYield has charged
   // its changed pixels).
-  StepEnd Pause() { return StepEnd(this); }
+  StepEnd Pause();
   // The next step may start: its charged time has passed (or pacing is off, or the program has been
   // asked to end, when an effect goes on at full speed).
   bool Due() const;

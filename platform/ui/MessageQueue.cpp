@@ -125,10 +125,22 @@ class HeldMessages final : public QObject {
     return false;
   }
 
+  void holdWindow(QWidget& window) { windowHolds_.push_back({QPointer<QWidget>(&window), {}}); }
+  // What the holds of windows gone held goes with them.
+  void releaseWindow(const QWidget* window) {
+    std::vector<Held> released;
+    std::erase_if(windowHolds_, [&](WindowHold& hold) {
+      if (hold.window && hold.window != window) return false;
+      if (hold.window) released = std::move(hold.held);
+      return true;
+    });
+    repost(released);
+  }
+
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!holding()) return false;
     const bool posted = event->type() == PostedEvent::kind();
     if (!posted && !isUserInput(event->type())) return false;
+    if (!holding()) return holdForWindow(receiver, *event, posted);
     // A modal loop serves its own window: input (the platform keeps it from the others) and
     // messages posted to it. Messages to the program's other windows wait for the step, whose
     // window must not go away under it.
@@ -141,15 +153,6 @@ class HeldMessages final : public QObject {
  private:
   explicit HeldMessages(QObject* parent) : QObject(parent) {}
 
-  // Posts again, in order, what was held deeper than `depth`.
-  void release(std::size_t depth) {
-    std::vector<Held> kept, released;
-    for (Held& one : held_) (one.depth > depth ? released : kept).push_back(std::move(one));
-    held_.swap(kept);
-    for (Held& one : released)
-      if (one.receiver) QCoreApplication::postEvent(one.receiver, one.event.release());
-  }
-
   enum class Scope { Step, Modal };
   struct Held {
     QPointer<QObject> receiver;
@@ -157,8 +160,42 @@ class HeldMessages final : public QObject {
     unsigned message;
     std::size_t depth;
   };
+  struct WindowHold {
+    QPointer<QWidget> window;
+    std::vector<Held> held;
+  };
+
+  // Posts again, in order, what was held deeper than `depth`.
+  void release(std::size_t depth) {
+    std::vector<Held> kept, released;
+    for (Held& one : held_) (one.depth > depth ? released : kept).push_back(std::move(one));
+    held_.swap(kept);
+    repost(released);
+  }
+
+  static void repost(std::vector<Held>& released) {
+    for (Held& one : released)
+      if (one.receiver) QCoreApplication::postEvent(one.receiver, one.event.release());
+  }
+
+  // Outside a step, a held window's input and posted messages wait for its hold to end; a request
+  // to close it does not.
+  bool holdForWindow(QObject* receiver, const QEvent& event, bool posted) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || (posted && std::holds_alternative<Close>(static_cast<const PostedEvent&>(event).event())))
+      return false;
+    for (WindowHold& hold : windowHolds_)
+      if (hold.window && hold.window == widget->window()) {
+        hold.held.push_back(
+            {QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event.clone()), messageFor(event), 0});
+        return true;
+      }
+    return false;
+  }
+
   std::vector<Held> held_;
   std::vector<Scope> scopes_;
+  std::vector<WindowHold> windowHolds_;
 };
 
 }  // namespace
@@ -183,6 +220,14 @@ ModalLoopScope::ModalLoopScope() {
 
 ModalLoopScope::~ModalLoopScope() {
   if (HeldMessages* held = HeldMessages::instance(); held && entered_) held->leaveModal();
+}
+
+WindowInputHold::WindowInputHold(QWidget& window) : window_(&window) {
+  if (HeldMessages* held = HeldMessages::instance()) held->holdWindow(window);
+}
+
+WindowInputHold::~WindowInputHold() {
+  if (HeldMessages* held = HeldMessages::instance()) held->releaseWindow(window_);
 }
 
 // A look at the event system costs a few microseconds; a decoder peeks twice per row.

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // The message ranges and flags of the queue peeks that long work makes between its steps.
 constexpr unsigned WM_KEYFIRST = 0x0100;
 constexpr unsigned WM_KEYLAST = 0x0108;
@@ -58,6 +60,21 @@ class ModalLoopScope {
 
  private:
   bool entered_ = false;
+};
+
+// While one lives, a window's work in progress goes on between the loop's turns (a slide window's
+// effect): user input to the window and its controls and the messages posted to it, other than a
+// request to close it, are held, and delivered in their order when the hold ends. Other windows get
+// theirs as usual. Ended with its window gone, what it held is dropped.
+class WindowInputHold {
+ public:
+  explicit WindowInputHold(QWidget& window);
+  ~WindowInputHold();
+  WindowInputHold(const WindowInputHold&) = delete;
+  WindowInputHold& operator=(const WindowInputHold&) = delete;
+
+ private:
+  QWidget* window_;
 };
 
 // Test seam for code that stops on pending input (the decoders): after QueueSyntheticInput(m),

@@ -86,6 +86,8 @@ class TWindow : public TWindowsObject {
   virtual void Paint(DeviceContext& dc, PAINTSTRUCT& paintInfo);
   // A show window's step, which the application calls from its idle action.
   virtual void IdleStep() {}
+  // A show window in the middle of a transition: the application resumes it on every idle call.
+  virtual bool TransitionInProgress() const { return false; }
 
   // Asks for a paint of the area (the whole client area when null).
   void InvalidateRect(const RECT* area, bool erase);

@@ -13,6 +13,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/EffectPacer.h"
 #include "platform/ui/MessageQueue.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
@@ -217,7 +218,7 @@ TEST_F(DisplayWindowTest, ALoadedPictureIsRenderedOntoTheWindowWithItsCaption) {
   {
     WindowDC dc = GetDC(*window);
     ASSERT_TRUE(dc);
-    ASSERT_TRUE(window->RenderPicture(*dc, 0, 0, window->Dib, 64, 48));
+    ASSERT_TRUE(RunSteps(window->RenderPicture(*dc, 0, 0, window->Dib, 64, 48)));
   }
   EXPECT_TRUE(window->Render.RepaintBitmap) << "drawn through memory, kept for repainting";
   EXPECT_EQ(window->surface().pixel(32, 5) & 0xFFFFFF, kRed);

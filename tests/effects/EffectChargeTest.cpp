@@ -24,8 +24,12 @@ using Time = std::chrono::steady_clock::time_point;
 class SteppedClock : public PacingClock {
  public:
   Time Now() override { return now; }
-  void SleepUntil(Time when) override { now = std::max(now, when); }
+  void SleepUntil(Time when) override {
+    now = std::max(now, when);
+    ++sleeps;
+  }
   Time now{std::chrono::hours(1)};
+  int sleeps = 0;
 };
 
 class AreaWindow : public TWindow {
@@ -127,6 +131,32 @@ TEST_F(PacedEffects, NoEffectOnASmallAreaOutlastsItsRunOn640x480) {
         }
       }
     }
+}
+
+// Stepped by a driver, as the program's loop steps it, an effect waits for nothing within a step: its
+// charged time passes between the steps, in the driver's rests, where the frames are presented, and the
+// effect lasts exactly as long as when it runs at once.
+TEST_F(PacedEffects, ASteppedEffectWaitsOnlyBetweenItsStepsAndLastsAsLong) {
+  for (int effect : {1, 12, 29}) {
+    SCOPED_TRACE("effect " + std::to_string(effect));
+    const double atOnce = pacedMicroseconds(effect, 640, 480, 150);
+    MemoryPicture picture(640, 480);
+    WindowDC dc = GetDC(windowOf(640, 480));
+    const Time start = clock.now;
+    const int sleeps = clock.sleeps;
+    int rests = 0;
+    for (Steps<> steps = EffectSteps(effect, picture.dc, 640, 480, *dc, 0, 0, 150); !steps.Done();) {
+      steps.Resume();
+      for (EffectPacing* pacing = steps.PacedBy(); pacing && !pacing->Due(); ++rests) {
+        clock.now = pacing->WakeTime();
+        pacing->PresentFrame();
+      }
+    }
+    EXPECT_EQ(clock.sleeps, sleeps);
+    EXPECT_GT(rests, 0);
+    const std::chrono::duration<double, std::micro> stepped = clock.now - start;
+    EXPECT_NEAR(stepped.count(), atOnce, ROUNDING);
+  }
 }
 
 // The case the limit is for: the small steps of a small area would run for minutes.

@@ -88,10 +88,11 @@ std::vector<std::string> RecordedWindow::callsOn(const std::string& dcName) cons
   return described;
 }
 
-void FakeCalls::RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
-                          int y) {
+Steps<> FakeCalls::RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
+                             int y) {
   effects.push_back({effect, nameOf(memory), width, height, x, y});
   BitBlt(window, x, y, width, height, memory, 0, 0, SRCCOPY);
+  return {};
 }
 
 void FakeCalls::DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,

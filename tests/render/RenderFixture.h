@@ -64,8 +64,8 @@ struct FakeCalls : RenderCalls {
 
   bool HasEffectList() const override { return effectList; }
   int ChooseEffect() override { return 5; }
-  void RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
-                 int y) override;
+  Steps<> RunEffect(int effect, DeviceContext& memory, int width, int height, DeviceContext& window, int x,
+                    int y) override;
   void DrawCaption(DeviceContext& dc, int width, int height, int weight, int shadow, int divisor, int offsetX,
                    int offsetY) override;
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <fstream>
+#include <vector>
 
 #include "dialogs/MainDialog.h"
 #include "platform/profile/PrivateProfile.h"
@@ -119,10 +120,26 @@ void ShowFixture::serve(int count) {
 }
 
 void ShowFixture::settle() {
-  for (int i = 0; i < 20; ++i) {
+  // A transition in progress goes on by a step on each of the loop's turns, and a slide window's
+  // input waits for its end.
+  for (int i = 0; i < 20 || stepTransitions(); ++i) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+bool ShowFixture::stepTransitions() {
+  bool stepped = false;
+  if (!app) return false;
+  std::vector<TWindow*> windows(app->Shows.table.begin(), app->Shows.table.end());
+  windows.push_back(app->TheSaverWindow);
+  for (TWindow* window : windows)
+    if (window && window->TransitionInProgress()) {
+      const ShowStepScope step;
+      window->IdleStep();
+      stepped = true;
+    }
+  return stepped;
 }
 
 TSlideWindow* ShowFixture::slide(int slot) {

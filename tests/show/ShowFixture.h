@@ -58,8 +58,11 @@ class ShowFixture : public ::testing::Test {
   // Handles what waits, then makes `count` table services (201 idle calls each, the table is
   // served at the last).
   void serve(int count = 1);
-  // Handles every waiting event and posted message.
+  // Handles every waiting event and posted message, and takes the transitions in progress to their
+  // end as the loop's idle calls do.
   void settle();
+  // One step of each transition in progress; false when there was none.
+  bool stepTransitions();
   // Works the next modal dialog of that class once it is up (it opens inside the click that
   // follows).
   template <typename Dialog>
