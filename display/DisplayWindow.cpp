@@ -151,10 +151,13 @@ void TDisplayWindow::BeginShowing(Steps<> steps) {
 void TDisplayWindow::stepShowing() {
   if (showing_.Done()) return;
   TApplication* application = GetApplication();
-  if (EffectPacing* pacing = showing_.PacedBy(); pacing && !pacing->Due()) {
+  if (EffectPacing* pacing = showing_.PacedBy()) {
+    // A frame due is presented whether or not the next step is.
     pacing->PresentFrame();
-    if (application) application->NoIdleWorkUntil(pacing->WakeTick());
-    return;
+    if (!pacing->Due()) {
+      if (application) application->NoIdleWorkUntil(pacing->WakeTick());
+      return;
+    }
   }
   showing_.Resume();
   if (showing_.Done()) {

@@ -11,10 +11,13 @@
 namespace {
 
 // A window that tells which slot it stands in each time it is stepped, and reports that it
-// has nothing to do before `quiet` when that is set.
+// has nothing to do before `quiet` when that is set; `inTransition` makes it a window in the
+// middle of a transition.
 class SlotWindow : public TWindow {
  public:
   SlotWindow(int slot, std::vector<int>& steps) : TWindow(nullptr, ""), slot_(slot), steps_(steps) {}
+  bool TransitionInProgress() const override { return inTransition; }
+  bool inTransition = false;
   void IdleStep() override {
     steps_.push_back(slot_);
     if (!quiet) return;
@@ -68,6 +71,15 @@ TEST_F(IdleActionTest, OneCallInEvery201ServesTheTable) {
   app.IdleAction();
   EXPECT_EQ(steps, (std::vector<int>{3}));
   EXPECT_EQ(app.IdleCount, 0);
+}
+
+// Two services: one falls on the window in its transition, which then steps once in that call too.
+TEST_F(IdleActionTest, AWindowInATransitionStepsOnEveryCallAndTheOthersWaitForTheirService) {
+  open(2);
+  open(5)->inTransition = true;
+  services(2);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), 5), 2 * 201);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), 2), 1);
 }
 
 TEST_F(IdleActionTest, ALoneWindowIsServedEveryTime) {

@@ -157,3 +157,27 @@ TEST_F(MessageQueueTest, SyntheticInputIsSeenByRangeUntilCleared) {
 }
 
 }  // namespace
+
+// A hold keeps one window's input and posted messages until it ends, in their order, but lets a
+// posted close through and leaves other windows alone.
+TEST_F(MessageQueueTest, AWindowsHoldKeepsItsInputButNotACloseNorOtherWindowsInput) {
+  RecordingWidget other;
+  other.resize(100, 50);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  QCoreApplication::processEvents();
+  other.seen.clear();
+  {
+    const WindowInputHold hold(window);
+    queueKey(window, 'a');
+    post(&window, PostedCall{});
+    post(&window, Close{});
+    queueClick(window, Qt::LeftButton);
+    queueKey(other, 'z');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.seen, (std::vector<std::string>{"posted close"}));
+    EXPECT_EQ(other.seen, (std::vector<std::string>{"key z"}));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.seen, (std::vector<std::string>{"posted close", "key a", "posted call", "click"}));
+}
