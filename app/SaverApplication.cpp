@@ -104,7 +104,12 @@ void TSaverApplication::EndProgram() {
     TApplication::EndProgram();
 }
 
-void TSaverApplication::NewSaverWindow() { TheSaverWindow = new TSaverWindow(nullptr, ""); }
+TSaverApplication::~TSaverApplication() {
+  delete MainWindow;
+  MainWindow = nullptr;
+}
+
+void TSaverApplication::NewSaverWindow() { TheSaverWindow = new TSaverWindow(nullptr, Media, ""); }
 
 void TSaverApplication::windowDeleted(TWindowsObject* window) {
   if (window == TheSaverWindow) TheSaverWindow = nullptr;
@@ -114,7 +119,7 @@ void TSaverApplication::windowDeleted(TWindowsObject* window) {
 }
 
 void TShowApplication::NewSaverWindow() {
-  auto* saver = new TSaverWindow(nullptr, "ScreenSaver.Lumavist");
+  auto* saver = new TSaverWindow(nullptr, Media, "ScreenSaver.Lumavist");
   switch (Hack.kind) {
     case HackTarget::Kind::None: break;
     case HackTarget::Kind::Window: saver->Attr.ForeignParent = Hack.window; break;
@@ -123,9 +128,11 @@ void TShowApplication::NewSaverWindow() {
   TheSaverWindow = saver;
 }
 
-void TShowApplication::NewSetupDialog() { TheSetupDialog = new TSetupDialog(nullptr, "DIALOG_1", Shows.previewSize); }
+void TShowApplication::NewSetupDialog() {
+  TheSetupDialog = new TSetupDialog(nullptr, Media, "DIALOG_1", Shows.previewSize);
+}
 
-void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, "DIALOG_5", Shows); }
+void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, Media, "DIALOG_5", Shows); }
 
 void TShowApplication::NewCommandLineShow() {
   // As the main dialog would start it: the dialog shows its own defaults for keys the file
@@ -137,7 +144,7 @@ void TShowApplication::NewCommandLineShow() {
       show.fullScreen ? !*show.fullScreen : ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog});
   const bool automatic = !show.manual && ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog});
   TWindow** slot = &Shows.table[0];
-  auto* window = new TSlideWindow(nullptr, show.caption, Shows, slot, windowed, automatic, show.entries);
+  auto* window = new TSlideWindow(nullptr, Media, show.caption, Shows, slot, windowed, automatic, show.entries);
   window->Interval = TDisplayWindow::IntervalFromSeconds(
       show.intervalSeconds ? *show.intervalSeconds
                            : ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));

@@ -8,6 +8,9 @@
 
 #include "app/CommandLineShow.h"
 #include "app/HackOptions.h"
+#include "media/ShowMedia.h"
+#include "platform/cd/CdDrive.h"
+#include "platform/sound/MusicPlayer.h"
 #include "platform/ui/Application.h"
 #include "windows/DisplayWindowTable.h"
 
@@ -19,6 +22,14 @@ class TWindow;
 class TSaverApplication : public TApplication {
  public:
   TSaverApplication(std::string name, std::string commandLine, int showCommand);
+  // The main window goes before the devices its shows play on.
+  ~TSaverApplication() override;
+
+  // The run's music stream and CD drive, and what its windows share of them; a test may point
+  // Media at devices of its own.
+  const std::unique_ptr<MusicPlayer> Music = MakeMusicPlayer();
+  const std::unique_ptr<CdDrive> Cd = MakeCdDrive();
+  ShowMedia Media{*Music, *Cd};
 
   bool InteractiveMode = false;
   TDialog* TheSetupDialog = nullptr;

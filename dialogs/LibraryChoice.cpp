@@ -16,8 +16,8 @@ constexpr int kNameChars = 40;
 
 }  // namespace
 
-LibraryChoice::LibraryChoice(TWindowsObject* dialog, ControlId comboId, SIZE& previewSize)
-    : combo(new TComboBox(dialog, comboId, kNameChars)), dialog_(dialog), previewSize_(previewSize) {}
+LibraryChoice::LibraryChoice(TWindowsObject* dialog, ShowMedia& media, ControlId comboId, SIZE& previewSize)
+    : combo(new TComboBox(dialog, comboId, kNameChars)), dialog_(dialog), media_(media), previewSize_(previewSize) {}
 
 void LibraryChoice::Fill() {
   for (const LibraryName& library : ListLibraries()) {
@@ -50,7 +50,7 @@ std::string LibraryChoice::TypedName() const {
 }
 
 void LibraryChoice::NewLibrary() {
-  TLibraryDialog editor(dialog_, std::nullopt, previewSize_);
+  TLibraryDialog editor(dialog_, media_, std::nullopt, previewSize_);
   if (GetApplication()->ExecDialog(editor) != IDOK || editor.Result().name.empty()) return;
   keys_.push_back(editor.Result().key);
   combo->SetSelIndex(combo->AddString(editor.Result().name));
@@ -63,7 +63,7 @@ void LibraryChoice::EditSelected() {
     return;
   }
   const std::string name = combo->GetString(row);
-  TLibraryDialog editor(dialog_, LibraryName{keys_[row], name}, previewSize_);
+  TLibraryDialog editor(dialog_, media_, LibraryName{keys_[row], name}, previewSize_);
   if (GetApplication()->ExecDialog(editor) != IDOK || editor.Result().name == name) return;
   combo->DeleteString(row);
   combo->InsertString(editor.Result().name, row);

@@ -9,15 +9,16 @@
 
 class TComboBox;
 class TWindowsObject;
+struct ShowMedia;
 
 // The picture-library list of the main and setup dialogs: a combo box with one row per library
 // of section Libraries, and the key of each row beside it in row order. Rows are found by key,
 // since two libraries may share a name, or one name begin another.
 class LibraryChoice {
  public:
-  // Makes the combo box object of that control id on the dialog, which owns it. The editor's
-  // previews open at `previewSize` and keep it up to date.
-  LibraryChoice(TWindowsObject* dialog, ControlId comboId, SIZE& previewSize);
+  // Makes the combo box object of that control id on the dialog, which owns it. The library
+  // editor plays its sounds on `media`; its previews open at `previewSize` and keep it up to date.
+  LibraryChoice(TWindowsObject* dialog, ShowMedia& media, ControlId comboId, SIZE& previewSize);
 
   // One row per library, in the order of section Libraries.
   void Fill();
@@ -43,6 +44,7 @@ class LibraryChoice {
   int selectedRow() const;
 
   TWindowsObject* dialog_;
+  ShowMedia& media_;
   SIZE& previewSize_;
   std::vector<std::string> keys_;
 };

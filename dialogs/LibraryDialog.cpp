@@ -21,9 +21,11 @@ const std::string kNoMessage(28, ' ');
 
 }  // namespace
 
-TLibraryDialog::TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> editedLibrary, SIZE& previewSize)
+TLibraryDialog::TLibraryDialog(TWindowsObject* parent, ShowMedia& media, std::optional<LibraryName> editedLibrary,
+                               SIZE& previewSize)
     : TDialogOf(parent, Dialog2.name, HelpLibraryEditor),
       previewSize(previewSize),
+      media(media),
       library(std::move(editedLibrary)),
       isNew(!library),
       nameEdit(new TEdit(this, Control::LibraryName, 30)),
@@ -63,7 +65,7 @@ void TLibraryDialog::onCommand(LibraryDialogControl control, Notice notice) {
 TLibraryDialog::~TLibraryDialog() {
   for (TWindow*& slot : previewSlots)
     if (slot) slot->CloseWindow();
-  StopPreviewSounds();
+  StopPreviewSounds(*media.music);
   if (Parent) Parent->ShowWindow(SW_RESTORE);
 }
 
@@ -237,7 +239,7 @@ void TLibraryDialog::preview() {
   for (TWindow*& slot : previewSlots) {
     if (slot) continue;
     slot = static_cast<TWindow*>(
-        GetApplication()->MakeWindow(new TPreviewWindow(nullptr, path, path, &slot, previewSize)));
+        GetApplication()->MakeWindow(new TPreviewWindow(nullptr, media, path, path, &slot, previewSize)));
     return;
   }
   MessageBox("You have too many preview windows open.\nClose an existing window to view this file.", "Preview", MB_OK);

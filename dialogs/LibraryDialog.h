@@ -21,15 +21,16 @@ class TWindow;
 // reorders and removes them, previews any of them, and OK writes the library to lumavist.ini in
 // one step. The parent is minimized while the editor runs; the previews it opened close with it.
 //
-//   TLibraryDialog editor(this, std::nullopt, previewSize);  // or the row's {key, name}
+//   TLibraryDialog editor(this, media, std::nullopt, previewSize);  // or the row's {key, name}
 //   if (editor.Execute() == IDOK) use(editor.Result());  // the name as typed, and the key
 class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
  public:
   static constexpr int kPreviewSlots = 10;
 
-  // `library`: the key and name of the library to edit; none for a new library. Its previews open
-  // at `previewSize` and keep it up to date.
-  TLibraryDialog(TWindowsObject* parent, std::optional<LibraryName> library, SIZE& previewSize);
+  // `library`: the key and name of the library to edit; none for a new library. Sounds play on
+  // the run's music stream, with wave flags of the editor's own. Its previews open at
+  // `previewSize` and keep it up to date.
+  TLibraryDialog(TWindowsObject* parent, ShowMedia& media, std::optional<LibraryName> library, SIZE& previewSize);
   ~TLibraryDialog() override;
 
   std::string GetClassName() override { return "LibraryDialog"; }
@@ -44,7 +45,7 @@ class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
 
   // Plays a sound entry being viewed: a wave cuts off the one that plays, anything else replaces
   // the music. Empties `name` once the sound has started.
-  void PlayPreviewSound(std::string& name) { ::PlayPreviewSound(name, previewSounds); }
+  void PlayPreviewSound(std::string& name) { ::PlayPreviewSound(*media.music, name, previewWaves); }
 
  private:
   void fillLists();
@@ -68,7 +69,8 @@ class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
 
   SIZE& previewSize;
   std::array<TWindow*, kPreviewSlots> previewSlots{};
-  PreviewSounds previewSounds;  // waveEnabled and firstWave
+  ShowMedia& media;
+  WaveFlags previewWaves;
   std::string directory;
   std::optional<LibraryName> library;
   bool isNew;

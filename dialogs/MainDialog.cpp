@@ -11,12 +11,14 @@
 #include "settings/TextFunctions.h"
 #include "windows/SlideWindow.h"
 
-TMainDialog::TMainDialog(TWindowsObject* parent, const std::string& resourceName, ShowWindows& showWindows)
+TMainDialog::TMainDialog(TWindowsObject* parent, ShowMedia& media, const std::string& resourceName,
+                         ShowWindows& showWindows)
     : TDialogOf(parent, resourceName),
       shows(showWindows),
+      media(media),
       fitCheck(new TCheckBox(this, MainDialogControl::EnlargeToFit)),
       intervalEdit(new TEdit(this, MainDialogControl::DisplayInterval, 6)),
-      libraries(this, MainDialogControl::LibraryList, showWindows.previewSize),
+      libraries(this, media, MainDialogControl::LibraryList, showWindows.previewSize),
       pictures(this, MainDialogControl::OnePicture, MainDialogControl::FourPictures, MainDialogControl::NinePictures,
                MainDialogControl::RandomPictures),
       soundCheck(new TCheckBox(this, MainDialogControl::PlaySounds)),
@@ -115,7 +117,7 @@ void TMainDialog::start() {
     MessageBox("You have too many Display Windows open.\nClose an existing window to open another.", "Start", MB_OK);
     return;
   }
-  auto* window = new TSlideWindow(nullptr, caption, shows, slot, windowRadio->GetCheck() == BF_CHECKED,
+  auto* window = new TSlideWindow(nullptr, media, caption, shows, slot, windowRadio->GetCheck() == BF_CHECKED,
                                   automaticRadio->GetCheck() == BF_CHECKED);
   *slot = static_cast<TWindow*>(GetApplication()->MakeWindow(window));
 }

@@ -20,8 +20,9 @@ class TWindow;
 // slot of the display-window table. Destroying the dialog closes every slide window it opened.
 class TMainDialog : public TDialogOf<MainDialogControl, TDialogWithHelp> {
  public:
-  // The slide windows it opens take a slot of `shows`' table.
-  TMainDialog(TWindowsObject* parent, const std::string& resourceName, ShowWindows& shows);
+  // The slide windows it opens take a slot of `shows`' table; they and the library editor play
+  // on the run's `media`.
+  TMainDialog(TWindowsObject* parent, ShowMedia& media, const std::string& resourceName, ShowWindows& shows);
   ~TMainDialog() override;
 
   std::string GetClassName() override { return "MainDialog"; }
@@ -58,6 +59,7 @@ class TMainDialog : public TDialogOf<MainDialogControl, TDialogWithHelp> {
   ShowWindows& shows;
   std::string libraryAtSetup;
   bool installPending = true;
+  ShowMedia& media;
   TCheckBox* fitCheck;
   TEdit* intervalEdit;
   LibraryChoice libraries;

@@ -10,12 +10,12 @@
 
 using C = SetupDialogControl;
 
-TSetupDialog::TSetupDialog(TWindowsObject* parent, const std::string& resourceName, SIZE& previewSize)
+TSetupDialog::TSetupDialog(TWindowsObject* parent, ShowMedia& media, const std::string& resourceName, SIZE& previewSize)
     : TDialogOf(parent, resourceName, HelpSetup),
       fitCheck(new TCheckBox(this, C::EnlargeToFit)),
       wallpaperCheck(new TCheckBox(this, C::SetWallpaper)),
       intervalEdit(new TEdit(this, C::DisplayInterval, 6)),
-      libraries(this, C::LibraryList, previewSize),
+      libraries(this, media, C::LibraryList, previewSize),
       pictures(this, C::OnePicture, C::FourPictures, C::NinePictures, C::RandomPictures),
       soundCheck(new TCheckBox(this, C::PlaySounds)),
       namesCheck(new TCheckBox(this, C::DisplayFileNames)) {}

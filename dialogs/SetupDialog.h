@@ -13,8 +13,9 @@
 // either ends the program.
 class TSetupDialog : public TDialogOf<SetupDialogControl, TDialogWithHelp> {
  public:
-  // The library editor's previews open at `previewSize` and keep it up to date.
-  TSetupDialog(TWindowsObject* parent, const std::string& resourceName, SIZE& previewSize);
+  // The library editor plays on `media`; its previews open at `previewSize` and keep it up to
+  // date.
+  TSetupDialog(TWindowsObject* parent, ShowMedia& media, const std::string& resourceName, SIZE& previewSize);
 
   std::string GetClassName() override { return "SetupDialog"; }
   void GetWindowClass(WNDCLASS& windowClass) override;

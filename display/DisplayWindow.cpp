@@ -19,6 +19,7 @@
 #include "platform/system/TickCount.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/EffectPacer.h"
+#include "platform/ui/QueuedCall.h"
 #include "settings/LibraryCursor.h"
 
 namespace {
@@ -34,9 +35,8 @@ void reportUnopenableFile(const std::string& path, FileOpenResult result) {
 
 }  // namespace
 
-TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title) : TWindow(parent, std::move(title)) {
-  Respond<TDisplayWindow>(MM_MCINOTIFY, &TDisplayWindow::CdNotify);
-}
+TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title, ShowMedia& media)
+    : TWindow(parent, std::move(title)), Media(media) {}
 
 TDisplayWindow::~TDisplayWindow() {
   endTransition();
@@ -44,7 +44,7 @@ TDisplayWindow::~TDisplayWindow() {
   Render.PaletteBlock = PaletteDescription();
   EffectList.reset();
   Render.RepaintBitmap.reset();
-  if (SoundEnabled) StopShowSounds();
+  if (SoundEnabled) StopShowSounds(*Media.music);
 }
 
 void TDisplayWindow::SetupWindow() {
@@ -202,9 +202,14 @@ void TDisplayWindow::FreePicture() {
   OwnPictureWidth = OwnPictureHeight = 0;
 }
 
-void TDisplayWindow::PlaySoundFile(std::string& name) { ::PlaySoundFile(SoundEnabled, name, PendingSound); }
+void TDisplayWindow::PlaySoundFile(std::string& name) { ::PlaySoundFile(Media, SoundEnabled, name, PendingSound); }
 
-void TDisplayWindow::PlayCdFrom(const std::string& position) { ::PlayCdFrom(Cd, *this, position); }
+void TDisplayWindow::PlayCdFrom(const std::string& position) {
+  // The end comes as a message of this window: it waits for a show step, and is dropped once the
+  // window has gone.
+  ::PlayCdFrom(Cd, Media, position,
+               [target = QueuedPostTarget(*this), this] { target.Post([this] { CdPlayEnded(); }); });
+}
 
 void TDisplayWindow::ReportNextWork(bool onlyInputHelps, bool nextEntryAtDeadline) {
   TApplication* application = GetApplication();
@@ -218,11 +223,9 @@ void TDisplayWindow::ReportNextWork(bool onlyInputHelps, bool nextEntryAtDeadlin
 }
 
 void TDisplayWindow::StartCd(bool slideWindow) {
-  if (const std::optional<std::string> from = CdStartingPoint(Cd, slideWindow)) PlayCdFrom(*from);
+  if (const std::optional<std::string> from = CdStartingPoint(Cd, Media, slideWindow)) PlayCdFrom(*from);
 }
 
-void TDisplayWindow::SaveAndStopCd() { ::SaveAndStopCd(Cd); }
+void TDisplayWindow::SaveAndStopCd() { ::SaveAndStopCd(Cd, Media); }
 
-void TDisplayWindow::CdNotify(TMessage& message) {
-  if (const std::optional<std::string> next = CdNextPoint(Cd, LOWORD(message.LParam))) PlayCdFrom(*next);
-}
+void TDisplayWindow::CdPlayEnded() { PlayCdFrom(CdNextPoint(Cd, Media)); }

@@ -17,7 +17,8 @@
 // The base of the windows that show pictures (slide, screen saver and preview windows): one
 // show's state and settings, the loading of a library entry, the display timer, the screen
 // saver's next-file cursor, and the seams to the decoders, the renderer, the effects, the
-// caption, sounds and the CD player.
+// caption, sounds and the CD player. It plays sounds and the CD on the run's devices, and keeps
+// the run's wave and CD state there.
 //
 // The renderer's fields (Pictures, AutoSize, ClearScreen, Palette, DisplayFileNames, EntryPath,
 // RepaintBitmap, PaletteBlock) live in Render, which the window hands to the renderer.
@@ -26,7 +27,8 @@
 // settings file do not reach an open window) and drive the picture cycle from their IdleStep.
 class TDisplayWindow : public TWindow, public RenderCalls {
  public:
-  TDisplayWindow(TWindowsObject* parent, std::string title);
+  // `media` is the run's, and outlives the window.
+  TDisplayWindow(TWindowsObject* parent, std::string title, ShowMedia& media);
   ~TDisplayWindow() override;
 
   // A display interval in seconds (an unsigned 16-bit setting) as milliseconds, in 32 bits.
@@ -122,6 +124,7 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   int EffectSpeed = 0;
   bool SoundEnabled = false;
   std::string PendingSound;  // a WAV entry waiting for the sound device; empty: none
+  ShowMedia& Media;
   CdPlayer Cd;
 
  protected:
@@ -143,8 +146,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // in the pixels of the window's surface.
   PictureExtent shownSize(int width, int height) const;
 
-  // MM_MCINOTIFY: the CD has reached the end of what it was playing.
-  void CdNotify(TMessage& message);
+  // The CD has reached the end of what this window played: the next track plays.
+  void CdPlayEnded();
 
   Steps<> showing_;
   std::optional<WindowInputHold> inputHold_;

@@ -1,69 +1,58 @@
 #include "media/Sounds.h"
 
 #include "decode/PictureKind.h"
-#include "platform/mci/Mci.h"
+#include "platform/sound/MusicPlayer.h"
 #include "platform/sound/SoundPlay.h"
-
-bool WaveAvailable = true;
-bool FirstWaveAttempt = true;
 
 namespace {
 
 bool isWave(const std::string& name) { return EndsWithIgnoringCase(name, ".wav"); }
 
-// The music replaces what the sequencer plays. The path goes as one quoted word, so blanks,
-// quotes or keywords in it stay part of the file name.
-void playMusic(std::string& name) {
-  mciSendString("stop midi");
-  mciSendString("close midi");
-  mciSendString("open sequencer!" + MciQuoted(name) + " alias midi");
-  mciSendString("play midi");
+// The music replaces what plays. Whether it could start goes unnoticed: the entry is consumed.
+void playMusic(MusicPlayer& music, std::string& name) {
+  static_cast<void>(music.Play(name));
   name.clear();
-}
-
-void stopMusic() {
-  mciSendString("stop midi");
-  mciSendString("close midi");
 }
 
 }  // namespace
 
-void PlaySoundFile(bool soundEnabled, std::string& name, std::string& pendingSound) {
+void PlaySoundFile(ShowMedia& media, bool soundEnabled, std::string& name, std::string& pendingSound) {
   if (!soundEnabled) return;
   if (!isWave(name)) {
-    playMusic(name);
+    playMusic(*media.music, name);
     return;
   }
-  if (!WaveAvailable) return;
+  WaveFlags& waves = media.waves;
+  if (!waves.available) return;
   if (sndPlaySound(name.c_str(), SND_ASYNC | SND_NOSTOP)) {
     name.clear();
-  } else if (FirstWaveAttempt) {
-    WaveAvailable = false;
+  } else if (waves.firstAttempt) {
+    waves.available = false;
   } else if (&pendingSound != &name) {
     pendingSound = name;
   }
-  FirstWaveAttempt = false;
+  waves.firstAttempt = false;
 }
 
-void PlayPreviewSound(std::string& name, PreviewSounds& sounds) {
+void PlayPreviewSound(MusicPlayer& music, std::string& name, WaveFlags& waves) {
   if (!isWave(name)) {
-    playMusic(name);
+    playMusic(music, name);
     return;
   }
-  if (!sounds.waveEnabled) return;
+  if (!waves.available) return;
   if (sndPlaySound(name.c_str(), SND_ASYNC))
     name.clear();
-  else if (sounds.firstWave)
-    sounds.waveEnabled = false;
-  sounds.firstWave = false;
+  else if (waves.firstAttempt)
+    waves.available = false;
+  waves.firstAttempt = false;
 }
 
-void StopShowSounds() {
+void StopShowSounds(MusicPlayer& music) {
   sndPlaySound(nullptr, 0);
-  stopMusic();
+  music.Stop();
 }
 
-void StopPreviewSounds() {
-  stopMusic();
+void StopPreviewSounds(MusicPlayer& music) {
+  music.Stop();
   sndPlaySound(nullptr, SND_ASYNC);
 }

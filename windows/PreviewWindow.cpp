@@ -13,9 +13,9 @@ constexpr int kPreviewTop = 40;
 
 }  // namespace
 
-TPreviewWindow::TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot,
-                               SIZE& savedSize)
-    : TDisplayWindow(parent, std::move(title)), SlotPointer(slot), savedSize_(savedSize) {
+TPreviewWindow::TPreviewWindow(TWindowsObject* parent, ShowMedia& media, std::string title, std::string path,
+                               TWindow** slot, SIZE& savedSize)
+    : TDisplayWindow(parent, std::move(title), media), SlotPointer(slot), savedSize_(savedSize) {
   Attr.Style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
   FileToShow = std::move(path);
   Render.EntryPath = FileToShow;

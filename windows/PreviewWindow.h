@@ -13,7 +13,8 @@ class TPreviewWindow : public TDisplayWindow {
   // `slot` is the editor's preview slot that will hold this window; the destructor empties it.
   // The window opens at `savedSize` when it has been set (the outer size of the last preview at
   // its last size change) and keeps it up to date.
-  TPreviewWindow(TWindowsObject* parent, std::string title, std::string path, TWindow** slot, SIZE& savedSize);
+  TPreviewWindow(TWindowsObject* parent, ShowMedia& media, std::string title, std::string path, TWindow** slot,
+                 SIZE& savedSize);
   ~TPreviewWindow() override;
 
   std::string GetClassName() override { return "PreviewWindow"; }

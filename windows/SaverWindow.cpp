@@ -13,7 +13,8 @@
 #include "platform/ui/Wallpaper.h"
 #include "settings/Settings.h"
 
-TSaverWindow::TSaverWindow(TWindowsObject* parent, std::string title) : TDisplayWindow(parent, std::move(title)) {
+TSaverWindow::TSaverWindow(TWindowsObject* parent, ShowMedia& media, std::string title)
+    : TDisplayWindow(parent, std::move(title), media) {
   ShowCursor(false);
   Attr.Style = WS_POPUP;
   Attr.ExStyle = WS_EX_TOPMOST;

@@ -16,7 +16,7 @@ class DesktopSaverHold;
 // instead, leaves input to the daemon, and ends when the daemon asks (EndNow).
 class TSaverWindow : public TDisplayWindow {
  public:
-  TSaverWindow(TWindowsObject* parent, std::string title);
+  TSaverWindow(TWindowsObject* parent, ShowMedia& media, std::string title);
   ~TSaverWindow() override;
 
   std::string GetClassName() override { return "ScreenSaver.Lumavist"; }

@@ -48,9 +48,9 @@ class ManualUntilShown {
 
 }  // namespace
 
-TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot,
-                           bool startWindowed, bool startAutomatic)
-    : TDisplayWindow(parent, std::move(title)),
+TSlideWindow::TSlideWindow(TWindowsObject* parent, ShowMedia& media, std::string title, ShowWindows& shows,
+                           TWindow** slot, bool startWindowed, bool startAutomatic)
+    : TDisplayWindow(parent, std::move(title), media),
       SlotPointer(slot),
       StartWindowed(startWindowed),
       StartAutomatic(startAutomatic),
@@ -76,9 +76,9 @@ TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, ShowWindow
   KeyList = ReadLibraryKeys(LibrarySection);
 }
 
-TSlideWindow::TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot,
-                           bool startWindowed, bool startAutomatic, std::vector<std::string> entries)
-    : TSlideWindow(parent, std::move(title), shows, slot, startWindowed, startAutomatic) {
+TSlideWindow::TSlideWindow(TWindowsObject* parent, ShowMedia& media, std::string title, ShowWindows& shows,
+                           TWindow** slot, bool startWindowed, bool startAutomatic, std::vector<std::string> entries)
+    : TSlideWindow(parent, media, std::move(title), shows, slot, startWindowed, startAutomatic) {
   LibrarySection.clear();
   UnstoredEntries = std::move(entries);
   // The walk through the library counts keys; an unstored library's are its positions.

@@ -19,11 +19,11 @@ class TSlideWindow : public TDisplayWindow {
  public:
   // `slot` is the slot of `shows`' table that will hold this window; the destructor empties it.
   // The window opens at `shows`' slide size and keeps it up to date.
-  TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot, bool startWindowed,
-               bool startAutomatic);
+  TSlideWindow(TWindowsObject* parent, ShowMedia& media, std::string title, ShowWindows& shows, TWindow** slot,
+               bool startWindowed, bool startAutomatic);
   // A show of `entries`, a library that is not stored, with the same settings.
-  TSlideWindow(TWindowsObject* parent, std::string title, ShowWindows& shows, TWindow** slot, bool startWindowed,
-               bool startAutomatic, std::vector<std::string> entries);
+  TSlideWindow(TWindowsObject* parent, ShowMedia& media, std::string title, ShowWindows& shows, TWindow** slot,
+               bool startWindowed, bool startAutomatic, std::vector<std::string> entries);
   ~TSlideWindow() override;
 
   std::string GetClassName() override { return "SlideWindow"; }

@@ -19,6 +19,8 @@
 #include "decode/PictureKind.h"
 #include "dialogs/EditorFolders.h"
 #include "dialogs/LibraryDialog.h"
+#include "platform/cd/CdDrive.h"
+#include "platform/sound/MusicPlayer.h"
 #include "resources/Dialog2.h"
 #include "settings/Settings.h"
 
@@ -74,11 +76,19 @@ void QtSortedListing(benchmark::State& state) {
   }
 }
 
+// The run's devices, as the program makes them; the editor plays nothing here.
+ShowMedia& media() {
+  static const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
+  static const std::unique_ptr<CdDrive> cd = MakeCdDrive();
+  static ShowMedia shared(*music, *cd);
+  return shared;
+}
+
 void OpenTheEditorOnTheFolder(benchmark::State& state) {
   pictures();
   for (auto _ : state) {
     SIZE previewSize{0, 0};
-    TLibraryDialog editor(nullptr, std::nullopt, previewSize);
+    TLibraryDialog editor(nullptr, media(), std::nullopt, previewSize);
     benchmark::DoNotOptimize(editor.Create());
     editor.Destroy();
   }
@@ -89,7 +99,7 @@ void click(TLibraryDialog& editor, LibraryDialogControl control) { editor.Send(C
 void AddAllIntoAnEmptySelection(benchmark::State& state) {
   pictures();
   SIZE previewSize{0, 0};
-  TLibraryDialog editor(nullptr, std::nullopt, previewSize);
+  TLibraryDialog editor(nullptr, media(), std::nullopt, previewSize);
   editor.Create();
   for (auto _ : state) {
     state.PauseTiming();
@@ -103,7 +113,7 @@ void AddAllIntoAnEmptySelection(benchmark::State& state) {
 void AddAllOverTheSameFiles(benchmark::State& state) {
   pictures();
   SIZE previewSize{0, 0};
-  TLibraryDialog editor(nullptr, std::nullopt, previewSize);
+  TLibraryDialog editor(nullptr, media(), std::nullopt, previewSize);
   editor.Create();
   click(editor, LibraryDialogControl::AddAll);
   for (auto _ : state) click(editor, LibraryDialogControl::AddAll);

@@ -1,18 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-// A message by Windows' number and parameter layout: what the MCI layer's notifications still
-// are, and how the queue's peeks name the input they ask about.
-struct TMessage {
-  unsigned Message = 0;
-  unsigned WParam = 0;
-  intptr_t LParam = 0;
-  intptr_t Result = 0;
-};
-
-constexpr unsigned LOWORD(intptr_t value) { return static_cast<unsigned>(value) & 0xFFFF; }
-constexpr unsigned HIWORD(intptr_t value) { return (static_cast<unsigned>(value) >> 16) & 0xFFFF; }
+// Messages by Windows' numbers: how the queue's peeks name the input they ask about.
 
 constexpr unsigned WM_NULL = 0x0000;
 constexpr unsigned WM_KEYDOWN = 0x0100;

@@ -22,11 +22,7 @@ namespace {
 // The message number a held event stands for, so that peeks can ask by range;
 // WM_NULL for held events that no range asks about (wheel, touch, shortcuts).
 unsigned messageFor(const QEvent& event) {
-  if (event.type() == PostedEvent::kind()) {
-    const Event& posted = static_cast<const PostedEvent&>(event).event();
-    if (const auto* message = std::get_if<TMessage>(&posted)) return message->Message;
-    return WM_USER;
-  }
+  if (event.type() == PostedEvent::kind()) return WM_USER;
   switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

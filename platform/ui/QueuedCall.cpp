@@ -22,8 +22,8 @@ struct QueuedPostTarget::Target {
 QueuedPostTarget::QueuedPostTarget(TWindowsObject& window)
     : target_(std::make_shared<const Target>(Target{window.host()})) {}
 
-void QueuedPostTarget::Post(unsigned message, unsigned wParam, intptr_t lParam) const {
-  QueueOnMainThread([target = target_, message, wParam, lParam] {
-    if (target->host) QCoreApplication::postEvent(target->host, new PostedEvent(TMessage{message, wParam, lParam, 0}));
+void QueuedPostTarget::Post(std::function<void()> call) const {
+  QueueOnMainThread([target = target_, call = std::move(call)]() mutable {
+    if (target->host) QCoreApplication::postEvent(target->host, new PostedEvent(PostedCall{std::move(call)}));
   });
 }

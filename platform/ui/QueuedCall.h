@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,13 +10,13 @@ class TWindowsObject;
 // gone is dropped.
 void QueueOnMainThread(std::function<void()> call);
 
-// A window that other threads may post messages to. Made on the main thread; a message posted
-// after the window has gone reaches nobody. Messages take the window's ordinary queue, so they
-// wait during a show step as its own posted messages do.
+// A window that other threads may post calls to. Made on the main thread; a call posted after
+// the window has gone reaches nobody. Calls take the window's ordinary queue (a PostedCall), so
+// they wait during a show step as its own posted events do, and run as its handlers.
 class QueuedPostTarget {
  public:
   explicit QueuedPostTarget(TWindowsObject& window);
-  void Post(unsigned message, unsigned wParam, intptr_t lParam) const;
+  void Post(std::function<void()> call) const;
 
  private:
   struct Target;

@@ -114,13 +114,6 @@ bool TWindowsObject::deliver(const Event& event) {
     bool operator()(const Command& command) const { return window.onCommand(command), false; }
     bool operator()(const PostedCall& call) const { return call.run(), false; }
     bool operator()(const PaintDue&) const { return window.paintDue(), false; }
-    bool operator()(const TMessage& message) const {
-      if (auto found = window.responses_.find(message.Message); found != window.responses_.end()) {
-        TMessage copy = message;
-        found->second(copy);
-      }
-      return false;
-    }
   };
   return std::visit(Handlers{*this}, event);
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -17,9 +16,9 @@ class QWidget;
 // The framework's own: a paint the window owes, asked for by InvalidateRect.
 struct PaintDue {};
 
-// Everything a window can be sent or posted. TMessage is only the MCI layer's notification.
-using Event = std::variant<KeyPress, MouseMove, Click, Resize, Activate, Close, SysCommand, Command, PostedCall,
-                           PaintDue, TMessage>;
+// Everything a window can be sent or posted.
+using Event =
+    std::variant<KeyPress, MouseMove, Click, Resize, Activate, Close, SysCommand, Command, PostedCall, PaintDue>;
 
 // What windows and dialogs share: a parent, a title, an on-screen counterpart once made, the
 // typed handlers that the window system's events reach (on…), child controls, and the close
@@ -31,8 +30,6 @@ using Event = std::variant<KeyPress, MouseMove, Click, Resize, Activate, Close, 
 // belong to that parent.
 class TWindowsObject {
  public:
-  using Response = std::function<void(TMessage&)>;
-
   TWindowsObject(TWindowsObject* parent, std::string title);
   virtual ~TWindowsObject();
   TWindowsObject(const TWindowsObject&) = delete;
@@ -76,13 +73,6 @@ class TWindowsObject {
   // Handled at once, before the call returns; what onSysCommand answered, else false.
   bool Send(const Event& event);
 
-  // The MCI layer's notifications, by message number.
-  void Respond(unsigned message, Response response) { responses_[message] = std::move(response); }
-  template <typename Window>
-  void Respond(unsigned message, void (Window::*handler)(TMessage&)) {
-    Respond(message, [this, handler](TMessage& m) { (static_cast<Window*>(this)->*handler)(m); });
-  }
-
   bool IsWindow() const { return host_ != nullptr; }
   void EnableWindow(bool enable);
   // SW_SHOWNORMAL and SW_RESTORE bring a minimized or maximized window back to its own size; a
@@ -120,7 +110,6 @@ class TWindowsObject {
   QWidget* host_ = nullptr;
   int handlersRunning_ = 0;
   bool shutDownAsked_ = false;
-  std::unordered_map<unsigned, Response> responses_;
   std::vector<TControl*> controls_;
 };
 

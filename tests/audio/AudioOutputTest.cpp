@@ -8,8 +8,10 @@
 
 #include "display/DisplayWindow.h"
 #include "media/CdPlayer.h"
+#include "media/ShowMedia.h"
 #include "media/Sounds.h"
-#include "platform/mci/Mci.h"
+#include "platform/cd/CdDrive.h"
+#include "platform/sound/MusicPlayer.h"
 #include "platform/ui/Application.h"
 #include "settings/Settings.h"
 #include "support/SoundFiles.h"
@@ -37,10 +39,7 @@ class AudioOutputTest : public ::testing::Test {
   }
   static void SetUpTestSuite() { deviceFile(); }
   void SetUp() override {
-    WaveAvailable = true;
-    FirstWaveAttempt = true;
-    CdStarted = false;
-    window = new TDisplayWindow(nullptr, "show");
+    window = new TDisplayWindow(nullptr, "show", media);
     window->Attr.Style = WS_POPUP;
     window->SoundEnabled = true;
     ASSERT_TRUE(app.MakeWindow(window));
@@ -72,6 +71,9 @@ class AudioOutputTest : public ::testing::Test {
 
   TempHome home;
   TApplication app{"test", "", SW_SHOWNORMAL};
+  const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
+  const std::unique_ptr<CdDrive> cd = MakeCdDrive();
+  ShowMedia media{*music, *cd};
   TDisplayWindow* window = nullptr;
 };
 
@@ -107,6 +109,24 @@ TEST_F(AudioOutputTest, AWaveAMidiAndAnOggEntryPlayInShowOrder) {
   EXPECT_LT(midiAt, oggAt);
 }
 
+// The end of a file is told once it has been heard; a file stopped or replaced first tells
+// nothing.
+TEST_F(AudioOutputTest, MusicTellsOfTheEndOfTheFileThatPlayedToIt) {
+  WriteOgg(file("long.ogg"), Tone(kRate * 5, 440));
+  WriteOgg(file("short.ogg"), Tone(kRate / 4, 880));
+  deviceOutput();
+  DiskAudioOutput heard(deviceFile());
+  std::vector<std::string> ended;
+  auto tell = [&ended](const char* name) { return [&ended, name] { ended.emplace_back(name); }; };
+  ASSERT_TRUE(music->Play(file("long.ogg"), tell("stopped")));
+  music->Stop();
+  ASSERT_TRUE(music->Play(file("long.ogg"), tell("replaced")));
+  ASSERT_TRUE(music->Play(file("short.ogg"), tell("short")));
+  ASSERT_GE(heard.waitFor([&](const Samples&) { return ended.empty() ? -1L : 0L; }), 0);
+  EXPECT_EQ(ended, std::vector<std::string>{"short"});
+  EXPECT_FALSE(music->Play(file("missing.ogg"), tell("missing")));
+}
+
 class CdImageTest : public AudioOutputTest {
  protected:
   void SetUp() override {
@@ -116,54 +136,56 @@ class CdImageTest : public AudioOutputTest {
     cdrom.emplace("LUMAVIST_CDROM", image.c_str());
   }
   void TearDown() override {
-    mciSendString("close cdaudio");
+    cd->Stop();
     cdrom.reset();
     AudioOutputTest::TearDown();
-  }
-
-  std::string answer(const std::string& command, unsigned size = 64) {
-    std::string text(size, '\0');
-    last = mciSendString(command, text.data(), size);
-    return text.substr(0, text.find('\0'));
   }
 
   const Samples first = Signature(kRate / 2, 13);
   const Samples second = Signature(kRate / 3, 29);
   std::string image;
   std::optional<ScopedEnv> cdrom;
-  MCIERROR last = 0;
 };
 
-TEST_F(CdImageTest, TheDeviceAnswersForTheImageInItsTimeFormats) {
-  ASSERT_EQ(mciSendString("open cdaudio"), 0u);
-  EXPECT_EQ(mciSendString("open cdaudio"), MCIERR_DEVICE_OPEN);
-  EXPECT_NE(mciGetDeviceID("cdaudio"), 0u);
-  EXPECT_EQ(answer("status cdaudio number of tracks wait"), "2");
-  EXPECT_EQ(answer("set cdaudio time format milliseconds wait"), "");
-  const std::size_t sectorSamples = 2352 / 2;
-  const std::size_t sectors =
-      (first.size() + sectorSamples - 1) / sectorSamples + (second.size() + sectorSamples - 1) / sectorSamples;
-  const std::string length = std::to_string(sectors * 1000 / 75);
-  EXPECT_EQ(answer("status cdaudio length wait"), length);
-  EXPECT_EQ(answer("status cdaudio length wait", 3), length.substr(0, 2));
-  EXPECT_EQ(last, MCIERR_PARAM_OVERFLOW);
-  mciSendString("set cdaudio time format tmsf");
-  EXPECT_EQ(answer("status cdaudio position"), "01:00:00:00");
-  EXPECT_EQ(answer("status cdaudio volume"), "");
-  EXPECT_EQ(last, MCIERR_UNRECOGNIZED_KEYWORD);
-  EXPECT_EQ(mciSendString("play cdaudio from 3 notify"), MCIERR_OUTOFRANGE);
-  EXPECT_EQ(mciSendString("set cdaudio time format frames"), MCIERR_BAD_TIME_FORMAT);
-  EXPECT_EQ(mciSendString("close cdaudio"), 0u);
-  EXPECT_EQ(mciGetDeviceID("cdaudio"), 0u);
-  EXPECT_EQ(answer("status cdaudio number of tracks wait"), "");
-  EXPECT_EQ(last, MCIERR_INVALID_DEVICE_NAME);
+TEST_F(CdImageTest, TheDriveAnswersForTheImageAndPlaysOnlyPointsOnIt) {
+  EXPECT_EQ(cd->TrackCount(), 2);
+  const int64_t sectorSamples = 2352 / 2;
+  const int64_t sectors = (int64_t(first.size()) + sectorSamples - 1) / sectorSamples +
+                          (int64_t(second.size()) + sectorSamples - 1) / sectorSamples;
+  EXPECT_EQ(cd->LengthMilliseconds(), sectors * 1000 / 75);
+  EXPECT_EQ(cd->Position(), (CdTrackPosition{1, 0, 0, 0}));
+  const struct {
+    const char* name;
+    CdTrackPosition from;
+    std::optional<int> to;
+  } offTheDisc[] = {
+      {"play cdaudio from 3", {3}, std::nullopt},
+      {"play cdaudio from 0", {0}, std::nullopt},
+      {"play cdaudio from 1 to 3", {1}, 3},
+      {"play cdaudio from 2 to 1", {2}, 1},
+      {"play cdaudio from 2:01:00:00", {2, 1, 0, 0}, std::nullopt},
+  };
+  for (const auto& play : offTheDisc) EXPECT_FALSE(cd->Play(play.from, play.to, [] {})) << play.name;
+  EXPECT_EQ(cd->Position(), (CdTrackPosition{1, 0, 0, 0})) << "nothing has played";
+}
+
+// Only the play in progress tells of its end: the one it replaced, which would have ended
+// first, does not.
+TEST_F(CdImageTest, APlayReplacedByAnotherTellsNothing) {
+  DiskAudioOutput heard = deviceOutput();
+  std::vector<int> ended;
+  ASSERT_TRUE(cd->Play({2}, std::nullopt, [&ended] { ended.push_back(2); }));
+  ASSERT_TRUE(cd->Play({1}, std::nullopt, [&ended] { ended.push_back(1); }));
+  ASSERT_GE(heard.waitFor([&](const Samples&) { return ended.empty() ? -1L : 0L; }), 0);
+  EXPECT_EQ(ended, std::vector<int>{1});
+  EXPECT_EQ(cd->Position(), (CdTrackPosition{2, 0, 0, 25})) << "the end of the disc: track 2 is 25 sectors";
 }
 
 TEST_F(CdImageTest, TwoTracksPlayInOrderAndTheNotificationMovesToTheNext) {
   ASSERT_TRUE(WriteSetting(Setting::PlayOrder, "1"));
   DiskAudioOutput heard = deviceOutput();
   window->StartCd(false);
-  ASSERT_TRUE(CdStarted);
+  ASSERT_TRUE(media.cdStarted);
   EXPECT_EQ(window->Cd.CdTrackCount, 2);
   EXPECT_EQ(window->Cd.CdCurrentTrack, 1);
 
@@ -180,17 +202,17 @@ TEST_F(CdImageTest, TwoTracksPlayInOrderAndTheNotificationMovesToTheNext) {
   ASSERT_GE(heard.waitFor([&](const Samples&) { return window->Cd.CdCurrentTrack == 1 ? 0L : -1L; }), 0)
       << "after the last track the sequence comes round to the first";
   window->SaveAndStopCd();
-  EXPECT_EQ(mciGetDeviceID("cdaudio"), 0u);
   EXPECT_TRUE(ReadSettingText({Setting::LastPosition, SettingReader::CdPlayer}).starts_with("01:00:"));
 }
 
 TEST_F(CdImageTest, WithoutADiscTheAnswersAreEmptyAndPlayFails) {
   ScopedEnv missing("LUMAVIST_CDROM", file("no-such-disc.cue").c_str());
-  EXPECT_NE(mciSendString("open cdaudio"), 0u);
-  EXPECT_EQ(answer("status cdaudio number of tracks wait", 20), "");
+  EXPECT_EQ(cd->TrackCount(), std::nullopt);
+  EXPECT_EQ(cd->LengthMilliseconds(), std::nullopt);
+  EXPECT_EQ(cd->Position(), std::nullopt);
   ASSERT_TRUE(WriteSetting(Setting::PlayOrder, "1"));
   window->StartCd(true);
-  EXPECT_FALSE(CdStarted);
+  EXPECT_FALSE(media.cdStarted);
   EXPECT_EQ(window->Cd.CdTrackCount, 0);
 }
 

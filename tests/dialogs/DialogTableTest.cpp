@@ -14,6 +14,7 @@
 #include "dialogs/SetupDialog.h"
 #include "platform/ui/Controls.h"
 #include "resources/DialogTemplates.h"
+#include "support/MediaLog.h"
 #include "support/TempDirectory.h"
 #include "windows/DisplayWindowTable.h"
 
@@ -25,18 +26,25 @@ int nextFileSelection = 0;
 // application hands them. A new dialog adds its row here.
 const struct DialogRow {
   std::string resource;
-  std::function<std::unique_ptr<TDialog>(ShowWindows&)> make;
+  std::function<std::unique_ptr<TDialog>(ShowMedia&, ShowWindows&)> make;
 } kDialogs[] = {
     {"DIALOG_1",
-     [](ShowWindows& shows) { return std::make_unique<TSetupDialog>(nullptr, "DIALOG_1", shows.previewSize); }},
+     [](ShowMedia& media, ShowWindows& shows) {
+       return std::make_unique<TSetupDialog>(nullptr, media, "DIALOG_1", shows.previewSize);
+     }},
     {"DIALOG_2",
-     [](ShowWindows& shows) { return std::make_unique<TLibraryDialog>(nullptr, std::nullopt, shows.previewSize); }},
-    {"DIALOG_3", [](ShowWindows&) { return std::make_unique<TEffectsDialog>(nullptr, "DIALOG_3"); }},
-    {"DIALOG_4", [](ShowWindows&) { return std::make_unique<TCDAudioDialog>(nullptr, "DIALOG_4"); }},
-    {"DIALOG_5", [](ShowWindows& shows) { return std::make_unique<TMainDialog>(nullptr, "DIALOG_5", shows); }},
+     [](ShowMedia& media, ShowWindows& shows) {
+       return std::make_unique<TLibraryDialog>(nullptr, media, std::nullopt, shows.previewSize);
+     }},
+    {"DIALOG_3", [](ShowMedia&, ShowWindows&) { return std::make_unique<TEffectsDialog>(nullptr, "DIALOG_3"); }},
+    {"DIALOG_4", [](ShowMedia&, ShowWindows&) { return std::make_unique<TCDAudioDialog>(nullptr, "DIALOG_4"); }},
+    {"DIALOG_5", [](ShowMedia& media,
+                    ShowWindows& shows) { return std::make_unique<TMainDialog>(nullptr, media, "DIALOG_5", shows); }},
     {"DIALOG_6",
-     [](ShowWindows&) { return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection); }},
-    {"DIALOG_7", [](ShowWindows&) { return std::make_unique<TPaletteDialog>(nullptr, "DIALOG_7"); }},
+     [](ShowMedia&, ShowWindows&) {
+       return std::make_unique<TNextFileDialog>(nullptr, "DIALOG_6", "L0", &nextFileSelection);
+     }},
+    {"DIALOG_7", [](ShowMedia&, ShowWindows&) { return std::make_unique<TPaletteDialog>(nullptr, "DIALOG_7"); }},
 };
 
 TEST(DialogTable, EveryTemplateHasItsDialogInTheTable) {
@@ -49,10 +57,11 @@ TEST(DialogTable, EveryTemplateHasItsDialogInTheTable) {
 
 TEST(DialogTable, EveryControlObjectOfEveryDialogIsBoundToItsTemplate) {
   const TempHome home;
+  MediaLog media;
   ShowWindows shows;
   for (const DialogRow& row : kDialogs) {
     SCOPED_TRACE(row.resource);
-    const std::unique_ptr<TDialog> dialog = row.make(shows);
+    const std::unique_ptr<TDialog> dialog = row.make(media.media, shows);
     ASSERT_NE(dialog->Template(), nullptr);
     EXPECT_EQ(dialog->Template()->name, row.resource);
     ASSERT_TRUE(dialog->Create());

@@ -18,6 +18,7 @@
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "support/Bytes.h"
+#include "support/MediaLog.h"
 #include "support/RecordedBoxes.h"
 #include "support/TempDirectory.h"
 
@@ -26,7 +27,7 @@ namespace {
 // A display window that writes down the sound entries and close requests it gets.
 class ProbeWindow : public TDisplayWindow {
  public:
-  ProbeWindow() : TDisplayWindow(nullptr, "probe") {
+  explicit ProbeWindow(ShowMedia& media) : TDisplayWindow(nullptr, "probe", media) {
     Attr.Style = WS_POPUP | WS_VISIBLE;
     Attr.W = 64;
     Attr.H = 48;
@@ -75,7 +76,7 @@ std::vector<uint8_t> bmpFile(int width, int height, bool coreHeader, uint32_t rg
 class DisplayWindowTest : public ::testing::Test, protected RecordedBoxes {
  protected:
   void SetUp() override {
-    window = new ProbeWindow();
+    window = new ProbeWindow(media.media);
     window->Screen = ScreenColours::Palette;
     ASSERT_TRUE(app.MakeWindow(window));
     QCoreApplication::processEvents();
@@ -93,6 +94,7 @@ class DisplayWindowTest : public ::testing::Test, protected RecordedBoxes {
 
   TempHome home;
   TApplication app{"test", "", SW_SHOWNORMAL};
+  MediaLog media;
   ProbeWindow* window = nullptr;
 };
 
@@ -231,7 +233,8 @@ TEST_F(DisplayWindowTest, ALoadedPictureIsRenderedOntoTheWindowWithItsCaption) {
 TEST(DisplayWindowTimer, DeadlinesCompareStrictlyAndRearmFromAFreshTick) {
   uint32_t tick = 0;
   SetTickCountSource([&] { return tick; });
-  TDisplayWindow window(nullptr, "timer");
+  MediaLog media;
+  TDisplayWindow window(nullptr, "timer", media.media);
   window.Interval = TDisplayWindow::IntervalFromSeconds(3);
   EXPECT_EQ(window.Interval, 3000u);
   EXPECT_EQ(TDisplayWindow::IntervalFromSeconds(65535), 65535000u);
@@ -263,7 +266,8 @@ TEST(DisplayWindowTimer, DeadlinesCompareStrictlyAndRearmFromAFreshTick) {
 
 TEST(DisplayWindowCursor, TakesTheSaversNextEntryIntoEntryPath) {
   const TempHome home;
-  TDisplayWindow window(nullptr, "saver");
+  MediaLog media;
+  TDisplayWindow window(nullptr, "saver", media.media);
   const std::string key = CreateLibrary("Three", {"/p/1.jpg", "/p/2.jpg", "/p/3.jpg"});
   ASSERT_TRUE(WriteSetting(Setting::SetupCurrentLibrary, key));
   ASSERT_TRUE(WriteSetting(Setting::SetupNextFile, 3u));

@@ -1,60 +1,43 @@
 #include <gtest/gtest.h>
 
-#include "platform/mci/CdTime.h"
+#include "platform/cd/CdTime.h"
 
 namespace {
 
 // Three tracks starting at sectors 0, 4500 (one minute) and 9000; the lead-out at 13575.
 const CdToc kDisc{1, {0, 4500, 9000}, 13575};
 
-struct Position {
-  const char* text;
-  CdTimeFormat format;
+struct Point {
+  const char* name;  // as a tmsf position of a command
+  CdTrackPosition position;
   std::optional<int32_t> sector;
 };
 
-TEST(CdTime, PositionsReadInEachFormat) {
-  using enum CdTimeFormat;
-  const Position cases[] = {
-      {"1", Tmsf, 0},
-      {"02", Tmsf, 4500},
-      {"2:00:01:05", Tmsf, 4580},
-      {"3:01:01", Tmsf, 9000 + 61 * 75},
-      {"4", Tmsf, std::nullopt},  // no track 4: the end of the disc has no track number
-      {"5", Tmsf, std::nullopt},
-      {"0", Tmsf, std::nullopt},
-      {"3:02:00:01", Tmsf, std::nullopt},  // past the lead-out
-      {"", Tmsf, std::nullopt},
-      {"1:x", Tmsf, std::nullopt},
-      {"1:2:3:4:5", Tmsf, std::nullopt},
-      {"00:02:00", Msf, 0},
-      {"01:02:00", Msf, 4500},
-      {"2000", Milliseconds, 0},
-      {"62000", Milliseconds, 4500},
-      {"1000", Milliseconds, std::nullopt},  // before the first track
+TEST(CdTime, PointsAreSectorsFromTheirTracksStart) {
+  const Point cases[] = {
+      {"1", {1}, 0},
+      {"02", {2}, 4500},
+      {"2:00:01:05", {2, 0, 1, 5}, 4580},
+      {"3:01:01", {3, 1, 1}, 9000 + 61 * 75},
+      {"1:03:01", {1, 3, 1}, 13575},  // past its track's end, at the lead-out
+      {"4", {4}, std::nullopt},       // no track 4: the end of the disc has no track number
+      {"5", {5}, std::nullopt},
+      {"0", {0}, std::nullopt},
+      {"3:02:00:01", {3, 2, 0, 1}, std::nullopt},  // past the lead-out
+      {"1:00:00:-1", {1, 0, 0, -1}, std::nullopt},
   };
-  for (const Position& position : cases)
-    EXPECT_EQ(ParseCdPosition(position.text, position.format, kDisc), position.sector) << position.text;
+  for (const Point& point : cases) EXPECT_EQ(SectorOf(point.position, kDisc), point.sector) << point.name;
+  EXPECT_EQ(SectorOf({1}, CdToc{}), std::nullopt) << "a disc without tracks";
 }
 
-TEST(CdTime, PositionsAndLengthsAnswerInEachFormat) {
-  using enum CdTimeFormat;
-  EXPECT_EQ(FormatCdPosition(0, Tmsf, kDisc), "01:00:00:00");
-  EXPECT_EQ(FormatCdPosition(9000 + 130 * 75 + 33, Tmsf, kDisc), "03:02:10:33");
-  EXPECT_EQ(FormatCdPosition(13575, Tmsf, kDisc), "03:01:01:00");
-  EXPECT_EQ(FormatCdPosition(4500, Msf, kDisc), "01:02:00");
-  EXPECT_EQ(FormatCdPosition(4500, Milliseconds, kDisc), "62000");
-  EXPECT_EQ(FormatCdLength(13575, Milliseconds), "181000");
-  EXPECT_EQ(FormatCdLength(13575, Tmsf), "03:01:00");
-  EXPECT_EQ(ParseCdPosition(FormatCdPosition(4580, Tmsf, kDisc), Tmsf, kDisc), 4580);
-}
-
-TEST(CdTime, FormatsAreNamedAsCommandsNameThem) {
-  EXPECT_EQ(CdTimeFormatNamed("milliseconds"), CdTimeFormat::Milliseconds);
-  EXPECT_EQ(CdTimeFormatNamed("MS"), CdTimeFormat::Milliseconds);
-  EXPECT_EQ(CdTimeFormatNamed("tmsf"), CdTimeFormat::Tmsf);
-  EXPECT_EQ(CdTimeFormatNamed("msf"), CdTimeFormat::Msf);
-  EXPECT_EQ(CdTimeFormatNamed("frames"), std::nullopt);
+TEST(CdTime, SectorsArePointsAndLengthsMilliseconds) {
+  EXPECT_EQ(TrackPositionOf(0, kDisc), (CdTrackPosition{1, 0, 0, 0}));
+  EXPECT_EQ(TrackPositionOf(4499, kDisc), (CdTrackPosition{1, 0, 59, 74}));
+  EXPECT_EQ(TrackPositionOf(9000 + 130 * 75 + 33, kDisc), (CdTrackPosition{3, 2, 10, 33}));
+  EXPECT_EQ(TrackPositionOf(13575, kDisc), (CdTrackPosition{3, 1, 1, 0})) << "the lead-out ends the last track";
+  EXPECT_EQ(SectorOf(TrackPositionOf(4580, kDisc), kDisc), 4580);
+  EXPECT_EQ(MillisecondsOf(13575), 181000);
+  EXPECT_EQ(MillisecondsOf(74), 986) << "rounded down";
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "media/CdPlayer.h"
 #include "media/Sounds.h"
-#include "platform/mci/Mci.h"
+#include "platform/cd/CdDrive.h"
+#include "platform/sound/MusicPlayer.h"
 #include "support/SoundFiles.h"
 #include "support/TempDirectory.h"
 
@@ -14,14 +14,12 @@ namespace {
 class NoAudioDeviceTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
-  void SetUp() override {
-    WaveAvailable = true;
-    FirstWaveAttempt = true;
-    CdStarted = false;
-  }
   std::string file(const std::string& name) const { return (home.path() / name).string(); }
 
   TempHome home;
+  const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
+  const std::unique_ptr<CdDrive> cd = MakeCdDrive();
+  ShowMedia media{*music, *cd};
   std::string pending;
 };
 
@@ -29,13 +27,13 @@ TEST_F(NoAudioDeviceTest, TheFirstWaveFailsAndTurnsWavesOffForTheRun) {
   const std::string wave = file("chime.wav");
   WriteWave(wave, Signature(4410, 3));
   std::string name = wave;
-  PlaySoundFile(true, name, pending);
+  PlaySoundFile(media, true, name, pending);
   EXPECT_EQ(name, wave);
   EXPECT_EQ(pending, "") << "the first failure does not wait";
-  EXPECT_FALSE(WaveAvailable);
-  EXPECT_FALSE(FirstWaveAttempt);
+  EXPECT_FALSE(media.waves.available);
+  EXPECT_FALSE(media.waves.firstAttempt);
 
-  PlaySoundFile(true, name, pending);
+  PlaySoundFile(media, true, name, pending);
   EXPECT_EQ(name, wave) << "waves are off";
   EXPECT_EQ(pending, "") << "so nothing waits to hold the show";
 }
@@ -44,20 +42,15 @@ TEST_F(NoAudioDeviceTest, MusicAndTheCdFailSilently) {
   const std::string tune = file("tune.mid");
   WriteMidi(tune, 1);
   std::string name = tune;
-  PlaySoundFile(true, name, pending);
+  PlaySoundFile(media, true, name, pending);
   EXPECT_EQ(name, "") << "consumed all the same";
-  EXPECT_EQ(mciGetDeviceID("midi"), 0u);
+  EXPECT_FALSE(music->Play(tune)) << "nothing plays it";
 
   const std::string image = file("disc.cue");
   WriteCueBin(image, {Signature(4410, 3)});
   ScopedEnv cdrom("LUMAVIST_CDROM", image.c_str());
-  ASSERT_EQ(mciSendString("open cdaudio"), 0u) << "the disc can be read";
-  char tracks[20];
-  EXPECT_EQ(mciSendString("status cdaudio number of tracks", tracks, sizeof tracks), 0u);
-  EXPECT_STREQ(tracks, "1");
-  EXPECT_EQ(mciSendString("set cdaudio time format tmsf"), 0u);
-  EXPECT_EQ(mciSendString("play cdaudio from 1 notify"), MCIERR_HARDWARE) << "but not heard";
-  EXPECT_EQ(mciSendString("close cdaudio"), 0u);
+  EXPECT_EQ(cd->TrackCount(), 1) << "the disc can be read";
+  EXPECT_FALSE(cd->Play({1}, std::nullopt, [] {})) << "but not heard";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "resources/Dialog2.h"
 #include "resources/Dialog5.h"
 #include "support/ListClicks.h"
-#include "support/MciLog.h"
+#include "support/MediaLog.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class LibraryEditorTest : public ShowFixture {
           LibraryName* result = nullptr) {
     std::optional<TApplication> application;
     if (!GetApplication()) application.emplace("ScreenSaver.Lumavist", "", SW_SHOWNORMAL);
-    TLibraryDialog editor(nullptr, std::move(library), previewSize);
+    TLibraryDialog editor(nullptr, media.media, std::move(library), previewSize);
     QTimer::singleShot(0, [&] { act(editor); });
     const int ended = editor.Execute();
     if (result) *result = editor.Result();
@@ -92,6 +92,7 @@ class LibraryEditorTest : public ShowFixture {
 
   std::string folder;
   SIZE previewSize{0, 0};
+  MediaLog media;
 };
 
 TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {
@@ -356,20 +357,18 @@ TEST_F(LibraryEditorTest, PreviewsOpenUpToTenAndCloseWithTheEditor) {
 }
 
 TEST_F(LibraryEditorTest, ViewingASoundEntryPlaysItAndClosingTheEditorStopsIt) {
-  MciLog log;
   run(std::nullopt, [&](TLibraryDialog& editor) {
     const std::vector<std::string> files = rows(editor, kFiles);
     const auto tune = std::find(files.begin(), files.end(), "tune.mid");
     ASSERT_NE(tune, files.end());
     clickRow(editor, kFiles, int(tune - files.begin()));
     click(editor, kPreview);
-    EXPECT_EQ(log.take(), (std::vector<std::string>{"stop midi", "close midi",
-                                                    "open sequencer!" + MciQuoted(folder + "/tune.mid") + " alias midi",
-                                                    "play midi"}));
+    // "stop midi", "close midi", "open sequencer!PATH alias midi", "play midi"
+    EXPECT_EQ(media.music.take(), (std::vector<std::string>{"play " + folder + "/tune.mid"}));
     EXPECT_EQ(openPreviews(), 0) << "a sound opens no preview window";
     click(editor, IDCANCEL);
   });
-  EXPECT_EQ(log.take(), (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(media.music.take(), (std::vector<std::string>{"stop"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ShowFixture.h"
+#include "support/MediaLog.h"
 #include "windows/PreviewWindow.h"
 
 namespace {
@@ -44,7 +45,7 @@ class PreviewWindowTest : public ShowFixture {
   }
 
   TPreviewWindow* open(const std::string& path) {
-    auto* window = new TPreviewWindow(nullptr, path, path, &slot, savedSize);
+    auto* window = new TPreviewWindow(nullptr, media.media, path, path, &slot, savedSize);
     slot = window->Create() ? window : nullptr;
     if (!slot) delete window;
     return static_cast<TPreviewWindow*>(slot);
@@ -55,6 +56,7 @@ class PreviewWindowTest : public ShowFixture {
     return {client.width(), client.height()};
   }
 
+  MediaLog media;
   TWindow* slot = nullptr;
   SIZE savedSize{0, 0};
 };

@@ -25,7 +25,7 @@
 #include "resources/Dialog5.h"
 #include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
-#include "support/MciLog.h"
+#include "support/MediaLog.h"
 #include "windows/SlideWindow.h"
 
 namespace {
@@ -165,24 +165,26 @@ TEST_F(SlideWindowTest, KeysToggleTheAdvanceAsItsButtonAndFullScreenAndEscapeOnl
 // next Start and the table is served without the window.
 TEST_F(SlideWindowTest, QAndCtrlWCloseTheWindowAsItsCloseBoxDoes) {
   fourEntries();
-  MciLog cd;
-  cd.answers["status cdaudio number of tracks wait"] = "12";
-  cd.answers["status cdaudio length wait"] = "3692000";
+  CdLog cd;
+  cd.tracks = 12;
+  cd.length = 3692000;
   ASSERT_TRUE(WriteSetting(Setting::PlayOrder, "1"));
   startProgram();
+  app->Media.cd = &cd;
   const struct {
     const char* name;
     std::function<void(TSlideWindow&)> close;
-    std::string position;  // where the CD stands when the window closes
+    CdTrackPosition position;  // where the CD stands when the window closes
+    std::string saved;
   } ways[] = {
-      {"the close box", [](TSlideWindow& show) { show.host()->close(); }, "01:00:10:00"},
-      {"q", [this](TSlideWindow& show) { press(show, kQ); }, "02:00:10:00"},
-      {"Shift+Q", [this](TSlideWindow& show) { press(show, kShiftQ); }, "03:00:10:00"},
-      {"Ctrl+W", [this](TSlideWindow& show) { press(show, kCtrlW); }, "04:00:10:00"},
+      {"the close box", [](TSlideWindow& show) { show.host()->close(); }, {1, 0, 10, 0}, "01:00:10:00"},
+      {"q", [this](TSlideWindow& show) { press(show, kQ); }, {2, 0, 10, 0}, "02:00:10:00"},
+      {"Shift+Q", [this](TSlideWindow& show) { press(show, kShiftQ); }, {3, 0, 10, 0}, "03:00:10:00"},
+      {"Ctrl+W", [this](TSlideWindow& show) { press(show, kCtrlW); }, {4, 0, 10, 0}, "04:00:10:00"},
   };
   for (const auto& way : ways) {
-    CdStarted = false;  // each window is the run's first to play the CD
-    cd.answers["status cdaudio position"] = way.position;
+    app->Media.cdStarted = false;  // each window is the run's first to play the CD
+    cd.position = way.position;
     click(mainDialog(), MainDialogControl::Start);
     ASSERT_NE(slide(0), nullptr) << way.name;
     serve();
@@ -191,12 +193,12 @@ TEST_F(SlideWindowTest, QAndCtrlWCloseTheWindowAsItsCloseBoxDoes) {
     settle();
     EXPECT_EQ(openSlides(), 0) << way.name;
     EXPECT_FALSE(programEnded()) << way.name;
-    EXPECT_EQ(ReadSettingText({Setting::LastPosition, SettingReader::CdPlayer}), way.position) << way.name;
+    EXPECT_EQ(ReadSettingText({Setting::LastPosition, SettingReader::CdPlayer}), way.saved) << way.name;
     const std::vector<std::string> sent = cd.take();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "stop cdaudio"), sent.end()) << way.name;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "stop"), sent.end()) << way.name;
     serve(2);
   }
-  CdStarted = false;
+  app->Media.cd = app->Cd.get();  // the program outlives this drive
 }
 
 TEST_F(SlideWindowTest, AKeyPressedDuringAShowStepActsWhenTheStepIsOver) {

@@ -1,10 +1,10 @@
-#include "platform/mci/CdStream.h"
+#include "platform/cd/CdStream.h"
 
 #include <cdio/cdio.h>
 
 #include <algorithm>
 
-#include "platform/mci/CdioLibrary.h"
+#include "platform/cd/CdioLibrary.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/MixerLibrary.h"
 

@@ -1,4 +1,4 @@
-#include "platform/mci/CdioLibrary.h"
+#include "platform/cd/CdioLibrary.h"
 
 #include "platform/system/SharedLibrary.h"
 
