@@ -47,7 +47,7 @@ class TApplication {
   TWindowsObject* MainWindow = nullptr;
   int Status = 0;
 
-  // InitMainWindow, MakeWindow of the main window, show it, then the loop until WM_QUIT.
+  // InitMainWindow, MakeWindow of the main window, show it, then the loop until PostQuitMessage.
   // Returns the exit status; without a main window the run ends at once.
   int Run();
   virtual void InitMainWindow() {}

@@ -261,6 +261,14 @@ bool KeyInputWaiting(PeekPace pace) { return PeekMessage(WM_KEYFIRST, WM_KEYLAST
 
 bool MouseInputWaiting(PeekPace pace) { return PeekMessage(WM_MOUSEFIRST, WM_MOUSELAST, flagsOf(pace)); }
 
-void QueueSyntheticInput(unsigned message) { syntheticInput().push_back(message); }
+void QueueSyntheticInput(SyntheticInput input) {
+  constexpr unsigned kTimer = 0x0113;
+  switch (input) {
+    case SyntheticInput::KeyPress: syntheticInput().push_back(WM_KEYDOWN); break;
+    case SyntheticInput::ButtonPress: syntheticInput().push_back(WM_LBUTTONDOWN); break;
+    case SyntheticInput::MouseMove: syntheticInput().push_back(WM_MOUSEMOVE); break;
+    case SyntheticInput::TimerTick: syntheticInput().push_back(kTimer); break;
+  }
+}
 
 void ClearSyntheticInput() { syntheticInput().clear(); }

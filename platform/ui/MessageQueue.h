@@ -77,8 +77,10 @@ class WindowInputHold {
   QWidget* window_;
 };
 
-// Test seam for code that stops on pending input (the decoders): after QueueSyntheticInput(m),
-// PeekMessage reports m as waiting in every range that contains it, with or without a GUI
-// application, until ClearSyntheticInput. Synthetic input is never delivered to anyone.
-void QueueSyntheticInput(unsigned message);
+// Test seam for code that stops on pending input (the decoders): after QueueSyntheticInput(i),
+// the peeks report i as waiting (KeyInputWaiting a key press, MouseInputWaiting a button press or
+// a movement, none a timer's tick, which is not input), with or without a GUI application, until
+// ClearSyntheticInput. Synthetic input is never delivered to anyone.
+enum class SyntheticInput { KeyPress, ButtonPress, MouseMove, TimerTick };
+void QueueSyntheticInput(SyntheticInput input);
 void ClearSyntheticInput();

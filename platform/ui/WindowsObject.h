@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -8,7 +7,6 @@
 
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/Events.h"
-#include "platform/ui/Message.h"
 
 class TControl;
 class QWidget;

@@ -174,7 +174,7 @@ TEST_F(FormatReaders, WaitingInputStopsTheLoadOnlyWhenAsked) {
   for (const Format& format : formats) {
     SCOPED_TRACE(format.name);
     const std::string file = write(format);
-    QueueSyntheticInput(0x0100);  // key down
+    QueueSyntheticInput(SyntheticInput::KeyPress);
     DecodeResult stopped = format.read(file, {.abortOnInput = true});
     EXPECT_EQ(stopped.fault(), DecodeFault::StoppedByInput);
     EXPECT_FALSE(AsShown(std::move(stopped), file));

@@ -108,7 +108,7 @@ TEST_F(GifDecoder, InterlacedLinesLandOnTheirPassRows) {
   for (int y = 0; y < 10; ++y) EXPECT_EQ(p.rows[y], rowOf({y, y, y, 0})) << "row " << y;
 
   // Waiting input never cuts a GIF short.
-  QueueSyntheticInput(0x0100);
+  QueueSyntheticInput(SyntheticInput::KeyPress);
   EXPECT_EQ(unpack(load(file)).rows, p.rows);
   ClearSyntheticInput();
 }

@@ -145,16 +145,16 @@ TEST_F(JpegLoader, ForgedSizesNeverCommitGigabytes) {
 
 TEST_F(JpegLoader, WaitingInputStopsTheLoadOnlyWhenAsked) {
   const std::string file = colourFile(64, 32);
-  for (const unsigned message : {0x0100u /* key down */, 0x0201u /* left button down */}) {
-    SCOPED_TRACE(message);
-    QueueSyntheticInput(message);
+  for (const SyntheticInput input : {SyntheticInput::KeyPress, SyntheticInput::ButtonPress}) {
+    SCOPED_TRACE(int(input));
+    QueueSyntheticInput(input);
     DecodeResult stopped = LoadJpegFile(file, {.abortOnInput = true});
     EXPECT_EQ(stopped.fault(), DecodeFault::StoppedByInput);
     EXPECT_FALSE(AsShown(std::move(stopped), file));
     EXPECT_TRUE(AsShown(LoadJpegFile(file), file));
     ClearSyntheticInput();
   }
-  QueueSyntheticInput(0x0113);  // a timer message is not input
+  QueueSyntheticInput(SyntheticInput::TimerTick);
   EXPECT_TRUE(AsShown(LoadJpegFile(file, {.abortOnInput = true}), file));
   ClearSyntheticInput();
   EXPECT_TRUE(AsShown(LoadJpegFile(file, {.abortOnInput = true}), file));

@@ -192,7 +192,7 @@ TEST_F(DisplayWindowTest, ReadersDecodeForTheWindowsScreenAndTheirErrorsShowThei
     EXPECT_EQ(geometry->bitCount, screen == ScreenColours::Palette ? 8 : 24);
   }
 
-  QueueSyntheticInput(0x0100);  // key down
+  QueueSyntheticInput(SyntheticInput::KeyPress);
   EXPECT_FALSE(window->LoadPicture(&jpeg, true));
   ClearSyntheticInput();
   EXPECT_TRUE(boxes.empty());

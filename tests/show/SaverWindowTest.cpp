@@ -163,7 +163,7 @@ TEST_F(SaverWindowTest, InputWaitingDuringAJpegMakesItsLoadGiveUpAndTheNextStepT
   setting("Setup", "AutoSize", "1");
   TSaverWindow& saver = startSaver();
   idle();
-  QueueSyntheticInput(WM_MOUSEMOVE);
+  QueueSyntheticInput(SyntheticInput::MouseMove);
   idle();
   ClearSyntheticInput();
   EXPECT_FALSE(saver.PictureReady);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Message.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/PostedEvent.h"
 
@@ -149,7 +150,7 @@ TEST_F(MessageQueueTest, AYieldInsideAModalLoopHoldsAgainAndGivesBackToTheLoop) 
 }
 
 TEST_F(MessageQueueTest, SyntheticInputIsSeenByRangeUntilCleared) {
-  QueueSyntheticInput(WM_KEYDOWN);
+  QueueSyntheticInput(SyntheticInput::KeyPress);
   EXPECT_TRUE(KeyInputWaiting());
   EXPECT_FALSE(MouseInputWaiting());
   ClearSyntheticInput();

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Message.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Window.h"
 
