@@ -11,6 +11,7 @@
 #include "media/ShowMedia.h"
 #include "platform/cd/CdDrive.h"
 #include "platform/sound/MusicPlayer.h"
+#include "platform/sound/WavePlayer.h"
 #include "platform/ui/Application.h"
 #include "windows/DisplayWindowTable.h"
 
@@ -25,11 +26,12 @@ class TSaverApplication : public TApplication {
   // The main window goes before the devices its shows play on.
   ~TSaverApplication() override;
 
-  // The run's music stream and CD drive, and what its windows share of them; a test may point
-  // Media at devices of its own.
+  // The run's wave channel, music stream and CD drive, and what its windows share of them; a
+  // test may point Media at devices of its own.
+  const std::unique_ptr<WavePlayer> Wave = MakeWavePlayer();
   const std::unique_ptr<MusicPlayer> Music = MakeMusicPlayer();
   const std::unique_ptr<CdDrive> Cd = MakeCdDrive();
-  ShowMedia Media{*Music, *Cd};
+  ShowMedia Media{*Wave, *Music, *Cd};
 
   bool InteractiveMode = false;
   TDialog* TheSetupDialog = nullptr;

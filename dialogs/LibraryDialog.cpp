@@ -65,7 +65,7 @@ void TLibraryDialog::onCommand(LibraryDialogControl control, Notice notice) {
 TLibraryDialog::~TLibraryDialog() {
   for (TWindow*& slot : previewSlots)
     if (slot) slot->CloseWindow();
-  StopPreviewSounds(*media.music);
+  StopPreviewSounds(media);
   if (Parent) Parent->ShowWindow(SW_RESTORE);
 }
 

@@ -28,7 +28,7 @@ class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
   static constexpr int kPreviewSlots = 10;
 
   // `library`: the key and name of the library to edit; none for a new library. Sounds play on
-  // the run's music stream, with wave flags of the editor's own. Its previews open at
+  // the run's wave channel and music stream, with wave flags of the editor's own. Its previews open at
   // `previewSize` and keep it up to date.
   TLibraryDialog(TWindowsObject* parent, ShowMedia& media, std::optional<LibraryName> library, SIZE& previewSize);
   ~TLibraryDialog() override;
@@ -45,7 +45,7 @@ class TLibraryDialog : public TDialogOf<LibraryDialogControl, TDialogWithHelp> {
 
   // Plays a sound entry being viewed: a wave cuts off the one that plays, anything else replaces
   // the music. Empties `name` once the sound has started.
-  void PlayPreviewSound(std::string& name) { ::PlayPreviewSound(*media.music, name, previewWaves); }
+  void PlayPreviewSound(std::string& name) { ::PlayPreviewSound(media, name, previewWaves); }
 
  private:
   void fillLists();

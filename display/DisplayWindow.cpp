@@ -44,7 +44,7 @@ TDisplayWindow::~TDisplayWindow() {
   Render.PaletteBlock = PaletteDescription();
   EffectList.reset();
   Render.RepaintBitmap.reset();
-  if (SoundEnabled) StopShowSounds(*Media.music);
+  if (SoundEnabled) StopShowSounds(Media);
 }
 
 void TDisplayWindow::SetupWindow() {

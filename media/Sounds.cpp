@@ -2,7 +2,7 @@
 
 #include "decode/PictureKind.h"
 #include "platform/sound/MusicPlayer.h"
-#include "platform/sound/SoundPlay.h"
+#include "platform/sound/WavePlayer.h"
 
 namespace {
 
@@ -22,37 +22,37 @@ void PlaySoundFile(ShowMedia& media, bool soundEnabled, std::string& name, std::
     playMusic(*media.music, name);
     return;
   }
-  WaveFlags& waves = media.waves;
-  if (!waves.available) return;
-  if (sndPlaySound(name.c_str(), SND_ASYNC | SND_NOSTOP)) {
+  WaveFlags& flags = media.waveFlags;
+  if (!flags.available) return;
+  if (media.wave->Play(name, WavePlayer::Start::WhenFree)) {
     name.clear();
-  } else if (waves.firstAttempt) {
-    waves.available = false;
+  } else if (flags.firstAttempt) {
+    flags.available = false;
   } else if (&pendingSound != &name) {
     pendingSound = name;
   }
-  waves.firstAttempt = false;
+  flags.firstAttempt = false;
 }
 
-void PlayPreviewSound(MusicPlayer& music, std::string& name, WaveFlags& waves) {
+void PlayPreviewSound(ShowMedia& media, std::string& name, WaveFlags& waveFlags) {
   if (!isWave(name)) {
-    playMusic(music, name);
+    playMusic(*media.music, name);
     return;
   }
-  if (!waves.available) return;
-  if (sndPlaySound(name.c_str(), SND_ASYNC))
+  if (!waveFlags.available) return;
+  if (media.wave->Play(name, WavePlayer::Start::CuttingOff))
     name.clear();
-  else if (waves.firstAttempt)
-    waves.available = false;
-  waves.firstAttempt = false;
+  else if (waveFlags.firstAttempt)
+    waveFlags.available = false;
+  waveFlags.firstAttempt = false;
 }
 
-void StopShowSounds(MusicPlayer& music) {
-  sndPlaySound(nullptr, 0);
-  music.Stop();
+void StopShowSounds(ShowMedia& media) {
+  media.wave->Stop();
+  media.music->Stop();
 }
 
-void StopPreviewSounds(MusicPlayer& music) {
-  music.Stop();
-  sndPlaySound(nullptr, SND_ASYNC);
+void StopPreviewSounds(ShowMedia& media) {
+  media.music->Stop();
+  media.wave->Stop();
 }

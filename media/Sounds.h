@@ -4,8 +4,6 @@
 
 #include "media/ShowMedia.h"
 
-class MusicPlayer;
-
 // A show's sound entry, when its window plays sounds: a WAV file starts in the background
 // unless another still plays, and then waits in `pendingSound` to be tried again; a WAV that
 // fails at the first attempt of the run turns waves off for the run. Any other file plays as
@@ -14,9 +12,9 @@ void PlaySoundFile(ShowMedia& media, bool soundEnabled, std::string& name, std::
 
 // The library editor's preview of a sound entry, with the editor's own wave flags; a previewed
 // WAV cuts off the one that plays.
-void PlayPreviewSound(MusicPlayer& music, std::string& name, WaveFlags& waves);
+void PlayPreviewSound(ShowMedia& media, std::string& name, WaveFlags& waveFlags);
 
 // A show window going away that plays sounds: the WAV, then the music stop.
-void StopShowSounds(MusicPlayer& music);
+void StopShowSounds(ShowMedia& media);
 // The library editor going away: the music, then the WAV stop.
-void StopPreviewSounds(MusicPlayer& music);
+void StopPreviewSounds(ShowMedia& media);

@@ -21,6 +21,7 @@
 #include "dialogs/LibraryDialog.h"
 #include "platform/cd/CdDrive.h"
 #include "platform/sound/MusicPlayer.h"
+#include "platform/sound/WavePlayer.h"
 #include "resources/Dialog2.h"
 #include "settings/Settings.h"
 
@@ -78,9 +79,10 @@ void QtSortedListing(benchmark::State& state) {
 
 // The run's devices, as the program makes them; the editor plays nothing here.
 ShowMedia& media() {
+  static const std::unique_ptr<WavePlayer> wave = MakeWavePlayer();
   static const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
   static const std::unique_ptr<CdDrive> cd = MakeCdDrive();
-  static ShowMedia shared(*music, *cd);
+  static ShowMedia shared(*wave, *music, *cd);
   return shared;
 }
 

@@ -12,6 +12,7 @@
 #include "media/Sounds.h"
 #include "platform/cd/CdDrive.h"
 #include "platform/sound/MusicPlayer.h"
+#include "platform/sound/WavePlayer.h"
 #include "platform/ui/Application.h"
 #include "settings/Settings.h"
 #include "support/SoundFiles.h"
@@ -71,9 +72,10 @@ class AudioOutputTest : public ::testing::Test {
 
   TempHome home;
   TApplication app{"test", "", SW_SHOWNORMAL};
+  const std::unique_ptr<WavePlayer> wave = MakeWavePlayer();
   const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
   const std::unique_ptr<CdDrive> cd = MakeCdDrive();
-  ShowMedia media{*music, *cd};
+  ShowMedia media{*wave, *music, *cd};
   TDisplayWindow* window = nullptr;
 };
 

@@ -6,7 +6,7 @@
 
 #include "display/DisplayWindow.h"
 #include "media/Sounds.h"
-#include "platform/sound/SoundPlay.h"
+#include "platform/sound/WavePlayer.h"
 #include "support/MediaLog.h"
 #include "support/SoundFiles.h"
 #include "support/TempDirectory.h"
@@ -28,7 +28,7 @@ class SoundsTest : public ::testing::Test {
     shortWave = file("short.wav");
     WriteWave(shortWave, Signature(4410, 3));
   }
-  void TearDown() override { sndPlaySound(nullptr, 0); }
+  void TearDown() override { log.wave->Stop(); }
 
   std::string file(const std::string& name) const { return (directory.path() / name).string(); }
 
@@ -47,7 +47,7 @@ TEST_F(SoundsTest, AWindowWithoutSoundLeavesTheEntryAlone) {
     EXPECT_EQ(name, given);
   }
   EXPECT_TRUE(log.music.calls.empty());
-  EXPECT_TRUE(media.waves.firstAttempt);
+  EXPECT_TRUE(media.waveFlags.firstAttempt);
 }
 
 TEST_F(SoundsTest, EveryEntryButAWaveReplacesTheMusic) {
@@ -58,7 +58,7 @@ TEST_F(SoundsTest, EveryEntryButAWaveReplacesTheMusic) {
     EXPECT_EQ(log.music.take(), music(path)) << path;
     EXPECT_EQ(name, "") << path;
   }
-  EXPECT_TRUE(media.waves.firstAttempt) << "no wave was attempted";
+  EXPECT_TRUE(media.waveFlags.firstAttempt) << "no wave was attempted";
 }
 
 TEST_F(SoundsTest, AWaveInAnyCaseStartsAndIsConsumed) {
@@ -68,8 +68,8 @@ TEST_F(SoundsTest, AWaveInAnyCaseStartsAndIsConsumed) {
   PlaySoundFile(media, true, name, pending);
   EXPECT_EQ(name, "");
   EXPECT_TRUE(log.music.calls.empty()) << "a wave does not go to the music stream";
-  EXPECT_FALSE(media.waves.firstAttempt);
-  EXPECT_TRUE(media.waves.available);
+  EXPECT_FALSE(media.waveFlags.firstAttempt);
+  EXPECT_TRUE(media.waveFlags.available);
 }
 
 TEST_F(SoundsTest, AWaveMetWhileAnotherPlaysWaitsUntilTheChannelIsFree) {
@@ -81,12 +81,12 @@ TEST_F(SoundsTest, AWaveMetWhileAnotherPlaysWaitsUntilTheChannelIsFree) {
   PlaySoundFile(media, true, second, pending);
   EXPECT_EQ(second, shortWave) << "not started";
   EXPECT_EQ(pending, shortWave);
-  EXPECT_TRUE(media.waves.available) << "only the first attempt of the run turns waves off";
+  EXPECT_TRUE(media.waveFlags.available) << "only the first attempt of the run turns waves off";
 
   PlaySoundFile(media, true, pending, pending);
   EXPECT_EQ(pending, shortWave) << "the long wave still plays";
 
-  sndPlaySound(nullptr, 0);
+  log.wave->Stop();
   PlaySoundFile(media, true, pending, pending);
   EXPECT_EQ(pending, "");
 }
@@ -94,18 +94,18 @@ TEST_F(SoundsTest, AWaveMetWhileAnotherPlaysWaitsUntilTheChannelIsFree) {
 TEST_F(SoundsTest, APreviewedWaveCutsOffTheOneThatPlays) {
   WaveFlags waves;
   std::string first = longWave;
-  PlayPreviewSound(log.music, first, waves);
+  PlayPreviewSound(media, first, waves);
   std::string second = shortWave;
-  PlayPreviewSound(log.music, second, waves);
+  PlayPreviewSound(media, second, waves);
   EXPECT_EQ(second, "");
   EXPECT_TRUE(waves.available);
   EXPECT_FALSE(waves.firstAttempt);
-  EXPECT_TRUE(media.waves.firstAttempt) << "the editor's flags are its own";
+  EXPECT_TRUE(media.waveFlags.firstAttempt) << "the editor's flags are its own";
 
   std::string midi = "/music/a.mid";
-  PlayPreviewSound(log.music, midi, waves);
+  PlayPreviewSound(media, midi, waves);
   EXPECT_EQ(log.music.take(), music("/music/a.mid"));
-  StopPreviewSounds(log.music);
+  StopPreviewSounds(media);
   // "stop midi", "close midi"
   EXPECT_EQ(log.music.take(), (Calls{"stop"}));
 }
@@ -124,7 +124,7 @@ TEST_F(SoundsTest, AShowWindowThatPlaysSoundsStopsThemWhenItGoes) {
 // consumed (a wave that cannot be read plays the default sound), and waves stay on.
 TEST_F(SoundsTest, ABrokenSoundFileIsConsumedAndTheShowGoesOn) {
   const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
-  ShowMedia played(*music, log.cd);
+  ShowMedia played(*log.wave, *music, log.cd);
   std::ifstream whole(shortWave, std::ios::binary);
   const std::string waveBytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
   WriteMidi(file("good.mid"), 1);
@@ -148,10 +148,10 @@ TEST_F(SoundsTest, ABrokenSoundFileIsConsumedAndTheShowGoesOn) {
       PlaySoundFile(played, true, name, pending);
       EXPECT_EQ(name, "") << path;
       EXPECT_EQ(pending, "") << path;
-      sndPlaySound(nullptr, 0);
+      log.wave->Stop();
     }
   }
-  EXPECT_TRUE(played.waves.available);
+  EXPECT_TRUE(played.waveFlags.available);
 }
 
 // A path with blanks, quotes and words that once were keywords plays exactly that file: a cut

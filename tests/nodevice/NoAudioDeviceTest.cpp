@@ -5,6 +5,7 @@
 #include "media/Sounds.h"
 #include "platform/cd/CdDrive.h"
 #include "platform/sound/MusicPlayer.h"
+#include "platform/sound/WavePlayer.h"
 #include "support/SoundFiles.h"
 #include "support/TempDirectory.h"
 
@@ -17,9 +18,10 @@ class NoAudioDeviceTest : public ::testing::Test {
   std::string file(const std::string& name) const { return (home.path() / name).string(); }
 
   TempHome home;
+  const std::unique_ptr<WavePlayer> wave = MakeWavePlayer();
   const std::unique_ptr<MusicPlayer> music = MakeMusicPlayer();
   const std::unique_ptr<CdDrive> cd = MakeCdDrive();
-  ShowMedia media{*music, *cd};
+  ShowMedia media{*wave, *music, *cd};
   std::string pending;
 };
 
@@ -30,8 +32,8 @@ TEST_F(NoAudioDeviceTest, TheFirstWaveFailsAndTurnsWavesOffForTheRun) {
   PlaySoundFile(media, true, name, pending);
   EXPECT_EQ(name, wave);
   EXPECT_EQ(pending, "") << "the first failure does not wait";
-  EXPECT_FALSE(media.waves.available);
-  EXPECT_FALSE(media.waves.firstAttempt);
+  EXPECT_FALSE(media.waveFlags.available);
+  EXPECT_FALSE(media.waveFlags.firstAttempt);
 
   PlaySoundFile(media, true, name, pending);
   EXPECT_EQ(name, wave) << "waves are off";

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "media/ShowMedia.h"
 #include "platform/cd/CdDrive.h"
 #include "platform/sound/MusicPlayer.h"
+#include "platform/sound/WavePlayer.h"
 
 // A music stream that writes down what it is asked instead of playing: "play PATH", "stop".
 class MusicLog : public MusicPlayer {
@@ -79,9 +81,11 @@ class CdLog : public CdDrive {
   std::vector<std::string> calls;
 };
 
-// Both, as the run's media of a test.
+// Both, with the wave channel itself (on the test main's dummy audio driver), as the run's media
+// of a test.
 struct MediaLog {
+  const std::unique_ptr<WavePlayer> wave = MakeWavePlayer();
   MusicLog music;
   CdLog cd;
-  ShowMedia media{music, cd};
+  ShowMedia media{*wave, music, cd};
 };

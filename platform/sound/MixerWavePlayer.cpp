@@ -1,5 +1,3 @@
-#include "platform/sound/SoundPlay.h"
-
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -7,6 +5,7 @@
 
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/MixerLibrary.h"
+#include "platform/sound/WavePlayer.h"
 
 namespace {
 
@@ -26,20 +25,22 @@ std::vector<int16_t> defaultSoundSamples() {
 }
 
 // The wave channel and the sound it plays, which lives as long as it may still be playing.
-class WaveChannel {
+class MixerWavePlayer final : public WavePlayer {
  public:
-  WaveChannel() { audio_device::KeepUntilExit(); }
-  ~WaveChannel() {
-    stop();
+  MixerWavePlayer() { audio_device::KeepUntilExit(); }
+  ~MixerWavePlayer() override {
+    Stop();
     if (defaultSound_) Mixer().Mix_FreeChunk(defaultSound_);
   }
+  MixerWavePlayer(const MixerWavePlayer&) = delete;
+  MixerWavePlayer& operator=(const MixerWavePlayer&) = delete;
 
-  bool play(const char* path, bool noStop) {
+  bool Play(const std::string& path, Start start) override {
     if (!audio_device::Open()) return false;
     const MixerLibrary& mixer = Mixer();
-    if (noStop && mixer.Mix_Playing(kWaveChannel)) return false;
-    Mix_Chunk* chunk = audio_device::IsPlayableFile(path) ? mixer.Mix_LoadWAV(path) : nullptr;
-    stop();
+    if (start == Start::WhenFree && mixer.Mix_Playing(kWaveChannel)) return false;
+    Mix_Chunk* chunk = audio_device::IsPlayableFile(path.c_str()) ? mixer.Mix_LoadWAV(path.c_str()) : nullptr;
+    Stop();
     if (chunk) {
       current_ = chunk;
     } else {
@@ -49,7 +50,7 @@ class WaveChannel {
     return mixer.Mix_PlayChannel(kWaveChannel, chunk, 0) == kWaveChannel;
   }
 
-  void stop() {
+  void Stop() override {
     if (!audio_device::IsOpen()) return;
     Mixer().Mix_HaltChannel(kWaveChannel);
     if (current_) Mixer().Mix_FreeChunk(current_);
@@ -71,17 +72,6 @@ class WaveChannel {
   Mix_Chunk* defaultSound_ = nullptr;
 };
 
-WaveChannel& waveChannel() {
-  static WaveChannel channel;
-  return channel;
-}
-
 }  // namespace
 
-bool sndPlaySound(const char* sound, unsigned flags) {
-  if (!sound) {
-    waveChannel().stop();
-    return true;
-  }
-  return waveChannel().play(sound, (flags & SND_NOSTOP) != 0);
-}
+std::unique_ptr<WavePlayer> MakeWavePlayer() { return std::make_unique<MixerWavePlayer>(); }
