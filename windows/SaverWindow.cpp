@@ -33,6 +33,13 @@ TSaverWindow::TSaverWindow(TWindowsObject* parent, ShowMedia& media, std::string
   Render.ClearScreen = ReadSettingFlag({Setting::MainSetupClearScreen, ScreenSaver});
 }
 
+TSaverWindow::TSaverWindow(TSaverWindow& lead, const RECT& monitor) : TSaverWindow(nullptr, lead.Media, lead.Title) {
+  lead_ = &lead;
+  monitor_ = monitor;
+  // Not the application's main window, which it shows itself.
+  Attr.Style |= WS_VISIBLE;
+}
+
 // The picture and its palette go with the display window.
 TSaverWindow::~TSaverWindow() { ShowCursor(true); }
 
@@ -47,14 +54,37 @@ void TSaverWindow::GetWindowClass(WNDCLASS& windowClass) {
 void TSaverWindow::SetupWindow() {
   TDisplayWindow::SetupWindow();
   StartCursor = GetCursorPos();
+  PendingSound.clear();
+  if (lead_) {
+    MoveWindow(monitor_.left, monitor_.top, monitor_.width(), monitor_.height(), true);
+    return;
+  }
+  std::vector<RECT> monitors;
   if (!drawsForDaemon()) {
-    const RECT desktop = GetDesktopRect();
-    MoveWindow(desktop.left, desktop.top, desktop.width(), desktop.height(), true);
+    monitors = GetMonitorRects();
+    monitor_ = monitors.empty() ? GetDesktopRect() : monitors.front();
+    MoveWindow(monitor_.left, monitor_.top, monitor_.width(), monitor_.height(), true);
     desktopSaverHold_ = std::make_unique<DesktopSaverHold>();
   }
   SRand(static_cast<unsigned>(std::time(nullptr)));
-  PendingSound.clear();
   StartCd(false);
+  for (size_t i = 1; i < monitors.size(); ++i) {
+    std::unique_ptr<TSaverWindow> other(new TSaverWindow(*this, monitors[i]));
+    if (other->Create()) others_.push_back(std::move(other));
+  }
+}
+
+void TSaverWindow::IdleStep() {
+  TDisplayWindow::IdleStep();
+  for (const std::unique_ptr<TSaverWindow>& other : others_) other->IdleStep();
+}
+
+bool TSaverWindow::anotherSaverWindowActive() {
+  TSaverWindow& first = lead();
+  if (&first != this && first.IsActiveWindow()) return true;
+  for (const std::unique_ptr<TSaverWindow>& other : first.others_)
+    if (other.get() != this && other->IsActiveWindow()) return true;
+  return false;
 }
 
 Steps<> TSaverWindow::ShowSteps() {
@@ -85,26 +115,30 @@ Steps<> TSaverWindow::ShowSteps() {
   ReportNextWork(libraryEmpty_, entryPassedOver_);
 }
 
-// Drawn for a daemon, the window leaves input to the daemon.
+// Drawn for a daemon, the window leaves input to the daemon. The activation going from one of the
+// saver's windows to another (as the window manager gives it to each new one) ends nothing.
 void TSaverWindow::onActivate(const Activate& activate) {
-  if (!drawsForDaemon() && !activate.active) Post(Close{});
+  if (drawsForDaemon() || activate.active) return;
+  if (activate.of == Activation::Window && anotherSaverWindowActive()) return;
+  closeSaver();
 }
 
 void TSaverWindow::onMouseMove(const MouseMove& move) {
   if (drawsForDaemon()) return;
-  // The window starts at the screen's origin, so its coordinates are the screen's.
-  const bool far = std::abs(move.point.x - StartCursor.x) >= kMouseThreshold ||
-                   std::abs(move.point.y - StartCursor.y) >= kMouseThreshold;
+  // The window's corner is its monitor's: from there its coordinates become the screen's.
+  const RECT at = GetWindowRect();
+  const bool far = std::abs(move.point.x + at.left - StartCursor.x) >= kMouseThreshold ||
+                   std::abs(move.point.y + at.top - StartCursor.y) >= kMouseThreshold;
   const bool held = move.buttonHeld || move.modifiers.shift || move.modifiers.control;
-  if (far && !held) Post(Close{});
+  if (far && !held) closeSaver();
 }
 
 void TSaverWindow::onKey(const KeyPress&) {
-  if (!drawsForDaemon()) Post(Close{});
+  if (!drawsForDaemon()) closeSaver();
 }
 
 void TSaverWindow::onClick(const Click& click) {
-  if (!drawsForDaemon() && !click.doubleClick) Post(Close{});
+  if (!drawsForDaemon() && !click.doubleClick) closeSaver();
 }
 
 bool TSaverWindow::ClosesAfterFileError() const { return !drawsForDaemon(); }
@@ -114,7 +148,12 @@ bool TSaverWindow::onSysCommand(const SysCommand& command) {
   return command.command == SystemCommand::ScreenSave || TDisplayWindow::onSysCommand(command);
 }
 
+// The first window's close ends the saver; another's asks it (a bad entry's box closes it).
 void TSaverWindow::onClose() {
+  if (lead_) {
+    closeSaver();
+    return;
+  }
   beforeClosing();
   TDisplayWindow::onClose();
 }
@@ -129,18 +168,38 @@ void TSaverWindow::beforeClosing() {
   if (ReadSettingFlag({Setting::SetupSetWallpaper, SettingReader::ScreenSaver})) leaveWallpaper();
 }
 
-// The screen as it is now becomes the desktop's wallpaper. A file that cannot be written leaves
-// the old one, and the wallpaper is set from the path all the same.
+// The screen as it is now becomes the desktop's wallpaper: each monitor's window in its place on
+// the desktop, black where no monitor shows it. A file that cannot be written leaves the old one,
+// and the wallpaper is set from the path all the same.
 void TSaverWindow::leaveWallpaper() {
   WindowDC dc = GetDC(*this);
   if (!dc) return;
   const std::filesystem::path directory = DataDirectory();
   EnsureDirectory(directory);
   WallpaperPath = (directory / "lumavist.bmp").string();
-  const RECT area = GetClientRect();
-  {
+  if (others_.empty()) {
+    const RECT area = GetClientRect();
     PackedDib capture = CaptureWindow(*dc, area.width(), area.height());
     WriteBitmapFile(capture, WallpaperPath);
+  } else {
+    const RECT desktop = GetDesktopRect();
+    auto memory = CreateCompatibleDC(*dc);
+    auto bitmap = CreateCompatibleBitmap(*dc, desktop.width(), desktop.height());
+    if (memory && bitmap) {
+      Bitmap* previous = SelectObject(*memory, *bitmap);
+      PatBlt(*memory, 0, 0, desktop.width(), desktop.height(), BLACKNESS);
+      const auto place = [&](TSaverWindow& window, DeviceContext& shown) {
+        const RECT at = window.GetWindowRect(), area = window.GetClientRect();
+        BitBlt(*memory, at.left - desktop.left, at.top - desktop.top, area.width(), area.height(), shown, 0, 0,
+               SRCCOPY);
+      };
+      place(*this, *dc);
+      for (const std::unique_ptr<TSaverWindow>& other : others_)
+        if (WindowDC shown = GetDC(*other)) place(*other, *shown);
+      PackedDib capture = CaptureWindow(*memory, desktop.width(), desktop.height());
+      WriteBitmapFile(capture, WallpaperPath);
+      if (previous) SelectObject(*memory, *previous);
+    }
   }
   SystemParametersInfo(SPI_SETDESKWALLPAPER, 0, WallpaperPath, SPIF_UPDATEINIFILE | SPIF_SENDWININICHANGE);
   ReleaseDC(dc);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/DisplayWindow.h"
 
@@ -11,6 +12,10 @@ class DesktopSaverHold;
 // pictures of the screen saver's library (section Setup) until the user touches a key, a
 // button or moves the mouse 70 pixels, or another program becomes active. Closing it leaves
 // the last screen as the wallpaper when that is chosen, and ends the program.
+//
+// On a desktop of several monitors the window covers the first and opens one more saver window
+// over each of the others, each with its own show; input to any of them, or the program losing
+// the activation, closes the first, and the others go with it.
 //
 // Given a window of a screen-saver daemon (Attr.ForeignParent), it draws in that window
 // instead, leaves input to the daemon, and ends when the daemon asks (EndNow).
@@ -22,6 +27,8 @@ class TSaverWindow : public TDisplayWindow {
   std::string GetClassName() override { return "ScreenSaver.Lumavist"; }
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
+  // The other monitors' windows step with this one.
+  void IdleStep() override;
   void onActivate(const Activate& activate) override;
   void onMouseMove(const MouseMove& move) override;
   void onKey(const KeyPress& press) override;
@@ -46,9 +53,20 @@ class TSaverWindow : public TDisplayWindow {
   Steps<> ShowSteps() override;
 
  private:
+  // One more saver window, of the first, over `monitor`.
+  TSaverWindow(TSaverWindow& lead, const RECT& monitor);
+
   bool drawsForDaemon() const { return Attr.ForeignParent != 0; }
+  TSaverWindow& lead() { return lead_ ? *lead_ : *this; }
+  // Another of the saver's windows holds the activation.
+  bool anotherSaverWindowActive();
+  void closeSaver() { lead().Post(Close{}); }
   void beforeClosing();
   void leaveWallpaper();
+
+  TSaverWindow* lead_ = nullptr;  // none: this is the first window
+  RECT monitor_{};
+  std::vector<std::unique_ptr<TSaverWindow>> others_;
 
   bool libraryEmpty_ = false;
   // The last entry gave no picture (it could not be opened or decoded): the next one waits for

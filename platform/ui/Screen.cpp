@@ -4,12 +4,75 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-RECT GetDesktopRect() {
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/X11Display.h"
+
+// Xlib's macros collide with Qt's names; it comes last.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xinerama.h>
+
+namespace {
+
+bool overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+RECT around(const RECT& a, const RECT& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Qt lists an X server's RandR monitors but not the screens Xinerama joins. Xinerama counts the
+// screen's pixels, Qt its units, which are larger on a high-density screen.
+std::vector<RECT> xineramaScreens() {
+  std::vector<RECT> screens;
+  Display* display = QtX11Display();
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!display || !primary || !XineramaIsActive(display)) return screens;
+  const double ratio = primary->devicePixelRatio();
+  const auto units = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+  int count = 0;
+  XineramaScreenInfo* info = XineramaQueryScreens(display, &count);
+  for (int i = 0; i < count; ++i)
+    screens.push_back({units(info[i].x_org), units(info[i].y_org), units(info[i].x_org + info[i].width),
+                       units(info[i].y_org + info[i].height)});
+  if (info) XFree(info);
+  return screens;
+}
+
+}  // namespace
+
+std::vector<RECT> GetMonitorRects() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  const QRect desktop = screen->virtualGeometry();
-  return {desktop.left(), desktop.top(), desktop.left() + desktop.width(), desktop.top() + desktop.height()};
+  std::vector<RECT> found = xineramaScreens();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->geometry();
+    found.push_back({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  }
+  std::vector<RECT> monitors;
+  for (RECT monitor : found) {
+    if (monitor.empty()) continue;
+    // The joined rectangle can overlap one that the monitor alone did not: look again.
+    for (auto taken = monitors.begin(); taken != monitors.end();)
+      if (overlap(*taken, monitor)) {
+        monitor = around(*taken, monitor);
+        monitors.erase(taken);
+        taken = monitors.begin();
+      } else {
+        ++taken;
+      }
+    monitors.push_back(monitor);
+  }
+  std::sort(monitors.begin(), monitors.end(),
+            [](const RECT& a, const RECT& b) { return a.left != b.left ? a.left < b.left : a.top < b.top; });
+  return monitors;
+}
+
+RECT GetDesktopRect() {
+  RECT desktop{};
+  for (const RECT& monitor : GetMonitorRects()) desktop = desktop.empty() ? monitor : around(desktop, monitor);
+  return desktop;
 }
 
 POINT GetCursorPos() {

@@ -2,8 +2,16 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <vector>
+
 // The desktop window's rectangle: the whole virtual desktop, in screen coordinates.
 RECT GetDesktopRect();
+
+// The rectangle of each monitor in screen coordinates: the system's screens (RandR monitors on X,
+// outputs on Wayland) and, on an X server that joins its screens with Xinerama, those screens.
+// Monitors that overlap (a mirrored display) show one part of the desktop and come as one, the
+// rectangle around them. From left to right, then top to bottom; empty without a display.
+std::vector<RECT> GetMonitorRects();
 
 // The mouse position in screen coordinates.
 POINT GetCursorPos();

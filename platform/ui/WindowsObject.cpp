@@ -140,6 +140,8 @@ void TWindowsObject::ShowWindow(int command) {
   }
 }
 
+bool TWindowsObject::IsActiveWindow() const { return host_ && QApplication::activeWindow() == host_->window(); }
+
 RECT TWindowsObject::GetWindowRect() const {
   if (!host_) return {};
   const QRect outer = host_->geometry().marginsAdded(frameOf(*host_));

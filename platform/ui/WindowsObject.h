@@ -72,6 +72,8 @@ class TWindowsObject {
   bool Send(const Event& event);
 
   bool IsWindow() const { return host_ != nullptr; }
+  // The window holds the activation now.
+  bool IsActiveWindow() const;
   void EnableWindow(bool enable);
   // SW_SHOWNORMAL and SW_RESTORE bring a minimized or maximized window back to its own size; a
   // full-screen window stays full screen.
