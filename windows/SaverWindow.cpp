@@ -54,16 +54,18 @@ void TSaverWindow::GetWindowClass(WNDCLASS& windowClass) {
 void TSaverWindow::SetupWindow() {
   TDisplayWindow::SetupWindow();
   StartCursor = GetCursorPos();
+  // A Wayland compositor tells the pointer's place only once it comes over the window.
+  startCursorKnown_ = !OnWayland();
   PendingSound.clear();
   if (lead_) {
-    MoveWindow(monitor_.left, monitor_.top, monitor_.width(), monitor_.height(), true);
+    cover(monitor_);
     return;
   }
   std::vector<RECT> monitors;
   if (!drawsForDaemon()) {
     monitors = GetMonitorRects();
     monitor_ = monitors.empty() ? GetDesktopRect() : monitors.front();
-    MoveWindow(monitor_.left, monitor_.top, monitor_.width(), monitor_.height(), true);
+    cover(monitor_);
     desktopSaverHold_ = std::make_unique<DesktopSaverHold>();
   }
   SRand(static_cast<unsigned>(std::time(nullptr)));
@@ -72,6 +74,13 @@ void TSaverWindow::SetupWindow() {
     std::unique_ptr<TSaverWindow> other(new TSaverWindow(*this, monitors[i]));
     if (other->Create()) others_.push_back(std::move(other));
   }
+}
+
+// A compositor puts a window over its panels only in the full-screen state, on the output the
+// window stands on.
+void TSaverWindow::cover(const RECT& monitor) {
+  MoveWindow(monitor.left, monitor.top, monitor.width(), monitor.height(), true);
+  if (OnWayland()) SetFullScreen(true);
 }
 
 void TSaverWindow::IdleStep() {
@@ -127,8 +136,14 @@ void TSaverWindow::onMouseMove(const MouseMove& move) {
   if (drawsForDaemon()) return;
   // The window's corner is its monitor's: from there its coordinates become the screen's.
   const RECT at = GetWindowRect();
-  const bool far = std::abs(move.point.x + at.left - StartCursor.x) >= kMouseThreshold ||
-                   std::abs(move.point.y + at.top - StartCursor.y) >= kMouseThreshold;
+  const POINT onScreen{move.point.x + at.left, move.point.y + at.top};
+  if (!startCursorKnown_) {
+    StartCursor = onScreen;
+    startCursorKnown_ = true;
+    return;
+  }
+  const bool far = std::abs(onScreen.x - StartCursor.x) >= kMouseThreshold ||
+                   std::abs(onScreen.y - StartCursor.y) >= kMouseThreshold;
   const bool held = move.buttonHeld || move.modifiers.shift || move.modifiers.control;
   if (far && !held) closeSaver();
 }

@@ -45,6 +45,8 @@ class TSaverWindow : public TDisplayWindow {
   // A mouse movement this far from where the cursor stood at set-up ends the saver.
   static constexpr int kMouseThreshold = 70;
 
+  // Where the pointer stood at set-up or, where the system tells its place only over the
+  // window, where it was first seen over it.
   POINT StartCursor;
   bool SkipFirstStep = true;
 
@@ -61,6 +63,7 @@ class TSaverWindow : public TDisplayWindow {
   // Another of the saver's windows holds the activation.
   bool anotherSaverWindowActive();
   void closeSaver() { lead().Post(Close{}); }
+  void cover(const RECT& monitor);
   void beforeClosing();
   void leaveWallpaper();
 
@@ -72,5 +75,6 @@ class TSaverWindow : public TDisplayWindow {
   // The last entry gave no picture (it could not be opened or decoded): the next one waits for
   // the deadline, so a library of bad entries is passed over one entry per interval.
   bool entryPassedOver_ = false;
+  bool startCursorKnown_ = true;
   std::unique_ptr<DesktopSaverHold> desktopSaverHold_;
 };

@@ -81,6 +81,11 @@ POINT GetCursorPos() {
   return {at.x(), at.y()};
 }
 
+bool OnWayland() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+         QGuiApplication::platformName().startsWith("wayland");
+}
+
 int ShowCursor(bool show) {
   static int count = 0;
   const bool hiddenBefore = count < 0;

@@ -16,6 +16,11 @@ std::vector<RECT> GetMonitorRects();
 // The mouse position in screen coordinates.
 POINT GetCursorPos();
 
+// The program runs on a Wayland compositor (Qt's wayland platform). The compositor places every
+// window itself (one covers an output only in the full-screen state), shows a program no other
+// program's pixels, and tells it where the pointer is only while it is over one of its windows.
+bool OnWayland();
+
 // Hides the mouse cursor over the program's windows while the display count is below zero (it
 // starts at 0; each hide lowers it, each show raises it); returns the new count.
 int ShowCursor(bool show);

@@ -17,8 +17,11 @@ namespace {
 // A desktop's settings tool that does not answer in this time is left behind.
 constexpr int kToolTimeout = 5000;  // ms
 
-// The name of the X display the program shows on, for a connection of the wallpaper's own.
+// The name of the X display the program shows on, for a connection of the wallpaper's own;
+// empty when it shows on none (a Wayland compositor's X server for older programs is not its
+// desktop).
 QByteArray displayName() {
+  if (qGuiApp && QGuiApplication::platformName() != "xcb") return {};
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (x11 && x11->display()) return DisplayString(x11->display());
   return qgetenv("DISPLAY");
@@ -81,7 +84,9 @@ Pixmap makePixmap(Display* display, int screen, const QImage& picture) {
 }
 
 bool setRootBackground(const QImage& picture) {
-  Display* display = XOpenDisplay(displayName().constData());
+  const QByteArray name = displayName();
+  if (name.isEmpty()) return false;
+  Display* display = XOpenDisplay(name.constData());
   if (!display) return false;
   const int screen = DefaultScreen(display);
   const Window root = RootWindow(display, screen);

@@ -16,6 +16,7 @@
 #include "platform/ui/EffectPacer.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/WindowWidget.h"
 
 namespace {
@@ -375,7 +376,8 @@ void TWindow::applyPendingSize() {
 // showed where it lies.
 void TWindow::showThrough(Bitmap& surface) const {
   QScreen* screen = host()->screen();
-  if (!surface || !screen) return;
+  // A Wayland compositor shows a program nothing of the screen but its own windows.
+  if (!surface || !screen || OnWayland()) return;
   const QPoint origin = host()->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
   QImage under = screen->grabWindow(0, origin.x(), origin.y(), surface.logicalWidth(), surface.logicalHeight())
                      .toImage()

@@ -3,7 +3,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-#include <thread>
+#include <chrono>
 
 #include "support/WindowManagerAnswer.h"
 
@@ -17,15 +17,6 @@ namespace {
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
 
 XSession::XSession(int width, int height) {
   if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return;

@@ -3,12 +3,12 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/WaitUntil.h"
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, declared without <X11/Xlib.h>
 
@@ -57,6 +57,3 @@ class XSession {
   std::string failure_;
   _XDisplay* display_ = nullptr;
 };
-
-// Polls `condition` until it holds or `limit` has passed.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "WestonDesktop.h"
+#include "support/WaitUntil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+
+// The built program on a Wayland desktop (Weston), as Qt's wayland platform runs it, with no X
+// display to fall back on; seen through what Weston shows.
+class ProgramOnWestonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!desktop.missing().empty()) GTEST_SKIP() << desktop.missing();
+    ASSERT_TRUE(desktop) << desktop.failure();
+    ASSERT_TRUE(home.isValid());
+    // Of the output's shape, so that enlarged to fit each covers a full screen exactly.
+    ASSERT_TRUE(QDir(home.path()).mkdir("photos"));
+    for (const auto& [name, rgb] : {std::pair{"IMG_1.png", kRed}, std::pair{"IMG_2.png", kGreen}}) {
+      QImage image(desktop.width() / 8, desktop.height() / 8, QImage::Format_RGB32);
+      image.fill(QColor::fromRgb(rgb));
+      ASSERT_TRUE(image.save(home.filePath(QString("photos/") + name), "PNG"));
+    }
+  }
+  void TearDown() override {
+    if (program.state() == QProcess::NotRunning) return;
+    program.kill();
+    program.waitForFinished();
+  }
+
+  // The settings of a show of the folder from the command line and of the saver's library:
+  // enlarged, no effects, a long interval.
+  void settings() {
+    std::ofstream(home.filePath("lumavist.ini").toStdString())
+        << "[MainSetup]\nAutoSize=1\nDisplayInterval=600\nUpdateMode=1\nDisplayMode=1\n"
+        << "[Libraries]\nL0=Photos\n[L0]\nFile0=" << home.filePath("photos/IMG_1.png").toStdString() << "\n"
+        << "[Setup]\nCurrentLibrary=L0\nPictures=1\nAutoSize=1\nDisplayInterval=600\n"
+        << "[Effects]\nSelectedEffects= \n";
+  }
+  void start(const QStringList& arguments) {
+    settings();
+    QProcessEnvironment environment;
+    environment.insert("LUMAVIST_HOME", home.path());
+    environment.insert("LUMAVIST_TESTING", "1");
+    environment.insert("XDG_CURRENT_DESKTOP", "");
+    program.setWorkingDirectory(home.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    desktop.start(program, LUMAVIST_BINARY_DIR "/lumavist", arguments, environment);
+    ASSERT_EQ(program.state(), QProcess::Running);
+  }
+  // Polls until `done` holds, the program has ended or twenty seconds have passed (a loaded
+  // machine can keep Weston waiting).
+  bool waitFor(const std::function<bool()>& done) {
+    return waitUntil([&] { return program.state() != QProcess::Running || done(); }, 20s) &&
+           program.state() == QProcess::Running;
+  }
+  // The program's one window, once Weston shows it.
+  std::optional<WestonDesktop::View> window() {
+    const auto windows = desktop.windows(int(program.processId()));
+    return windows.size() == 1 ? std::optional(windows.front()) : std::nullopt;
+  }
+  // The program's window is full screen on the whole output, panel included, and shows this
+  // colour all over it.
+  bool coversTheOutput(uint32_t rgb) {
+    const std::optional<WestonDesktop::View> shown = window();
+    return shown && shown->fullScreen && shown->rect == QRect(0, 0, desktop.width(), desktop.height()) &&
+           ColourCovering(desktop.grab(), desktop.pointer()) == rgb;
+  }
+  void screenshot(const std::string& name) {
+    desktop.screenshot(std::string(LUMAVIST_BINARY_DIR) + "/weston-" + name + ".png");
+  }
+
+  WestonDesktop desktop{800, 600};
+  QTemporaryDir home;
+  QProcess program;
+};
+
+TEST_F(ProgramOnWestonTest, TheMainDialogShowsInAWindowOnTheOutput) {
+  start({});
+  std::optional<WestonDesktop::View> dialog;
+  EXPECT_TRUE(waitFor([&] {
+    dialog = window();
+    if (!dialog || dialog->title != "Lumavist" || dialog->fullScreen) return false;
+    // Drawn: the dialog's face, not the background, in the middle of its window.
+    const QImage screen = desktop.grab();
+    return (screen.pixel(dialog->rect.center()) & 0xFFFFFF) != WestonDesktop::kBackground;
+  }));
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(QRect(0, WestonDesktop::kPanelHeight, desktop.width(), desktop.height()).contains(dialog->rect))
+      << "at " << dialog->rect.x() << ", " << dialog->rect.y() << ", " << dialog->rect.width() << " x "
+      << dialog->rect.height();
+  screenshot("main-dialog");
+}
+
+TEST_F(ProgramOnWestonTest, ASlideWindowShowsThePictureInItsWindow) {
+  start({"-W", "photos"});
+  // The picture enlarged to fit: red across the window's width or height, inside it.
+  std::optional<WestonDesktop::View> slide;
+  QRect red;
+  EXPECT_TRUE(waitFor([&] {
+    slide = window();
+    if (!slide || slide->title != "photos" || slide->fullScreen) return false;
+    const QImage screen = desktop.grab();
+    red = {};
+    for (int y = 0; y < screen.height(); ++y)
+      for (int x = 0; x < screen.width(); ++x)
+        if ((screen.pixel(x, y) & 0xFFFFFF) == kRed) red |= QRect(x, y, 1, 1);
+    return slide->rect.contains(red) && red.width() > slide->rect.width() / 2;
+  })) << "red at "
+      << red.x() << ", " << red.y() << ", " << red.width() << " x " << red.height();
+  screenshot("slide-window");
+}
+
+// -F, and F in a shown window (the Full Scrn button's way), in the shell's full-screen state:
+// over the panel too; Escape brings the window back.
+TEST_F(ProgramOnWestonTest, FullScreenCoversTheWholeOutputPanelIncluded) {
+  start({"-F", "photos"});
+  EXPECT_TRUE(waitFor([&] { return coversTheOutput(kRed); })) << "-F";
+  screenshot("full-screen-option");
+  ASSERT_TRUE(desktop.xdotool({"key", "Escape"}));
+  EXPECT_TRUE(waitFor([&] {
+    const std::optional<WestonDesktop::View> slide = window();
+    return slide && slide->rect.width() < desktop.width();
+  })) << "Escape";
+  ASSERT_TRUE(desktop.xdotool({"key", "f"}));
+  EXPECT_TRUE(waitFor([&] { return coversTheOutput(kRed); })) << "F";
+}
+
+TEST_F(ProgramOnWestonTest, TheSaverCoversTheWholeOutputPanelIncludedAndEndsOnInput) {
+  const struct {
+    const char* what;
+    std::vector<QStringList> input;
+  } inputs[] = {
+      {"a key", {{"key", "space"}}},
+      {"a click", {{"click", "1"}}},
+      // The saver learns where the pointer stands from the first movement over it. Weston moves
+      // its pointer by the X pointer's steps (300 pixels each, from the middle), held inside the
+      // output: whichever of the first two the saver starts from, a step of 300 follows.
+      {"a movement", {{"mousemove", "100", "300"}, {"mousemove", "400", "300"}, {"mousemove", "100", "300"}}},
+  };
+  for (const auto& input : inputs) {
+    SCOPED_TRACE(input.what);
+    start({"/s"});
+    EXPECT_TRUE(waitFor([&] { return coversTheOutput(kRed); }));
+    screenshot("saver");
+    for (const QStringList& arguments : input.input) ASSERT_TRUE(desktop.xdotool(arguments));
+    ASSERT_TRUE(program.waitForFinished(20000)) << "the saver goes on";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+  }
+}
+
+// Another window taking the keyboard ends it too.
+TEST_F(ProgramOnWestonTest, TheSaverEndsWhenAnotherWindowIsActivated) {
+  if (QStandardPaths::findExecutable("weston-flower").isEmpty()) GTEST_SKIP() << "weston-flower is not installed";
+  start({"/s"});
+  EXPECT_TRUE(waitFor([&] { return coversTheOutput(kRed); }));
+  QProcess other;
+  desktop.start(other, "weston-flower", {}, {});
+  EXPECT_TRUE(program.waitForFinished(20000)) << "the saver goes on";
+  EXPECT_EQ(program.exitCode(), 0);
+  other.kill();
+  other.waitForFinished();
+}
+
+}  // namespace

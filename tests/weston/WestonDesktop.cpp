@@ -1,0 +1,199 @@
+#include "WestonDesktop.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <chrono>
+
+#include "support/WaitUntil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The desktop shell's layer of full-screen windows, above its panel's.
+constexpr const char* kFullScreenLayer = "0xb0000000";
+
+// Known colours, and nothing that moves or blanks on its own: a fade, a zoom, the idle lock.
+constexpr const char* kConfiguration =
+    "[core]\nidle-time=0\n"
+    "[shell]\nbackground-color=0xff204060\npanel-color=0xff603010\npanel-position=top\nlocking=false\n"
+    "animation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n";
+
+// Away from the middle, where the X server puts the pointer.
+QPoint belowPanel(const QImage& screen) { return {screen.width() / 4, screen.height() * 3 / 4}; }
+
+bool shows(const QImage& screen, uint32_t top, uint32_t below) {
+  return !screen.isNull() && (screen.pixel(screen.width() / 2, WestonDesktop::kPanelHeight / 2) & 0xFFFFFF) == top &&
+         (screen.pixel(belowPanel(screen)) & 0xFFFFFF) == below;
+}
+
+}  // namespace
+
+WestonDesktop::WestonDesktop(int width, int height) : width_(width), height_(height) {
+  for (const char* program : {"Xvfb", "weston", "weston-debug", "import", "xdotool"})
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+      missing_ = std::string(program) + " is not installed";
+      return;
+    }
+  const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so";
+  if (!QFile::exists(plugin)) {
+    missing_ = "Qt's wayland platform plugin is not installed";
+    return;
+  }
+  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
+                         "tcp", "-noreset"});
+  QByteArray number;
+  if (server_.waitForStarted())
+    while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
+  if (number.trimmed().isEmpty()) {
+    failure_ = "Xvfb did not start";
+    return;
+  }
+  display_ = ":" + QString::fromLatin1(number.trimmed());
+  const QString configuration = runtime_.filePath("weston.ini");
+  QFile file(configuration);
+  if (!file.open(QIODevice::WriteOnly) || file.write(kConfiguration) < 0) {
+    failure_ = "cannot write weston.ini";
+    return;
+  }
+  file.close();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display_);
+  environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+  environment.remove("WAYLAND_DISPLAY");
+  compositor_.setProcessEnvironment(environment);
+  compositor_.setProcessChannelMode(QProcess::MergedChannels);
+  compositor_.setStandardOutputFile(runtime_.filePath("weston.log"));
+  // --debug offers the debug protocol, through which weston-debug reads the scene graph.
+  compositor_.start("weston",
+                    {"--backend=x11-backend.so", "--socket=lumavist", QString("--width=%1").arg(width),
+                     QString("--height=%1").arg(height), "--use-pixman", "--debug", "--config=" + configuration});
+  if (!compositor_.waitForStarted()) {
+    failure_ = "weston did not start";
+    return;
+  }
+  // Ready once its shell has drawn the panel and the background.
+  if (!waitUntil([&] { return compositor_.state() != QProcess::Running || shows(grab(), kPanel, kBackground); }, 30s) ||
+      compositor_.state() != QProcess::Running) {
+    const QImage seen = grab();
+    failure_ = "weston showed no panel over its background within 30 seconds (see " +
+               runtime_.filePath("weston.log").toStdString() + "): " +
+               (seen.isNull() ? std::string("no screenshot")
+                              : QString("0x%1 over 0x%2")
+                                    .arg(seen.pixel(seen.width() / 2, kPanelHeight / 2) & 0xFFFFFF, 6, 16, QChar('0'))
+                                    .arg(seen.pixel(belowPanel(seen)) & 0xFFFFFF, 6, 16, QChar('0'))
+                                    .toStdString());
+  }
+  if (!failure_.empty()) runtime_.setAutoRemove(false);
+}
+
+WestonDesktop::~WestonDesktop() {
+  for (QProcess* process : {&compositor_, &server_}) {
+    if (process->state() == QProcess::NotRunning) continue;
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+      process->kill();
+      process->waitForFinished();
+    }
+  }
+}
+
+bool WestonDesktop::run(const QString& program, const QStringList& arguments, QByteArray* output) const {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display_);
+  environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+  environment.insert("WAYLAND_DISPLAY", "lumavist");
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  // A loaded machine can keep a screenshot waiting; a tool that hangs must not hang the test.
+  if (!process.waitForFinished(20000)) {
+    process.kill();
+    process.waitForFinished();
+    return false;
+  }
+  if (output) *output = process.readAllStandardOutput();
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QByteArray WestonDesktop::sceneGraph() const {
+  QByteArray graph;
+  // weston-debug prints the graph once and ends.
+  return run("weston-debug", {"scene-graph"}, &graph) ? graph : QByteArray();
+}
+
+std::vector<WestonDesktop::View> WestonDesktop::windows(int pid) const {
+  // "Layer 2 (pos 0xb0000000):", then each of its views:
+  // "View 0 (role xdg_toplevel, PID 42, surface ID 16, top-level window 'photos' of lumavist, 0x…):"
+  // "position: (0, 0) -> (1024, 768)"
+  static const QRegularExpression layerLine(R"(^Layer \d+ \(pos (0x[0-9a-f]+)\):)");
+  static const QRegularExpression viewLine(
+      R"(^\s*View \d+ \(role xdg_toplevel, PID (\d+), .*top-level window '(.*)' of )");
+  static const QRegularExpression positionLine(R"(^\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))");
+  std::vector<View> found;
+  QString layer;
+  bool inView = false;
+  for (const QByteArray& line : sceneGraph().split('\n')) {
+    const QString text = QString::fromUtf8(line);
+    if (const auto match = layerLine.match(text); match.hasMatch()) {
+      layer = match.captured(1);
+      inView = false;
+    } else if (const auto view = viewLine.match(text); view.hasMatch()) {
+      inView = pid == 0 || view.captured(1).toInt() == pid;
+      if (inView)
+        found.push_back({view.captured(2).toStdString(), view.captured(1).toInt(), {}, layer == kFullScreenLayer});
+    } else if (const auto position = positionLine.match(text); position.hasMatch() && inView) {
+      found.back().rect = QRect(QPoint(position.captured(1).toInt(), position.captured(2).toInt()),
+                                QPoint(position.captured(3).toInt() - 1, position.captured(4).toInt() - 1));
+      inView = false;
+    } else if (text.contains("View ")) {
+      inView = false;
+    }
+  }
+  return found;
+}
+
+QRect WestonDesktop::pointer() const {
+  static const QRegularExpression positionLine(R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))");
+  const QList<QByteArray> lines = sceneGraph().split('\n');
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].contains("role wl_pointer-cursor"))
+      if (const auto match = positionLine.match(QString::fromUtf8(lines[i + 1])); match.hasMatch())
+        return {QPoint(match.captured(1).toInt(), match.captured(2).toInt()),
+                QPoint(match.captured(3).toInt() - 1, match.captured(4).toInt() - 1)};
+  return {};
+}
+
+QImage WestonDesktop::grab() const {
+  QByteArray png;
+  if (!run("import", {"-window", "root", "png:-"}, &png)) return {};
+  return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool WestonDesktop::xdotool(const QStringList& arguments) const { return run("xdotool", arguments); }
+
+void WestonDesktop::start(QProcess& process, const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& added) const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+  environment.insert("WAYLAND_DISPLAY", "lumavist");
+  environment.insert("QT_QPA_PLATFORM", "wayland");
+  environment.insert(added);
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  process.waitForStarted();
+}
+
+uint32_t ColourCovering(const QImage& screen, const QRect& leftOut) {
+  if (screen.isNull()) return 0;
+  const uint32_t colour = screen.pixel(leftOut.contains(0, 0) ? screen.width() - 1 : 0, screen.height() - 1) & 0xFFFFFF;
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x)
+      if (!leftOut.contains(x, y) && (screen.pixel(x, y) & 0xFFFFFF) != colour) return 0;
+  return colour;
+}
