@@ -167,6 +167,7 @@ std::string ViewerUsage() {
          "stored. Folders are read in natural name order (IMG_2 before IMG_10). One file\n"
          "alone opens its folder at that file. The first two characters of the arguments\n"
          "choose the mode, so put -- before a path that begins with /s, /c, -s or -c.\n"
+         "On Wayland the screen saver cannot draw in a daemon's window or on the root window.\n"
          "See lumavist(1).\n";
 }
 

@@ -9,6 +9,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/system/TickCount.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DesktopSaverHold.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 #include "settings/PictureLibraries.h"
@@ -429,6 +430,7 @@ void TSlideWindow::enterFullScreen(bool byMessage) {
   FullScreen = true;
   for (TButton* button : buttons) button->ShowWindow(SW_HIDE);
   SetFullScreen(true);
+  desktopSaverHold_ = std::make_unique<DesktopSaverHold>();
   if (byMessage) postDrawAgain();
 }
 
@@ -437,6 +439,7 @@ void TSlideWindow::leaveFullScreen() {
   if (!FullScreen) return;
   FullScreen = false;
   SetFullScreen(false);
+  desktopSaverHold_.reset();
   for (TButton* button : buttons) button->ShowWindow(SW_SHOW);
 }
 

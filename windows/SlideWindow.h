@@ -12,6 +12,8 @@
 #include "windows/DisplayWindowTable.h"
 #include "windows/ShuffledOrder.h"
 
+class DesktopSaverHold;
+
 // A captioned, sizable window that shows the current library's entries one after another
 // below a bar of six buttons: automatically after the display interval or on the user's
 // command, in a window or over the whole screen.
@@ -128,4 +130,6 @@ class TSlideWindow : public TDisplayWindow {
   std::unique_ptr<Bitmap> areaBitmap;
   bool drawAgainPosted_ = false;
   std::optional<ShuffledOrder> shuffledOrder_;
+  // While the show is full screen the desktop's own saver and screen blanking wait.
+  std::unique_ptr<DesktopSaverHold> desktopSaverHold_;
 };

@@ -302,7 +302,8 @@ TEST(ViewerCommandLine, HelpAndVersionPrintAndEndAndABadArgumentEndsWithTwoAndOn
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: lumavist"), std::string::npos) << help.out;
   for (const char* option : {"-F, --fullscreen", "-W, --window", "-D, --slideshow-delay SECONDS", "-m, --manual",
-                             "-z, --randomize", "--start-at FILE", "-r, --recursive"})
+                             "-z, --randomize", "--start-at FILE", "-r, --recursive",
+                             "On Wayland the screen saver cannot draw in a daemon's window or on the root window.\n"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const ProgramRun version = runProgram({"--version"});
   EXPECT_EQ(version.status, 0);
