@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libxdamage-dev libxfixes-dev fonts-dejavu-core
   libpng-dev libwebp-dev libheif-dev libtiff-dev libjxl-dev desktop-file-utils appstream-util man-db
   xvfb xauth x11-utils openbox xdotool imagemagick feh weston qt6-wayland xscreensaver
+  dbus-daemon libglib2.0-bin gsettings-desktop-schemas
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "SessionSaverService.h"
 #include "WestonDesktop.h"
 #include "support/WaitUntil.h"
 
@@ -50,15 +54,17 @@ class ProgramOnWestonTest : public ::testing::Test {
     std::ofstream(home.filePath("lumavist.ini").toStdString())
         << "[MainSetup]\nAutoSize=1\nDisplayInterval=600\nUpdateMode=1\nDisplayMode=1\n"
         << "[Libraries]\nL0=Photos\n[L0]\nFile0=" << home.filePath("photos/IMG_1.png").toStdString() << "\n"
-        << "[Setup]\nCurrentLibrary=L0\nPictures=1\nAutoSize=1\nDisplayInterval=600\n"
+        << "[Setup]\nCurrentLibrary=L0\nPictures=1\nAutoSize=1\nDisplayInterval=600\nSetWallpaper="
+        << (setsWallpaper ? "1" : "0") << "\n"
         << "[Effects]\nSelectedEffects= \n";
   }
-  void start(const QStringList& arguments) {
+  void start(const QStringList& arguments, const QProcessEnvironment& added = {}) {
     settings();
     QProcessEnvironment environment;
     environment.insert("LUMAVIST_HOME", home.path());
     environment.insert("LUMAVIST_TESTING", "1");
     environment.insert("XDG_CURRENT_DESKTOP", "");
+    environment.insert(added);
     program.setWorkingDirectory(home.path());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     desktop.start(program, LUMAVIST_BINARY_DIR "/lumavist", arguments, environment);
@@ -86,6 +92,7 @@ class ProgramOnWestonTest : public ::testing::Test {
     desktop.screenshot(std::string(LUMAVIST_BINARY_DIR) + "/weston-" + name + ".png");
   }
 
+  bool setsWallpaper = false;
   WestonDesktop desktop{800, 600};
   QTemporaryDir home;
   QProcess program;
@@ -177,6 +184,83 @@ TEST_F(ProgramOnWestonTest, TheSaverEndsWhenAnotherWindowIsActivated) {
   EXPECT_EQ(program.exitCode(), 0);
   other.kill();
   other.waitForFinished();
+}
+
+// The desktop's own saver waits while the screen saver or a full-screen show runs, and only then.
+TEST_F(ProgramOnWestonTest, TheSaverAndAFullScreenShowHoldTheDesktopsSaverOffWhileTheyRun) {
+  if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) GTEST_SKIP() << "dbus-daemon is not installed";
+  SessionSaverService service;
+  ASSERT_EQ(service.failure(), "");
+  QProcessEnvironment session;
+  session.insert("DBUS_SESSION_BUS_ADDRESS", service.address());
+  // The service answers the program's calls from the test's loop.
+  const auto answering = [&](const std::function<bool()>& done) {
+    return waitFor([&] {
+      QCoreApplication::processEvents();
+      return done();
+    });
+  };
+  start({"-F", "photos"}, session);
+  EXPECT_TRUE(answering([&] { return coversTheOutput(kRed) && service.holds().size() == 1; })) << "-F";
+  ASSERT_TRUE(desktop.xdotool({"key", "Escape"}));
+  EXPECT_TRUE(answering([&] { return service.holds().empty(); })) << "back in a window";
+  ASSERT_TRUE(desktop.xdotool({"key", "f"}));
+  EXPECT_TRUE(answering([&] { return service.holds().size() == 1; })) << "F";
+  program.terminate();
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        QCoreApplication::processEvents();
+        return program.state() == QProcess::NotRunning;
+      },
+      20s));
+  EXPECT_TRUE(service.holds().empty()) << "after the show";
+
+  start({"/s"}, session);
+  EXPECT_TRUE(answering([&] { return coversTheOutput(kRed) && service.holds().size() == 1; })) << "/s";
+  ASSERT_TRUE(desktop.xdotool({"key", "space"}));
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        QCoreApplication::processEvents();
+        return program.state() == QProcess::NotRunning;
+      },
+      20s));
+  EXPECT_TRUE(service.holds().empty()) << "after the saver";
+}
+
+// With no root window, the saver's last screen becomes the wallpaper through the desktop's own
+// setting (GNOME's here, kept in a key file of the test's own).
+TEST_F(ProgramOnWestonTest, TheSaversLastScreenBecomesTheWallpaperThroughGnomesSetting) {
+  QProcessEnvironment gnome;
+  gnome.insert("XDG_CURRENT_DESKTOP", "GNOME");
+  gnome.insert("GSETTINGS_BACKEND", "keyfile");
+  gnome.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  QProcess gsettings;
+  gsettings.setProcessEnvironment([&] {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(gnome);
+    return environment;
+  }());
+  const auto setting = [&](const QString& key) {
+    gsettings.start("gsettings", {"get", "org.gnome.desktop.background", key});
+    return gsettings.waitForFinished(20000) && gsettings.exitCode() == 0
+               ? QString::fromUtf8(gsettings.readAllStandardOutput().trimmed())
+               : QString();
+  };
+  if (QStandardPaths::findExecutable("gsettings").isEmpty() || setting("picture-uri").isEmpty())
+    GTEST_SKIP() << "gsettings or GNOME's desktop schemas are not installed";
+  setsWallpaper = true;
+  start({"/s"}, gnome);
+  EXPECT_TRUE(waitFor([&] { return coversTheOutput(kRed); }));
+  ASSERT_TRUE(desktop.xdotool({"key", "space"}));
+  ASSERT_TRUE(program.waitForFinished(20000)) << "the saver goes on";
+  const QString wallpaper = home.filePath("lumavist.bmp");
+  const QImage written(wallpaper);
+  ASSERT_FALSE(written.isNull()) << "no " << wallpaper.toStdString();
+  EXPECT_EQ(written.size(), QSize(desktop.width(), desktop.height()));
+  EXPECT_EQ(written.pixel(desktop.width() / 2, desktop.height() / 2) & 0xFFFFFF, kRed);
+  const std::string uri = "'" + QUrl::fromLocalFile(wallpaper).toString().toStdString() + "'";
+  EXPECT_EQ(setting("picture-uri").toStdString(), uri);
+  EXPECT_EQ(setting("picture-uri-dark").toStdString(), uri);
 }
 
 }  // namespace
