@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SessionSaverService.h"
 #include "WestonDesktop.h"
@@ -30,6 +32,8 @@ constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
 // display to fall back on; seen through what Weston shows.
 class ProgramOnWestonTest : public ::testing::Test {
  protected:
+  explicit ProgramOnWestonTest(int outputs = 1) : desktop(800, 600, outputs) {}
+
   void SetUp() override {
     if (!desktop.missing().empty()) GTEST_SKIP() << desktop.missing();
     ASSERT_TRUE(desktop) << desktop.failure();
@@ -93,7 +97,7 @@ class ProgramOnWestonTest : public ::testing::Test {
   }
 
   bool setsWallpaper = false;
-  WestonDesktop desktop{800, 600};
+  WestonDesktop desktop;
   QTemporaryDir home;
   QProcess program;
 };
@@ -261,6 +265,32 @@ TEST_F(ProgramOnWestonTest, TheSaversLastScreenBecomesTheWallpaperThroughGnomesS
   const std::string uri = "'" + QUrl::fromLocalFile(wallpaper).toString().toStdString() + "'";
   EXPECT_EQ(setting("picture-uri").toStdString(), uri);
   EXPECT_EQ(setting("picture-uri-dark").toStdString(), uri);
+}
+
+class ProgramOnTwoOutputsTest : public ProgramOnWestonTest {
+ protected:
+  ProgramOnTwoOutputsTest() : ProgramOnWestonTest(2) {}
+};
+
+TEST_F(ProgramOnTwoOutputsTest, TheSaverCoversEveryOutputFullScreenAndEndsOnInput) {
+  start({"/s"});
+  std::vector<WestonDesktop::View> covering;
+  EXPECT_TRUE(waitFor([&] {
+    covering = desktop.windows(int(program.processId()));
+    if (covering.size() != 2) return false;
+    for (int output = 0; output < 2; ++output) {
+      const QRect rect(output * desktop.width(), 0, desktop.width(), desktop.height());
+      if (std::none_of(covering.begin(), covering.end(),
+                       [&](const WestonDesktop::View& view) { return view.fullScreen && view.rect == rect; }))
+        return false;
+    }
+    return ColourCovering(desktop.grab(), desktop.pointer()) == kRed;
+  })) << covering.size()
+      << " windows";
+  screenshot("saver-two-outputs");
+  ASSERT_TRUE(desktop.xdotool({"key", "space"}));
+  ASSERT_TRUE(program.waitForFinished(20000)) << "the saver goes on";
+  EXPECT_EQ(program.exitCode(), 0);
 }
 
 }  // namespace

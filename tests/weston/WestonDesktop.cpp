@@ -26,15 +26,22 @@ constexpr const char* kConfiguration =
 // Away from the middle, where the X server puts the pointer.
 QPoint belowPanel(const QImage& screen) { return {screen.width() / 4, screen.height() * 3 / 4}; }
 
-bool shows(const QImage& screen, uint32_t top, uint32_t below) {
-  return !screen.isNull() && (screen.pixel(screen.width() / 2, WestonDesktop::kPanelHeight / 2) & 0xFFFFFF) == top &&
-         (screen.pixel(belowPanel(screen)) & 0xFFFFFF) == below;
+// Every output of that width shows them.
+bool shows(const QImage& screen, int width, uint32_t top, uint32_t below) {
+  if (screen.isNull()) return false;
+  for (int left = 0; left < screen.width(); left += width) {
+    const QImage output = screen.copy(left, 0, width, screen.height());
+    if ((output.pixel(width / 2, WestonDesktop::kPanelHeight / 2) & 0xFFFFFF) != top ||
+        (output.pixel(belowPanel(output)) & 0xFFFFFF) != below)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-WestonDesktop::WestonDesktop(int width, int height) : width_(width), height_(height) {
-  for (const char* program : {"Xvfb", "weston", "weston-debug", "import", "xdotool"})
+WestonDesktop::WestonDesktop(int width, int height, int outputs) : width_(width), height_(height), outputs_(outputs) {
+  for (const char* program : {"Xvfb", "weston", "weston-debug", "import", "xdotool", "xprop"})
     if (QStandardPaths::findExecutable(program).isEmpty()) {
       missing_ = std::string(program) + " is not installed";
       return;
@@ -44,8 +51,8 @@ WestonDesktop::WestonDesktop(int width, int height) : width_(width), height_(hei
     missing_ = "Qt's wayland platform plugin is not installed";
     return;
   }
-  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten",
-                         "tcp", "-noreset"});
+  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width * outputs).arg(height),
+                         "-nolisten", "tcp", "-noreset"});
   QByteArray number;
   if (server_.waitForStarted())
     while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
@@ -69,15 +76,38 @@ WestonDesktop::WestonDesktop(int width, int height) : width_(width), height_(hei
   compositor_.setProcessChannelMode(QProcess::MergedChannels);
   compositor_.setStandardOutputFile(runtime_.filePath("weston.log"));
   // --debug offers the debug protocol, through which weston-debug reads the scene graph.
-  compositor_.start("weston",
-                    {"--backend=x11-backend.so", "--socket=lumavist", QString("--width=%1").arg(width),
-                     QString("--height=%1").arg(height), "--use-pixman", "--debug", "--config=" + configuration});
+  compositor_.start("weston", {"--backend=x11-backend.so", "--socket=lumavist", QString("--width=%1").arg(width),
+                               QString("--height=%1").arg(height), QString("--output-count=%1").arg(outputs),
+                               "--use-pixman", "--debug", "--config=" + configuration});
   if (!compositor_.waitForStarted()) {
     failure_ = "weston did not start";
     return;
   }
-  // Ready once its shell has drawn the panel and the background.
-  if (!waitUntil([&] { return compositor_.state() != QProcess::Running || shows(grab(), kPanel, kBackground); }, 30s) ||
+  // Its outputs' windows all open at the X screen's corner: each goes where its output stands,
+  // told by its title ("Weston Compositor - screen1"), which Weston gives as _NET_WM_NAME alone.
+  QByteArray found;
+  if (outputs > 1 && !waitUntil(
+                         [&] {
+                           return run("xdotool", {"search", "--class", "Weston Compositor"}, &found) &&
+                                  found.trimmed().split('\n').size() == outputs;
+                         },
+                         30s)) {
+    failure_ = "weston did not open a window for each output";
+    return;
+  }
+  for (const QByteArray& id : found.trimmed().split('\n')) {
+    QByteArray name;
+    if (!run("xprop", {"-id", QString::fromLatin1(id), "_NET_WM_NAME"}, &name)) continue;
+    static const QRegularExpression screenNumber("screen(\\d+)");
+    const int output = screenNumber.match(QString::fromUtf8(name)).captured(1).toInt();
+    if (output > 0 && !run("xdotool", {"windowmove", QString::fromLatin1(id), QString::number(width * output), "0"})) {
+      failure_ = "cannot move weston's window of output " + std::to_string(output);
+      return;
+    }
+  }
+  // Ready once its shell has drawn the panel and the background on every output.
+  if (!waitUntil([&] { return compositor_.state() != QProcess::Running || shows(grab(), width, kPanel, kBackground); },
+                 30s) ||
       compositor_.state() != QProcess::Running) {
     const QImage seen = grab();
     failure_ = "weston showed no panel over its background within 30 seconds (see " +

@@ -20,7 +20,8 @@ class WestonDesktop {
   static constexpr uint32_t kBackground = 0x204060, kPanel = 0x603010;
   static constexpr int kPanelHeight = 32;  // Weston's desktop shell's
 
-  WestonDesktop(int width, int height);
+  // `outputs` outputs of that size side by side, each a window of Weston's on the X screen.
+  WestonDesktop(int width, int height, int outputs = 1);
   ~WestonDesktop();
   WestonDesktop(const WestonDesktop&) = delete;
   WestonDesktop& operator=(const WestonDesktop&) = delete;
@@ -31,8 +32,10 @@ class WestonDesktop {
   const std::string& failure() const { return failure_; }
   explicit operator bool() const { return missing_.empty() && failure_.empty(); }
 
+  // An output's size.
   int width() const { return width_; }
   int height() const { return height_; }
+  int outputs() const { return outputs_; }
 
   struct View {
     std::string title;
@@ -58,7 +61,7 @@ class WestonDesktop {
   bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) const;
   QByteArray sceneGraph() const;
 
-  int width_, height_;
+  int width_, height_, outputs_;
   std::string missing_, failure_;
   QTemporaryDir runtime_;  // Weston's XDG_RUNTIME_DIR, its socket in it
   QProcess server_, compositor_;
