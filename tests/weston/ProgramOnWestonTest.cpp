@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -92,6 +93,14 @@ class ProgramOnWestonTest : public ::testing::Test {
     return shown && shown->fullScreen && shown->rect == QRect(0, 0, desktop.width(), desktop.height()) &&
            ColourCovering(desktop.grab(), desktop.pointer()) == rgb;
   }
+  // The smallest rectangle holding every pixel of that colour.
+  static QRect boundsOf(const QImage& screen, uint32_t rgb) {
+    QRect bounds;
+    for (int y = 0; y < screen.height(); ++y)
+      for (int x = 0; x < screen.width(); ++x)
+        if ((screen.pixel(x, y) & 0xFFFFFF) == rgb) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+  }
   void screenshot(const std::string& name) {
     desktop.screenshot(std::string(LUMAVIST_BINARY_DIR) + "/weston-" + name + ".png");
   }
@@ -127,15 +136,51 @@ TEST_F(ProgramOnWestonTest, ASlideWindowShowsThePictureInItsWindow) {
   EXPECT_TRUE(waitFor([&] {
     slide = window();
     if (!slide || slide->title != "photos" || slide->fullScreen) return false;
-    const QImage screen = desktop.grab();
-    red = {};
-    for (int y = 0; y < screen.height(); ++y)
-      for (int x = 0; x < screen.width(); ++x)
-        if ((screen.pixel(x, y) & 0xFFFFFF) == kRed) red |= QRect(x, y, 1, 1);
+    red = boundsOf(desktop.grab(), kRed);
     return slide->rect.contains(red) && red.width() > slide->rect.width() / 2;
   })) << "red at "
       << red.x() << ", " << red.y() << ", " << red.width() << " x " << red.height();
   screenshot("slide-window");
+}
+
+// The user drags the window's corner to a shape taller than 4:3; the window takes the 4:3 shape
+// of the new width (the picture, of the output's 4:3 shape, then fills its area, which it would
+// not in a taller one).
+TEST_F(ProgramOnWestonTest, AWindowResizedByItsCornerIsCorrectedToFourByThree) {
+  start({"-W", "photos"});
+  std::optional<WestonDesktop::View> slide;
+  ASSERT_TRUE(waitFor([&] {
+    slide = window();
+    return slide && slide->title == "photos" && boundsOf(desktop.grab(), kRed).width() > slide->rect.width() / 2;
+  }));
+  // Weston moves its pointer by the X pointer's steps, held inside the output: from the far corner
+  // to the near one it comes to (0, 0), and from there it follows the X pointer.
+  ASSERT_TRUE(
+      desktop.xdotool({"mousemove", QString::number(desktop.width() - 1), QString::number(desktop.height() - 1)}));
+  ASSERT_TRUE(desktop.xdotool({"mousemove", "0", "0"}));
+  const QPoint corner = slide->rect.bottomRight() - QPoint(1, 1);  // on the window's edge
+  ASSERT_TRUE(desktop.xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())}));
+  ASSERT_TRUE(desktop.xdotool({"mousedown", "1"}));
+  // The resize has begun once the shell, not the program, shows the pointer's image.
+  int imageOf = 0;
+  ASSERT_TRUE(waitFor([&] {
+    desktop.pointer(&imageOf);
+    return imageOf != 0 && imageOf != int(program.processId());
+  })) << "no resize began";
+  const QPoint to = corner - QPoint(slide->rect.width() / 2, 20);
+  ASSERT_TRUE(desktop.xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())}));
+  ASSERT_TRUE(desktop.xdotool({"mouseup", "1"}));
+  QRect red;
+  EXPECT_TRUE(waitFor([&] {
+    slide = window();
+    red = boundsOf(desktop.grab(), kRed);
+    // The picture area's width and the bottom of the window, within its edge, in the 4:3 shape.
+    return slide && slide->rect.width() < desktop.width() / 2 && slide->rect.contains(red) &&
+           red.width() >= slide->rect.width() - 8 && slide->rect.bottom() - red.bottom() <= 4 &&
+           std::abs(red.width() * 3 - red.height() * 4) <= 4;
+  })) << "red at "
+      << red.x() << ", " << red.y() << ", " << red.width() << " x " << red.height();
+  screenshot("four-by-three");
 }
 
 // -F, and F in a shown window (the Full Scrn button's way), in the shell's full-screen state:

@@ -187,14 +187,17 @@ std::vector<WestonDesktop::View> WestonDesktop::windows(int pid) const {
   return found;
 }
 
-QRect WestonDesktop::pointer() const {
+QRect WestonDesktop::pointer(int* imageOf) const {
+  static const QRegularExpression cursorLine(R"(role wl_pointer-cursor, PID (\d+))");
   static const QRegularExpression positionLine(R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))");
   const QList<QByteArray> lines = sceneGraph().split('\n');
   for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-    if (lines[i].contains("role wl_pointer-cursor"))
-      if (const auto match = positionLine.match(QString::fromUtf8(lines[i + 1])); match.hasMatch())
+    if (const auto cursor = cursorLine.match(QString::fromUtf8(lines[i])); cursor.hasMatch())
+      if (const auto match = positionLine.match(QString::fromUtf8(lines[i + 1])); match.hasMatch()) {
+        if (imageOf) *imageOf = cursor.captured(1).toInt();
         return {QPoint(match.captured(1).toInt(), match.captured(2).toInt()),
                 QPoint(match.captured(3).toInt() - 1, match.captured(4).toInt() - 1)};
+      }
   return {};
 }
 

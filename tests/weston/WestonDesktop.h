@@ -45,8 +45,8 @@ class WestonDesktop {
   };
   // The top-level windows Weston shows, with `pid` only that process's.
   std::vector<View> windows(int pid = 0) const;
-  // Where the pointer's image stands, when it shows one.
-  QRect pointer() const;
+  // Where the pointer's image stands, when it shows one, and the process that gave that image.
+  QRect pointer(int* imageOf = nullptr) const;
   // The output as the user sees it (the pointer's image included); null when it cannot be read.
   QImage grab() const;
   bool screenshot(const std::string& path) const { return grab().save(QString::fromStdString(path), "PNG"); }
