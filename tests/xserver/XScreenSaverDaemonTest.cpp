@@ -65,10 +65,13 @@ class XScreenSaverDaemonTest : public ::testing::Test {
                                               {"Setup", "AutoSize", "1"},
                                               {"Effects", "SelectedEffects", " "}})
       ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
+    // A copy in the user's home: the build tree may lie where the user cannot reach it.
+    std::filesystem::create_directory(program.parent_path());
+    std::filesystem::copy_file(LUMAVIST_BINARY_DIR "/lumavist", program);
     {
       const ScopedEnv ownHome("HOME", home.path().c_str());
       InstallRecord record;
-      ASSERT_FALSE(RegisterScreenSaver(LUMAVIST_BINARY_DIR "/lumavist", record));
+      ASSERT_FALSE(RegisterScreenSaver(program.string(), record));
     }
     if (user) {
       for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
@@ -122,7 +125,7 @@ class XScreenSaverDaemonTest : public ::testing::Test {
   // The built program's process that runs on this test's display, if one is alive (an ended one
   // that its parent has not yet reaped counts as ended).
   std::optional<pid_t> runningSaver() const {
-    const std::filesystem::path binary = std::filesystem::canonical(LUMAVIST_BINARY_DIR "/lumavist");
+    const std::filesystem::path binary = std::filesystem::canonical(program);
     // The daemon names the screen too (":1.0").
     const auto onThisDisplay = [this](const std::string& environment) {
       std::istringstream variables(environment);
@@ -146,6 +149,7 @@ class XScreenSaverDaemonTest : public ::testing::Test {
   bool showsHalves() const { return x.pixel(x.root(), 320, 120) == kRed && x.pixel(x.root(), 320, 360) == kBlue; }
 
   TempHome home;
+  const std::filesystem::path program = home.path() / "bin" / "lumavist";
   XSession x{640, 480};
   const std::optional<passwd> user = ordinaryUser();
   QProcess daemon;
@@ -153,7 +157,7 @@ class XScreenSaverDaemonTest : public ::testing::Test {
 
 TEST_F(XScreenSaverDaemonTest, TheSelectedEntryShowsOurPicturesAndEndsWhenTheDaemonDeactivates) {
   QProcess runnable;
-  startAsUser(runnable, "test", {"-x", LUMAVIST_BINARY_DIR "/lumavist"});
+  startAsUser(runnable, "test", {"-x", QString::fromStdString(program.string())});
   ASSERT_TRUE(runnable.waitForFinished(10000) && runnable.exitCode() == 0) << "the user cannot run the built program";
   const int number = entryNumber();
   ASSERT_GT(number, 0) << "no Lumavist entry in the programs list:\n" << readAll(home.path() / ".xscreensaver");
