@@ -69,6 +69,10 @@ class ProgramOnWestonTest : public ::testing::Test {
     environment.insert("LUMAVIST_HOME", home.path());
     environment.insert("LUMAVIST_TESTING", "1");
     environment.insert("XDG_CURRENT_DESKTOP", "");
+    // Under the leak checker: the Wayland client libraries have no frame pointers, so only a full
+    // unwind names them in a leak's stack, where the suppressions find them.
+    if (const QString leaks = qEnvironmentVariable("LSAN_OPTIONS"); !leaks.isEmpty())
+      environment.insert("LSAN_OPTIONS", leaks + ":fast_unwind_on_malloc=0");
     environment.insert(added);
     program.setWorkingDirectory(home.path());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
