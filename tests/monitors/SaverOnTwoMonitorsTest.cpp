@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QProcess>
 
 #include <chrono>
@@ -12,13 +11,14 @@
 
 #include "TwoMonitors.h"
 #include "platform/profile/PrivateProfile.h"
+#include "support/HalvesPicture.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+constexpr uint32_t kRed = kHalvesTop, kBlue = kHalvesBottom;
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -36,12 +36,8 @@ class SaverOnTwoMonitorsTest : public ::testing::TestWithParam<TwoMonitors::Layo
   void SetUp() override {
     if (!TwoMonitors::installed()) GTEST_SKIP() << "Xvfb or openbox is not installed";
     ASSERT_TRUE(desktop) << desktop.failure();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(QColor::fromRgb(kRed));
-    for (int y = 24; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) picture.setPixel(x, y, 0xFF000000 | kBlue);
-    const std::string path = (home.path() / "halves.bmp").string();
-    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    const std::string path = WriteHalvesPicture(home.path());
+    ASSERT_FALSE(path.empty());
     for (const auto& [section, key, value] : {std::tuple{"Libraries", "L0", std::string("Halves")},
                                               {"L0", "File0", path},
                                               {"Setup", "CurrentLibrary", "L0"},

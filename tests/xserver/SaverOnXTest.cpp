@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QProcess>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 
 #include "XSession.h"
 #include "platform/profile/PrivateProfile.h"
+#include "support/HalvesPicture.h"
 #include "support/TempDirectory.h"
 
 #include <X11/Xlib.h>
@@ -21,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+constexpr uint32_t kRed = kHalvesTop, kBlue = kHalvesBottom;
 
 // The built program as a screen saver on a real X server: a picture red above and blue below
 // (so a picture upside down shows), shown without effects over the whole screen.
@@ -30,12 +30,8 @@ class SaverOnXTest : public ::testing::Test {
   void SetUp() override {
     if (!x && x.failure().empty()) GTEST_SKIP() << "no Xvfb";
     ASSERT_TRUE(x) << x.failure();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(QColor::fromRgb(kRed));
-    for (int y = 24; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) picture.setPixel(x, y, 0xFF000000 | kBlue);
-    const std::string path = (home.path() / "halves.bmp").string();
-    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    const std::string path = WriteHalvesPicture(home.path());
+    ASSERT_FALSE(path.empty());
     set("Libraries", "L0", "Halves");
     set("L0", "File0", path);
     set("Setup", "CurrentLibrary", "L0");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -22,13 +21,14 @@
 #include "platform/system/ScreenSaverRegistry.h"
 #include "platform/system/XResourceFile.h"
 #include "platform/system/XScreenSaverFile.h"
+#include "support/HalvesPicture.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+constexpr uint32_t kRed = kHalvesTop, kBlue = kHalvesBottom;
 
 std::string readAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,12 +52,8 @@ class XScreenSaverDaemonTest : public ::testing::Test {
       if (QStandardPaths::findExecutable(program).isEmpty()) GTEST_SKIP() << program << " is not installed";
     if (!x && x.failure().empty()) GTEST_SKIP() << "no Xvfb";
     ASSERT_TRUE(x) << x.failure();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(QColor::fromRgb(kRed));
-    for (int y = 24; y < 48; ++y)
-      for (int px = 0; px < 64; ++px) picture.setPixel(px, y, 0xFF000000 | kBlue);
-    const std::string path = (home.path() / "halves.bmp").string();
-    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    const std::string path = WriteHalvesPicture(home.path());
+    ASSERT_FALSE(path.empty());
     for (const auto& [section, key, value] : {std::tuple{"Libraries", "L0", std::string("Halves")},
                                               {"L0", "File0", path},
                                               {"Setup", "CurrentLibrary", "L0"},
