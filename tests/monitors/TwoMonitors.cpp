@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "support/StartXvfb.h"
 #include "support/WindowManagerAnswer.h"
 
 #include <X11/XWDFile.h>
@@ -29,7 +30,7 @@ bool TwoMonitors::installed() {
 
 TwoMonitors::TwoMonitors(Layout layout) {
   if (!installed()) return;
-  QStringList arguments{"-displayfd", "1", "-fbdir", framebuffers_.path(), "-nolisten", "tcp", "-noreset"};
+  QStringList arguments{"-fbdir", framebuffers_.path(), "-nolisten", "tcp", "-noreset"};
   if (layout == Layout::XineramaScreens) {
     arguments << "+xinerama"
               << "-screen"
@@ -45,16 +46,11 @@ TwoMonitors::TwoMonitors(Layout layout) {
               << "1440x600x24";
     monitors_ = {{0, 0, 0, 640, 480}, {0, 640, 0, 800, 600}};
   }
-  // Xvfb picks a free display itself and writes its number to standard output once it is ready.
-  server_.start("Xvfb", arguments);
-  QByteArray number;
-  if (server_.waitForStarted())
-    while (!number.endsWith('\n') && server_.waitForReadyRead(20000)) number += server_.readAllStandardOutput();
-  if (number.trimmed().isEmpty()) {
+  name_ = StartXvfb(server_, arguments).toStdString();
+  if (name_.empty()) {
     failure_ = "Xvfb did not start";
     return;
   }
-  name_ = ":" + number.trimmed().toStdString();
   display_ = XOpenDisplay(name_.c_str());
   if (!display_) {
     failure_ = "cannot connect to Xvfb";

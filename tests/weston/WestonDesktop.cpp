@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "support/StartXvfb.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -51,16 +52,12 @@ WestonDesktop::WestonDesktop(int width, int height, int outputs) : width_(width)
     missing_ = "Qt's wayland platform plugin is not installed";
     return;
   }
-  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width * outputs).arg(height),
-                         "-nolisten", "tcp", "-noreset"});
-  QByteArray number;
-  if (server_.waitForStarted())
-    while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
-  if (number.trimmed().isEmpty()) {
+  display_ = StartXvfb(
+      server_, {"-screen", "0", QString("%1x%2x24").arg(width * outputs).arg(height), "-nolisten", "tcp", "-noreset"});
+  if (display_.isEmpty()) {
     failure_ = "Xvfb did not start";
     return;
   }
-  display_ = ":" + QString::fromLatin1(number.trimmed());
   const QString configuration = runtime_.filePath("weston.ini");
   QFile file(configuration);
   if (!file.open(QIODevice::WriteOnly) || file.write(kConfiguration) < 0) {

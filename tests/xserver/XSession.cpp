@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "support/StartXvfb.h"
 #include "support/WindowManagerAnswer.h"
 
 #include <X11/Xatom.h>
@@ -21,17 +22,12 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 XSession::XSession(int width, int height) {
   if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return;
   const QString geometry = QString("%1x%2x24").arg(width).arg(height);
-  // Xvfb picks a free display itself and writes its number to standard output once it is ready.
-  // Without -noreset it forgets the root's background when its last client leaves.
-  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
-  QByteArray number;
-  if (server_.waitForStarted())
-    while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
-  if (number.trimmed().isEmpty()) {
+  // Without -noreset Xvfb forgets the root's background when its last client leaves.
+  name_ = StartXvfb(server_, {"-screen", "0", geometry, "-nolisten", "tcp", "-noreset"}).toStdString();
+  if (name_.empty()) {
     failure_ = "Xvfb did not start";
     return;
   }
-  name_ = ":" + number.trimmed().toStdString();
   waitUntil([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, std::chrono::seconds(10));
   if (!display_) {
     failure_ = "cannot connect to Xvfb";
