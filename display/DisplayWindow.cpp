@@ -191,9 +191,10 @@ bool TDisplayWindow::IsTimeUp() {
 void TDisplayWindow::RestartTimer() { Deadline = GetTickCount() + Interval; }
 
 const std::string* TDisplayWindow::NextLibraryFile() {
-  std::optional<std::string> path = StepLibraryCursor();
-  if (!path) return nullptr;
-  Render.EntryPath = std::move(*path);
+  std::optional<LibraryStep> step = StepLibraryCursor();
+  if (!step) return nullptr;
+  Render.EntryPath = std::move(step->path);
+  LibraryEntries = step->libraryEntries;
   return &Render.EntryPath;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,7 +74,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   bool DeadlinePassed() const;
   // The next picture is due one full interval from now.
   void RestartTimer();
-  // The screen saver's next entry into EntryPath; null (nothing written) for an empty library.
+  // The screen saver's next entry into EntryPath, and the library's size into LibraryEntries;
+  // null (nothing written) for an empty library.
   const std::string* NextLibraryFile();
   // Lets the loaded picture go.
   void FreePicture();
@@ -110,9 +112,10 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   uint32_t Deadline = 0;  // tick count after which the next picture is due
   uint32_t Interval = 0;  // ms
   RenderState Render;
-  PackedDib Dib;              // the loaded picture
-  bool PictureReady = false;  // loaded and not yet shown
-  bool ClearOnce = false;     // blank the window once before the next picture
+  std::size_t LibraryEntries = 0;  // the saver's library, as its last entry was taken
+  PackedDib Dib;                   // the loaded picture
+  bool PictureReady = false;       // loaded and not yet shown
+  bool ClearOnce = false;          // blank the window once before the next picture
   int PictureWidth = 0;
   int PictureHeight = 0;
   int OwnPictureWidth = 0;   // the picture's size in its file, when it was decoded reduced

@@ -7,7 +7,7 @@
 namespace {
 
 struct CursorStep {
-  std::string path;
+  LibraryStep entry;
   unsigned next;
 };
 
@@ -21,12 +21,12 @@ std::optional<CursorStep> stepOver(const ProfileDocument& document) {
   if (position > count) position = 1;
   if (position < 1) position = count;
   const std::size_t next = position + 1 > count ? 1 : position + 1;
-  return CursorStep{document.GetString(library, keys[position - 1], ""), static_cast<unsigned>(next)};
+  return CursorStep{{document.GetString(library, keys[position - 1], ""), count}, static_cast<unsigned>(next)};
 }
 
 }  // namespace
 
-std::optional<std::string> StepLibraryCursor() {
+std::optional<LibraryStep> StepLibraryCursor() {
   std::optional<CursorStep> step;
   bool stepped = false;
   EditPrivateProfile(kSettingsFileName, [&](ProfileDocument& document) {
@@ -39,5 +39,5 @@ std::optional<std::string> StepLibraryCursor() {
     if (const auto document = LoadProfileDocument(ProfilePath(kSettingsFileName))) step = stepOver(*document);
   }
   if (!step) return std::nullopt;
-  return std::move(step->path);
+  return std::move(step->entry);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,4 +10,8 @@
 // cursor on, wrapping after the last, and returns the entry's path. Sound entries use up a step
 // like pictures. An empty or missing library gives nothing and writes nothing. Reading and
 // advancing are one step of the settings file, so two savers never show the same entry twice.
-std::optional<std::string> StepLibraryCursor();
+struct LibraryStep {
+  std::string path;
+  std::size_t libraryEntries;  // how many entries the library holds now
+};
+std::optional<LibraryStep> StepLibraryCursor();

@@ -112,8 +112,11 @@ Steps<> TSaverWindow::ShowSteps() {
     const std::string* entry = NextLibraryFile();
     libraryEmpty_ = entry == nullptr;
     PictureReady = LoadPicture(entry, true);
-    // Input that waits may have stopped the load: the entry may be good, and the next is due.
-    entryPassedOver_ = entry && !PictureReady && PictureKindOf(*entry) != PictureKind::Sound && !InputWaiting();
+    const bool sound = entry && PictureKindOf(*entry) == PictureKind::Sound;
+    soundsInARow_ = sound ? soundsInARow_ + 1 : 0;
+    // A sound takes no time of the show, unless the round found nothing else. Input that waits
+    // may have stopped the load: the entry may be good, and the next is due.
+    entryPassedOver_ = entry && !PictureReady && (!sound || soundsInARow_ >= LibraryEntries) && !InputWaiting();
   }
   if (IsTimeUp() && Dib && PictureReady) {
     const RECT area = GetClientRect();

@@ -15,6 +15,12 @@ class LibraryCursor : public ::testing::Test {
     ASSERT_FALSE(key.empty());
     ASSERT_TRUE(WriteSetting(Setting::SetupCurrentLibrary, key));
   }
+  // The path of the entry taken; the library's size is checked where it matters.
+  static std::optional<std::string> nextPath() {
+    std::optional<LibraryStep> step = StepLibraryCursor();
+    if (!step) return std::nullopt;
+    return std::move(step->path);
+  }
   unsigned cursor() const { return GetPrivateProfileInt("Setup", "NextFile", 0, kSettingsFileName); }
 
   TempHome home;
@@ -25,11 +31,12 @@ class LibraryCursor : public ::testing::Test {
 
 TEST_F(LibraryCursor, ThreeEntriesShownFourTimesLeaveTheCursorAtTwo) {
   useLibrary({"/p/1.jpg", "/p/2.wav", "/p/3.gif"});
-  EXPECT_EQ(StepLibraryCursor(), "/p/1.jpg");
-  EXPECT_EQ(StepLibraryCursor(), "/p/2.wav");
-  EXPECT_EQ(StepLibraryCursor(), "/p/3.gif");
-  EXPECT_EQ(StepLibraryCursor(), "/p/1.jpg");
+  EXPECT_EQ(nextPath(), "/p/1.jpg");
+  EXPECT_EQ(nextPath(), "/p/2.wav");
+  EXPECT_EQ(nextPath(), "/p/3.gif");
+  EXPECT_EQ(nextPath(), "/p/1.jpg");
   EXPECT_EQ(cursor(), 2u);
+  EXPECT_EQ(StepLibraryCursor().value().libraryEntries, 3u);
 }
 
 TEST_F(LibraryCursor, CursorOutsideTheLibraryWraps) {
@@ -50,14 +57,14 @@ TEST_F(LibraryCursor, CursorOutsideTheLibraryWraps) {
     SCOPED_TRACE(std::string("NextFile=") + c.stored);
     useLibrary(c.entries);
     ASSERT_TRUE(WritePrivateProfileString("Setup", "NextFile", c.stored, kSettingsFileName));
-    EXPECT_EQ(StepLibraryCursor(), c.shown);
+    EXPECT_EQ(nextPath(), c.shown);
     EXPECT_EQ(cursor(), c.next);
   }
 }
 
 TEST_F(LibraryCursor, WithoutACursorTheFirstEntryComesFirst) {
   useLibrary({"/a", "/b"});
-  EXPECT_EQ(StepLibraryCursor(), "/a");
+  EXPECT_EQ(nextPath(), "/a");
   EXPECT_EQ(cursor(), 2u);
 }
 
@@ -70,6 +77,6 @@ TEST_F(LibraryCursor, AnEmptyOrMissingLibraryGivesNothingAndWritesNothing) {
   ASSERT_TRUE(WriteSetting(Setting::SetupNextFile, 2u));
   ASSERT_TRUE(WritePrivateProfileString("L0", "File0", "/gone", kSettingsFileName));
   ASSERT_TRUE(WritePrivateProfileString("L0", "File0", std::nullopt, kSettingsFileName));
-  EXPECT_EQ(StepLibraryCursor(), std::nullopt);
+  EXPECT_EQ(nextPath(), std::nullopt);
   EXPECT_EQ(cursor(), 2u);
 }

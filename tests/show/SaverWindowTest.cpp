@@ -236,6 +236,51 @@ TEST_F(SaverWindowTest, EntriesThatGiveNoPictureArePassedOverOneAtEachDeadline) 
   }
 }
 
+// A sound takes no time of the show: the entry after it is taken at the next step. A library of
+// nothing but sounds (here with sound off, so none plays) rests after each whole round, as one
+// of bad entries does, instead of keeping the loop busy.
+TEST_F(SaverWindowTest, SoundsPassAtOnceUntilAWholeRoundFindsNoPicture) {
+  const auto sound = [&](const std::string& name) {
+    const std::string path = (home.path() / name).string();
+    std::ofstream(path) << "RIFF";
+    return path;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> entries;
+    bool restsAfterTwoEntries;
+  } cases[] = {
+      {"a sound, then a picture", {sound("a.wav"), picture("red.bmp", kRed)}, false},
+      {"nothing but sounds", {sound("a.wav"), sound("b.mid")}, true},
+  };
+  for (const auto& c : cases) {
+    library(0, "Sounds", c.entries);
+    setting("Setup", "CurrentLibrary", "L0");
+    setting("Setup", "NextFile", "1");
+    setting("Setup", "SoundEnabled", "0");
+    TSaverWindow& saver = startSaver();
+    idle();
+    idle();
+    EXPECT_EQ(app->TakeIdleQuiet(), std::nullopt) << c.what << ": the first sound waits";
+    idle();
+    EXPECT_EQ(settingInFile("Setup", "NextFile"), "1") << c.what;
+    if (c.restsAfterTwoEntries) {
+      EXPECT_EQ(app->TakeIdleQuiet(), IdleQuiet{saver.Deadline + 1}) << c.what;
+      for (int step = 0; step < 3; ++step) idle();
+      EXPECT_EQ(settingInFile("Setup", "NextFile"), "1") << c.what << ": taken before the deadline";
+      app->TakeIdleQuiet();
+      now = saver.Deadline + 1;
+      idle();
+      EXPECT_EQ(settingInFile("Setup", "NextFile"), "2") << c.what;
+      EXPECT_EQ(app->TakeIdleQuiet(), IdleQuiet{saver.Deadline + 1}) << c.what << ": still a round of sounds";
+    } else {
+      EXPECT_TRUE(saver.PictureReady) << c.what;
+    }
+    app.reset();
+    settle();
+  }
+}
+
 TEST_F(SaverWindowTest, AnEmptyLibraryShowsTheDesktopAndWaitsForInput) {
   library(0, "Nothing", {});
   setting("Setup", "CurrentLibrary", "L0");
