@@ -198,6 +198,11 @@ const std::string* TDisplayWindow::NextLibraryFile() {
   return &Render.EntryPath;
 }
 
+bool TDisplayWindow::SoundsMadeARound(const std::string* entry, std::size_t entries) {
+  SoundsInARow = entry && PictureKindOf(*entry) == PictureKind::Sound ? SoundsInARow + 1 : 0;
+  return SoundsInARow != 0 && SoundsInARow >= entries;
+}
+
 void TDisplayWindow::FreePicture() {
   Dib = PackedDib();
   OwnPictureWidth = OwnPictureHeight = 0;

@@ -77,6 +77,10 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // The screen saver's next entry into EntryPath, and the library's size into LibraryEntries;
   // null (nothing written) for an empty library.
   const std::string* NextLibraryFile();
+  // Counts the sound entries taken one after another; true once they make a whole round of a
+  // show of `entries`: a show of nothing but sounds then takes its next entry at the deadline
+  // instead of as fast as the loop turns.
+  bool SoundsMadeARound(const std::string* entry, std::size_t entries);
   // Lets the loaded picture go.
   void FreePicture();
   // Plays a WAV or music entry, or keeps a WAV that cannot start yet as PendingSound;
@@ -113,9 +117,10 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   uint32_t Interval = 0;  // ms
   RenderState Render;
   std::size_t LibraryEntries = 0;  // the saver's library, as its last entry was taken
-  PackedDib Dib;                   // the loaded picture
-  bool PictureReady = false;       // loaded and not yet shown
-  bool ClearOnce = false;          // blank the window once before the next picture
+  std::size_t SoundsInARow = 0;
+  PackedDib Dib;              // the loaded picture
+  bool PictureReady = false;  // loaded and not yet shown
+  bool ClearOnce = false;     // blank the window once before the next picture
   int PictureWidth = 0;
   int PictureHeight = 0;
   int OwnPictureWidth = 0;   // the picture's size in its file, when it was decoded reduced

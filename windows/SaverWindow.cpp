@@ -113,10 +113,10 @@ Steps<> TSaverWindow::ShowSteps() {
     libraryEmpty_ = entry == nullptr;
     PictureReady = LoadPicture(entry, true);
     const bool sound = entry && PictureKindOf(*entry) == PictureKind::Sound;
-    soundsInARow_ = sound ? soundsInARow_ + 1 : 0;
+    const bool roundOfSounds = SoundsMadeARound(entry, LibraryEntries);
     // A sound takes no time of the show, unless the round found nothing else. Input that waits
     // may have stopped the load: the entry may be good, and the next is due.
-    entryPassedOver_ = entry && !PictureReady && (!sound || soundsInARow_ >= LibraryEntries) && !InputWaiting();
+    entryPassedOver_ = entry && !PictureReady && (!sound || roundOfSounds) && !InputWaiting();
   }
   if (IsTimeUp() && Dib && PictureReady) {
     const RECT area = GetClientRect();

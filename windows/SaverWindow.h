@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,9 +75,6 @@ class TSaverWindow : public TDisplayWindow {
   // The last entry gave no picture (it could not be opened or decoded): the next one waits for
   // the deadline, so a library of bad entries is passed over one entry per interval.
   bool entryPassedOver_ = false;
-  // Sound entries taken one after another: once they make a whole round of the library, a
-  // library of nothing but sounds is passed over at the same pace.
-  std::size_t soundsInARow_ = 0;
   bool startCursorKnown_ = true;
   std::unique_ptr<DesktopSaverHold> desktopSaverHold_;
 };

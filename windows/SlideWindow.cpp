@@ -291,7 +291,7 @@ void TSlideWindow::sayLibraryIsEmpty(DeviceContext& dc) {
 }
 
 // Not before the user's next command: a manual show with its next picture loaded, an empty library.
-void TSlideWindow::waitForNextWork() { ReportNextWork(KeyList.empty() || (ManualMode && PictureReady)); }
+void TSlideWindow::waitForNextWork() { ReportNextWork(KeyList.empty() || (ManualMode && PictureReady), soundsOnly_); }
 
 Steps<> TSlideWindow::ShowSteps() {
   WindowDC dc = GetDC(*this);
@@ -305,10 +305,11 @@ Steps<> TSlideWindow::ShowSteps() {
     waitForNextWork();
     co_return;
   }
-  if (!PictureReady) {
+  if (!PictureReady && (!soundsOnly_ || DeadlinePassed())) {
     if (ButtonsEnabled) DisableButtons();
     const std::string& path = StepEntry(CurrentIndex, +1, false);
     PictureReady = LoadPicture(&path, false);
+    soundsOnly_ = SoundsMadeARound(&path, KeyList.size());
   }
   if (IsTimeUp() && !ManualMode && Dib && PictureReady) {
     PictureShown = true;

@@ -129,6 +129,8 @@ class TSlideWindow : public TDisplayWindow {
   std::unique_ptr<DeviceContext> areaDC;
   std::unique_ptr<Bitmap> areaBitmap;
   bool drawAgainPosted_ = false;
+  // The last round of the show found nothing but sounds: the next entry waits for the deadline.
+  bool soundsOnly_ = false;
   std::optional<ShuffledOrder> shuffledOrder_;
   // While the show is full screen the desktop's own saver and screen blanking wait.
   std::unique_ptr<DesktopSaverHold> desktopSaverHold_;

@@ -839,6 +839,23 @@ TEST_F(SlideWindowTest, ALibraryOfSoundsShowsNothingAndStepsComeBack) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Once a round finds nothing but sounds, the show takes one entry at each deadline instead of
+// as fast as the loop turns; a sound followed by a picture is not held up.
+TEST_F(SlideWindowTest, ALibraryOfSoundsRestsUntilTheDeadlineAfterEachRound) {
+  library(0, "Sounds", {sound("one.wav"), sound("two.mid")});
+  TSlideWindow& show = startShow();
+  serve(4);
+  const int index = show.CurrentIndex;
+  app->TakeIdleQuiet();
+  serve(4);
+  EXPECT_EQ(show.CurrentIndex, index) << "taken before the deadline";
+  EXPECT_EQ(app->TakeIdleQuiet(), IdleQuiet{show.Deadline + 1});
+  now = show.Deadline + 1;
+  serve();
+  EXPECT_EQ(show.CurrentIndex, index % 2 + 1);
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(SlideWindowTest, StopFreesTheSlot) {
   fourEntries();
   TSlideWindow& show = startShow();
