@@ -9,9 +9,11 @@
 #include "platform/system/MessageBox.h"
 
 // Forged headers ask for huge blocks; refusing those quickly keeps the runs fast, and a
-// refused allocation takes the decoders' own out-of-memory path.
+// refused allocation takes the decoders' own out-of-memory path. The names are the sanitizers'.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=256"; }
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+// NOLINTEND(bugprone-reserved-identifier)
 
 FuzzInput::FuzzInput() : fd_(memfd_create("lumavist-fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {
   if (fd_ < 0) std::abort();

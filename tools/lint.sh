@@ -40,7 +40,8 @@ check_tidy() {
   local folders='platform|settings|decode|media|display|windows|dialogs|resources|app|tests|tools|bench|fuzz'
   local out
   out=$(mktemp)
-  run-clang-tidy -p "$build" -j "${JOBS:-4}" -quiet "^$PWD/($folders)/" >"$out" 2>&1 || true
+  # run-clang-tidy always asks for colour: its escapes would hide the end of every finding.
+  run-clang-tidy -p "$build" -j "${JOBS:-4}" -quiet "^$PWD/($folders)/" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' >"$out" || true
   if grep -E '(warning|error): .*\[[a-z-]+(,[a-z.-]+)*\]$' "$out"; then
     rm -f "$out"
     return 1

@@ -40,9 +40,9 @@ class PictureFolder {
     std::filesystem::create_directory(folder_);
     // Camera names in both cases, a few other files, and subdirectories, as a real folder has.
     for (int i = 1; i <= kPictures; ++i)
-      std::ofstream(folder_ + "/" + (i % 2 ? "IMG_" : "img_") + std::to_string(i) + (i % 3 ? ".JPG" : ".jpg"));
+      createEmpty(folder_ + "/" + (i % 2 ? "IMG_" : "img_") + std::to_string(i) + (i % 3 ? ".JPG" : ".jpg"));
     for (int i = 0; i < 50; ++i) {
-      std::ofstream(folder_ + "/notes" + std::to_string(i) + ".txt");
+      createEmpty(folder_ + "/notes" + std::to_string(i) + ".txt");
       std::filesystem::create_directory(folder_ + "/Album " + std::to_string(i));
     }
     if (!WriteSetting(Setting::SetupCurrentDirectory, folder_)) throw std::runtime_error("no settings file");
@@ -51,6 +51,7 @@ class PictureFolder {
   const std::string& folder() const { return folder_; }
 
  private:
+  static void createEmpty(const std::string& path) { const std::ofstream file(path); }
   std::filesystem::path home_;
   std::string folder_;
 };

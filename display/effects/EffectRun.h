@@ -49,11 +49,11 @@ class EffectRun {
   // The strips at p and at W - p (or H - p), both in place: the two sides of a two-sided wipe.
   void CopyMirroredColumns(float p, int width) {
     CopyColumns(Truncated(p), width);
-    CopyColumns(Truncated(W - p), width);
+    CopyColumns(Truncated(static_cast<float>(W) - p), width);
   }
   void CopyMirroredRows(float p, int height) {
     CopyRows(Truncated(p), height);
-    CopyRows(Truncated(H - p), height);
+    CopyRows(Truncated(static_cast<float>(H) - p), height);
   }
 
   // The end of a step: suspends the effect until its driver resumes it for the next, once the step's

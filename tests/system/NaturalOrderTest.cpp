@@ -33,8 +33,9 @@ TEST(NaturalOrder, SortsAsAPersonExpects) {
       "Été.bmp",
       "été.bmp",
       "日本.jpg",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the escape ends before the name
       "\xff"
-      "broken.jpg",  // NOLINT(bugprone-suspicious-missing-comma): the escape ends before the name
+      "broken.jpg",
   };
   for (std::size_t k = 0; k + 1 < sorted.size(); ++k) {
     EXPECT_LT(CompareNaturally(sorted[k], sorted[k + 1]), 0) << sorted[k] << " before " << sorted[k + 1];

@@ -288,7 +288,7 @@ QImage translucent(const QImage& picture) {
     for (int x = 0; x < faded.width(); ++x) {
       const double edge = std::min(x, faded.width() - 1 - x) / (faded.width() / 2.0);
       QColor c = faded.pixelColor(x, y);
-      c.setAlphaF(std::clamp(0.25 + edge * 1.5, 0.0, 1.0));
+      c.setAlphaF(static_cast<float>(std::clamp(0.25 + edge * 1.5, 0.0, 1.0)));
       faded.setPixelColor(x, y, c);
     }
   return faded;
