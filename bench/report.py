@@ -42,6 +42,29 @@ def counter(rows, name, key):
     return statistics.median(r[key] for r in rows[name])
 
 
+def decode_figures(decode):
+    """Each reader against its peer, under both memory conditions: both sides reusing the block of
+    the decode before, and both taking fresh pages for every picture."""
+    figures = []
+    memories = (("0", "kept block"), ("1", "fresh memory"))
+    for size in ("640/480", "1920/1080", "4000/3000"):
+        for fresh, memory in memories:
+            figures.append((f"GIF decode {size}, {memory}, vs giflib", median_time(decode, f"GifOurs/{size}/fresh:{fresh}")
+                            / median_time(decode, f"GifPeer/{size}/fresh:{fresh}"), 0.8))
+    for size, palette, aim in (("640/480", "0", 0.9), ("1920/1080", "0", 0.9), ("4000/3000", "0", 0.9),
+                               ("4000/3000", "1", None)):
+        for fresh, memory in memories:
+            row = f"{size}/palette:{palette}/fresh:{fresh}"
+            kind = "JPEG" if palette == "0" else "JPEG to a palette"
+            figures.append((f"{kind} decode {size}, {memory}, vs bare libjpeg-turbo",
+                            median_time(decode, f"JpegOurs/{row}") / median_time(decode, f"JpegPeerBare/{row}"), aim))
+    for fresh, memory in memories:
+        figures.append((f"BMP read 4000/3000, {memory}, vs one read of the file",
+                        median_time(decode, f"BmpOurs/4000/3000/fresh:{fresh}")
+                        / median_time(decode, f"BmpPeerOneRead/4000/3000/fresh:{fresh}"), None))
+    return figures
+
+
 timed = ["--benchmark_enable_random_interleaving=true", f"--benchmark_repetitions={repetitions}"]
 for other in sorted(os.listdir(bench_dir)):
     path = os.path.join(bench_dir, other)
@@ -55,9 +78,9 @@ decode = run("bench_decode", *timed)
 plain_checks, app_checks = [], []
 for _ in range(2 * int(repetitions)):
     for flag, times in (([], plain_checks), (["--with-application"], app_checks)):
-        rows = run("bench_decode", *flag, "--benchmark_filter=JpegOurs/4000/3000/0$", quiet=True)
+        rows = run("bench_decode", *flag, "--benchmark_filter=JpegOurs/4000/3000/palette:0/fresh:0$", quiet=True)
         if rows:
-            times.append(median_time(rows, "JpegOurs/4000/3000/0"))
+            times.append(median_time(rows, "JpegOurs/4000/3000/palette:0/fresh:0"))
 render = run("bench_render", *timed)
 editor = run("bench_editor", *timed)
 startup = run("bench_startup")
@@ -84,9 +107,7 @@ if editor:
     table.append(("Add All of those 5000 pictures, in seconds", median_time(editor, "AddAllIntoAnEmptySelection") / 1000,
                   0.25))
 if decode:
-    for size in ("640/480", "1920/1080", "4000/3000"):
-        table.append((f"GIF decode {size}, vs giflib DGifSlurp",
-                      median_time(decode, f"GifOurs/{size}") / median_time(decode, f"GifPeerSlurp/{size}"), 0.8))
+    table += decode_figures(decode)
 if plain_checks and app_checks:
     # Minima: the other work of a shared machine only ever adds time, and the difference of two
     # medians of such runs swings by more than the share itself.
@@ -94,8 +115,8 @@ if plain_checks and app_checks:
     table.append(("share of a JPEG decode in the input checks (with a GUI application)",
                   (checks - min(plain_checks)) / checks, 0.02))
 
-print("\nFigure                                                              ratio    aim")
+print(f"\n{'Figure':78} ratio    aim")
 for name, ratio, aim in table:
     mark = "" if aim is None else ("  ok" if (ratio >= aim if "vs 60 Hz" in name else ratio <= aim) else "  MISSED")
     aim_text = "" if aim is None else f"{'>=' if 'vs 60 Hz' in name else '<='} {aim:.2f}"
-    print(f"{name:66} {ratio:6.2f}  {aim_text}{mark}")
+    print(f"{name:78} {ratio:6.2f}  {aim_text}{mark}")

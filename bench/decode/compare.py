@@ -20,7 +20,7 @@ for b in json.loads(out)["benchmarks"]:
     family, _, args = b["run_name"].partition("/")
     times.setdefault((family, args), []).append(b["real_time"])
 
-pairs = [("GifOurs", "GifPeerSlurp"), ("JpegOurs", "JpegPeerBare"), ("BmpOurs", "BmpPeerOneRead")]
+pairs = [("GifOurs", "GifPeer"), ("JpegOurs", "JpegPeerBare"), ("BmpOurs", "BmpPeerOneRead")]
 for ours, peer in pairs:
     for (family, args), ours_times in sorted(times.items()):
         if family != ours:
