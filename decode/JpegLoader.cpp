@@ -1,8 +1,15 @@
 #include "decode/JpegLoader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include <jpeglib.h>
 
@@ -17,6 +24,11 @@ namespace {
 constexpr int PaletteColors = 234;
 constexpr int GreyLevels = 256;
 constexpr long LibraryMemoryLimit = PackedDib::MaxSize;
+// From this many pixels a picture decodes in two bands of rows on two threads (see LowerBand).
+constexpr uint64_t BandedFromPixels = 1'000'000;
+// The rows each library call writes: one at a time, the merged upsampler would write every
+// other row into a spare one and copy it.
+constexpr JDIMENSION RowsPerRead = 16;
 
 struct ErrorManager {
   jpeg_error_mgr library;
@@ -34,18 +46,173 @@ void formatSilently(j_common_ptr info) {
   (*info->err->format_message)(info, message);
 }
 
-struct JpegLoad {
-  std::FILE* file = nullptr;
-  const DecodeOptions* options = nullptr;
+// One decompressor of the file; its errors leave through `errors.catchPoint`.
+struct Decompressor {
+  FileStream file;
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   bool created = false;
-  PackedDib dib;
-  Orientation orientation = Upright;
 
-  ~JpegLoad() {
+  Decompressor() = default;
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
+  ~Decompressor() {
     if (created) jpeg_destroy_decompress(&info);
   }
+
+  // Before the catch point is set; the library is started by `create`.
+  void prepareErrors() {
+    info.err = jpeg_std_error(&errors.library);
+    errors.library.error_exit = exitToCatchPoint;
+    errors.library.output_message = formatSilently;
+  }
+
+  void create() {
+    jpeg_create_decompress(&info);
+    created = true;
+    // The library's whole-picture buffers (progressive files, two-pass quantization) are
+    // sized by the header alone; past this bound it refuses the file instead of committing
+    // gigabytes for a few forged bytes.
+    info.mem->max_memory_to_use = LibraryMemoryLimit;
+    jpeg_stdio_src(&info, file.get());
+  }
+};
+
+// How the rows come out, chosen once from the header and the options: every decompressor of
+// a picture decodes with the same.
+struct OutputChoice {
+  bool quantize = false;
+  unsigned scaleEighths = 8;
+};
+
+void chooseOutput(jpeg_decompress_struct& info, const OutputChoice& choice) {
+  if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
+  if (choice.quantize) {
+    info.quantize_colors = TRUE;
+    info.desired_number_of_colors = PaletteColors;
+  }
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = FALSE;
+  info.scale_num = choice.scaleEighths;
+  info.scale_denom = 8;
+}
+
+// Where decoded rows go: the block's bottom-up rows, each padded with zeros.
+struct RowTarget {
+  uint8_t* firstRowsAt;  // the block's last row, the picture's first
+  std::size_t stride;
+  std::size_t rowBytes;
+
+  uint8_t* row(JDIMENSION y) const { return firstRowsAt - stride * y; }
+};
+
+// Decodes the rows up to `end` straight into their places, a few at a call, asking `stopped`
+// before each call. False when it said stop.
+template <class Stopped>
+bool readRows(jpeg_decompress_struct& info, const RowTarget& target, JDIMENSION end, const Stopped& stopped) {
+  JSAMPROW rows[RowsPerRead];
+  while (info.output_scanline < end) {
+    if (stopped()) return false;
+    const JDIMENSION first = info.output_scanline;
+    const JDIMENSION count = std::min(RowsPerRead, end - first);
+    for (JDIMENSION i = 0; i < count; ++i) rows[i] = target.row(first + i);
+    const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
+    if (target.stride != target.rowBytes)
+      for (JDIMENSION i = 0; i < read; ++i) std::memset(rows[i] + target.rowBytes, 0, target.stride - target.rowBytes);
+  }
+  return true;
+}
+
+// The output rows of one iMCU row, the unit the library decodes in.
+JDIMENSION rowsPerDecodeUnit(const jpeg_decompress_struct& info) {
+#if JPEG_LIB_VERSION >= 70
+  return JDIMENSION(info.max_v_samp_factor * info.min_DCT_v_scaled_size);
+#else
+  return JDIMENSION(info.max_v_samp_factor * info.min_DCT_scaled_size);
+#endif
+}
+
+// The lower rows of a large picture, from `first` to the last, decoded on a thread of its own
+// by a second decompressor of the same file while the caller's decodes the rows above. It passes
+// over those rows reading only their entropy-coded data, which comes to more than half of a
+// decode's time, so the upper band, which the caller's thread decodes in full, is the larger:
+// two thirds of the rows end the two bands at about the same time.
+class LowerBand {
+ public:
+  LowerBand(FileStream file, const OutputChoice& choice, const jpeg_decompress_struct& upper, const RowTarget& target,
+            JDIMENSION first)
+      : choice_(choice),
+        target_(target),
+        first_(first),
+        width_(upper.output_width),
+        height_(upper.output_height),
+        components_(upper.output_components) {
+    decompressor_.file = std::move(file);
+    done_ = std::async(std::launch::async, [this] { return decode(); });
+  }
+  LowerBand(const LowerBand&) = delete;
+  LowerBand& operator=(const LowerBand&) = delete;
+  // A band left unfinished (input stopped the load, or the upper band failed) stops at its
+  // next rows; it has written into the block by the time this returns.
+  ~LowerBand() {
+    stop_ = true;
+    if (done_.valid()) done_.wait();
+  }
+
+  // Waits for the band's end, yielding to the system meanwhile as between rows.
+  StepFault finish(bool abortOnInput) {
+    while (done_.wait_for(std::chrono::microseconds(200)) != std::future_status::ready)
+      if (InputStopsLoad(abortOnInput)) return DecodeFault::StoppedByInput;
+    return done_.get();
+  }
+
+ private:
+  // The catch point of this decompressor's error exit, on the band's thread.
+  StepFault decode() {
+    decompressor_.prepareErrors();
+    if (setjmp(decompressor_.errors.catchPoint)) return DecodeFault::Unreadable;
+    return decodeRows();
+  }
+
+  [[gnu::noinline]] StepFault decodeRows() {
+    jpeg_decompress_struct& info = decompressor_.info;
+    decompressor_.create();
+    jpeg_read_header(&info, TRUE);
+    chooseOutput(info, choice_);
+    jpeg_start_decompress(&info);
+    // The file changed between the two opens.
+    if (info.output_width != width_ || info.output_height != height_ || info.output_components != components_)
+      return DecodeFault::Unreadable;
+    const auto stopped = [this] { return stop_.load(std::memory_order_relaxed); };
+    // Passed over a few decode units at a call, so that a stop is heard soon.
+    const JDIMENSION skipStep = 8 * rowsPerDecodeUnit(info);
+    while (info.output_scanline < first_) {
+      if (stopped()) return DecodeFault::StoppedByInput;
+      if (jpeg_skip_scanlines(&info, std::min(skipStep, first_ - info.output_scanline)) == 0)
+        return DecodeFault::Unreadable;
+    }
+    if (!readRows(info, target_, height_, stopped)) return DecodeFault::StoppedByInput;
+    jpeg_finish_decompress(&info);
+    return std::nullopt;
+  }
+
+  Decompressor decompressor_;
+  const OutputChoice choice_;
+  const RowTarget target_;
+  const JDIMENSION first_, width_, height_;
+  const int components_;
+  std::atomic<bool> stop_ = false;
+  std::future<StepFault> done_;
+};
+
+struct JpegLoad {
+  std::string name;
+  const DecodeOptions* options = nullptr;
+  Decompressor decompressor;
+  PackedDib dib;
+  Orientation orientation = Upright;
+  // Declared after the block it writes into, so that it has stopped before the block goes.
+  std::unique_ptr<LowerBand> lowerBand;
 };
 
 // The orientation of the first EXIF block among the saved APP1 segments.
@@ -82,18 +249,38 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   }
 }
 
+// The first row of the lower band, or the height when the picture decodes in one: a large
+// picture whose rows come out one pass after another (no two-pass quantizing, a single scan).
+JDIMENSION lowerBandStart(jpeg_decompress_struct& info) {
+  const JDIMENSION height = info.output_height;
+  if (info.quantize_colors || jpeg_has_multiple_scans(&info) ||
+      uint64_t{info.output_width} * height < BandedFromPixels || std::thread::hardware_concurrency() < 2)
+    return height;
+  const JDIMENSION unit = rowsPerDecodeUnit(info);
+  return height * 2 / 3 / unit * unit;
+}
+
+// Starts the lower band when the picture has one, and tells where the upper band ends.
+JDIMENSION startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowTarget& target) {
+  jpeg_decompress_struct& info = load.decompressor.info;
+  const JDIMENSION first = lowerBandStart(info);
+  if (first == info.output_height) return first;
+  FileStream second = OpenEntryStream(load.name);
+  if (!second) return info.output_height;
+  try {
+    load.lowerBand = std::make_unique<LowerBand>(std::move(second), choice, info, target, first);
+  } catch (const std::system_error&) {
+    return info.output_height;  // no thread to be had: one band
+  }
+  return first;
+}
+
 // From the header to the last row; any library call here may leave through the error exit.
 // Kept out of line so that none of its locals share the frame of the catch point.
 [[gnu::noinline]] StepFault decodeRows(JpegLoad& load) {
   const DecodeOptions& options = *load.options;
-  jpeg_decompress_struct& info = load.info;
-  jpeg_create_decompress(&info);
-  load.created = true;
-  // The library's whole-picture buffers (progressive files, two-pass quantization) are
-  // sized by the header alone; past this bound it refuses the file instead of committing
-  // gigabytes for a few forged bytes.
-  info.mem->max_memory_to_use = LibraryMemoryLimit;
-  jpeg_stdio_src(&info, load.file);
+  jpeg_decompress_struct& info = load.decompressor.info;
+  load.decompressor.create();
   // EXIF blocks, for the way the camera was held.
   jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
@@ -101,22 +288,16 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   // Sizes are told and asked for the picture as it stands; a quarter turn swaps the sides.
   const bool quarterTurn = load.orientation >= 5;
 
-  if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
   // Only a palette screen quantizes. A grey picture is 8-bit either way: elsewhere its own
   // samples index a grey ramp.
-  if (options.screen == ScreenColours::Palette) {
-    info.quantize_colors = TRUE;
-    info.desired_number_of_colors = PaletteColors;
-  }
-  info.dct_method = JDCT_IFAST;
-  info.do_fancy_upsampling = FALSE;
+  OutputChoice choice{.quantize = options.screen == ScreenColours::Palette};
   if (options.shownSize) {
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
     const JpegShownSize shown = quarterTurn ? options.shownSize(height, width) : options.shownSize(width, height);
-    info.scale_num = static_cast<unsigned>(
+    choice.scaleEighths = static_cast<unsigned>(
         JpegScaleEighths(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
-    info.scale_denom = 8;
   }
+  chooseOutput(info, choice);
   if (options.gate) {
     // Asked before the decompression starts, which may already buffer the whole picture; the
     // depth is that of the samples, before any quantizing.
@@ -141,14 +322,11 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   writeHeaderAndColors(info, block.data());
 
   // Rows are decoded straight into their place in the block, the first output row last.
-  std::size_t rowOffset = rowsAt + stride * (info.output_height - 1 - info.output_scanline);
-  while (info.output_scanline < info.output_height) {
-    if (InputStopsLoad(options.abortOnInput)) return DecodeFault::StoppedByInput;
-    JSAMPROW row = block.data() + rowOffset;
-    jpeg_read_scanlines(&info, &row, 1);
-    std::memset(row + rowBytes, 0, stride - rowBytes);
-    rowOffset -= stride;
-  }
+  const RowTarget target{block.data() + rowsAt + stride * (info.output_height - 1), stride, rowBytes};
+  const JDIMENSION upperEnd = startLowerBand(load, choice, target);
+  if (!readRows(info, target, upperEnd, [&options] { return InputStopsLoad(options.abortOnInput); }))
+    return DecodeFault::StoppedByInput;
+  if (load.lowerBand) return load.lowerBand->finish(options.abortOnInput);
   jpeg_finish_decompress(&info);
   return std::nullopt;
 }
@@ -156,10 +334,8 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
 // The catch point of the library's error exit. Everything to release lives in `load`, so
 // unwinding here skips no destructor.
 StepFault decode(JpegLoad& load) {
-  load.info.err = jpeg_std_error(&load.errors.library);
-  load.errors.library.error_exit = exitToCatchPoint;
-  load.errors.library.output_message = formatSilently;
-  if (setjmp(load.errors.catchPoint)) return DecodeFault::Unreadable;
+  load.decompressor.prepareErrors();
+  if (setjmp(load.decompressor.errors.catchPoint)) return DecodeFault::Unreadable;
   return decodeRows(load);
 }
 
@@ -175,12 +351,14 @@ int JpegScaleEighths(int width, int height, JpegShownSize shown) {
 }
 
 DecodeResult LoadJpegFile(const std::string& name, const DecodeOptions& options) {
-  const FileStream file = OpenEntryStream(name);
-  if (!file) return DecodeError{PictureKind::Jpeg, DecodeFault::CannotOpen};
   JpegLoad load;
-  load.file = file.get();
+  load.decompressor.file = OpenEntryStream(name);
+  if (!load.decompressor.file) return DecodeError{PictureKind::Jpeg, DecodeFault::CannotOpen};
+  load.name = name;
   load.options = &options;
   StepFault fault = decode(load);
+  // The lower band has ended (or stopped) before the picture is turned.
+  load.lowerBand.reset();
   if (!fault) fault = OrientDib(load.dib, load.orientation);
   return {PictureKind::Jpeg, fault, std::move(load.dib)};
 }

@@ -9,7 +9,8 @@
 // at most 234 quantized colours, turned upright as its EXIF orientation says (a quarter turn
 // swaps width and height). A grey picture for a true-colour screen is 8-bit with a 256-level
 // grey ramp. With `abortOnInput`, waiting keyboard or mouse input stops the load between rows.
-// Every error of the JPEG library is Unreadable.
+// Every error of the JPEG library is Unreadable. A large picture that the library decodes in
+// one pass comes out in two bands of rows at once, the lower one on a second thread.
 //
 // `shownSize` tells, from the picture's own size, the size it will be shown at. When that is
 // smaller, the picture is decoded at the smallest of the library's scales (1/8, 2/8 ... 7/8)

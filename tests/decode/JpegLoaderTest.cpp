@@ -3,8 +3,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "DecodeFixture.h"
 #include "JpegBuilder.h"
@@ -18,6 +21,40 @@ namespace {
 Rgb halves(int x, int y, int height) {
   const uint8_t ramp = uint8_t(x % 64);
   return y < height / 2 ? Rgb{230, ramp, ramp} : Rgb{ramp, ramp, 230};
+}
+
+// The rows the JPEG library gives for the file in one pass, top first, decoded at the loader's
+// settings (blue-green-red, the fast transform, plain upsampling) at `eighths`/8 of its size.
+struct LibraryRows {
+  int width = 0, height = 0, components = 0;
+  Bytes rows;
+};
+LibraryRows decodeInOnePass(const std::string& file, unsigned eighths) {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  errors.output_message = [](j_common_ptr) {};
+  jpeg_create_decompress(&info);
+  std::FILE* stream = std::fopen(file.c_str(), "rb");
+  jpeg_stdio_src(&info, stream);
+  jpeg_read_header(&info, TRUE);
+  if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGR;
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = FALSE;
+  info.scale_num = eighths;
+  info.scale_denom = 8;
+  jpeg_start_decompress(&info);
+  LibraryRows out{int(info.output_width), int(info.output_height), info.output_components, {}};
+  const std::size_t rowBytes = std::size_t(out.width) * std::size_t(out.components);
+  out.rows.resize(rowBytes * std::size_t(out.height));
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = out.rows.data() + rowBytes * info.output_scanline;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(stream);
+  return out;
 }
 
 }  // namespace
@@ -254,5 +291,47 @@ TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
   const Loaded l = UnpackDib(dib);
   EXPECT_EQ(l.header.biWidth, 2250);
   EXPECT_EQ(l.header.biHeight, 2250);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A large picture decodes in bands of rows on several threads: every row must come out where a
+// single pass puts it, whatever band it falls in, also at a reduced scale, for grey, and past
+// the point where a cut file ends.
+TEST_F(JpegLoader, ALargePictureHasTheRowsOfASinglePass) {
+  const auto rowsApart = [](int x, int y) { return Rgb{uint8_t(y * 7), uint8_t(x), uint8_t((x ^ y) * 3)}; };
+  const Bytes colour = CompressJpeg(1203, 1001, false, rowsApart, 90);
+  struct Case {
+    const char* name;
+    Bytes file;
+    unsigned eighths;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"colour", colour, 8},
+           {"colour at 5/8", CompressJpeg(2001, 1703, false, rowsApart, 90), 5},
+           {"grey", CompressJpeg(1100, 1000, true, rowsApart, 90), 8},
+           {"cut in the upper rows", Bytes(colour.begin(), colour.begin() + long(colour.size() * 2 / 5)), 8},
+           {"cut in the lower rows", Bytes(colour.begin(), colour.begin() + long(colour.size() * 9 / 10)), 8},
+       }) {
+    SCOPED_TRACE(c.name);
+    const std::string file = writeFile("large.jpg", c.file);
+    const unsigned eighths = c.eighths;
+    const PackedDib dib =
+        AsShown(LoadJpegFile(file, {.shownSize =
+                                        [eighths](int width, int height) {
+                                          return JpegShownSize{int(width * eighths / 8), int(height * eighths / 8)};
+                                        }}),
+                file);
+    ASSERT_TRUE(dib);
+    const Loaded l = UnpackDib(dib);
+    const LibraryRows expected = decodeInOnePass(file, eighths);
+    ASSERT_EQ(l.header.biWidth, expected.width);
+    ASSERT_EQ(l.header.biHeight, expected.height);
+    const std::size_t rowBytes = std::size_t(expected.width) * std::size_t(expected.components);
+    int differentRows = 0;
+    for (int y = 0; y < expected.height; ++y)
+      if (!std::equal(l.at(0, y), l.at(0, y) + rowBytes, expected.rows.begin() + long(rowBytes * std::size_t(y))))
+        ++differentRows;
+    EXPECT_EQ(differentRows, 0);
+  }
   EXPECT_TRUE(boxes.empty());
 }
