@@ -6,7 +6,8 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libsdl2-mixer-dev timgm6mb-soundfont libvorbis-dev libcdio-dev libx11-dev libxss-dev libxinerama-dev libxrandr-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libxdamage-dev libxfixes-dev fonts-dejavu-core
   libpng-dev libwebp-dev libheif-dev libtiff-dev libjxl-dev desktop-file-utils appstream-util man-db
-  xvfb xauth x11-utils openbox xdotool imagemagick feh weston qt6-wayland xscreensaver
+  qt6-base-private-dev libwayland-dev wayland-protocols
+  xvfb xauth x11-utils openbox xdotool imagemagick feh weston sway qt6-wayland xscreensaver
   dbus-daemon libglib2.0-bin gsettings-desktop-schemas
 )
 missing=()

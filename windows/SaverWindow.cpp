@@ -66,13 +66,15 @@ void TSaverWindow::SetupWindow() {
     monitors = GetMonitorRects();
     monitor_ = monitors.empty() ? GetDesktopRect() : monitors.front();
     cover(monitor_);
-    desktopSaverHold_ = std::make_unique<DesktopSaverHold>();
+    desktopSaverHold_ = std::make_unique<DesktopSaverHold>(*this);
   }
   SRand(static_cast<unsigned>(std::time(nullptr)));
   StartCd(false);
   for (size_t i = 1; i < monitors.size(); ++i) {
     std::unique_ptr<TSaverWindow> other(new TSaverWindow(*this, monitors[i]));
-    if (other->Create()) others_.push_back(std::move(other));
+    if (!other->Create()) continue;
+    desktopSaverHold_->alsoWhileShown(*other);
+    others_.push_back(std::move(other));
   }
 }
 

@@ -431,7 +431,7 @@ void TSlideWindow::enterFullScreen(bool byMessage) {
   FullScreen = true;
   for (TButton* button : buttons) button->ShowWindow(SW_HIDE);
   SetFullScreen(true);
-  desktopSaverHold_ = std::make_unique<DesktopSaverHold>();
+  desktopSaverHold_ = std::make_unique<DesktopSaverHold>(*this);
   if (byMessage) postDrawAgain();
 }
 

@@ -5,6 +5,10 @@
 #include <QDBusMessage>
 #include <QGuiApplication>
 
+#include "platform/ui/Screen.h"
+#include "platform/ui/WaylandIdleInhibit.h"
+#include "platform/ui/WindowsObject.h"
+
 // Xlib's macros collide with Qt's names; it comes last.
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -30,17 +34,30 @@ bool suspendXSaver(bool suspend) {
   return true;
 }
 
-}  // namespace
-
-DesktopSaverHold::DesktopSaverHold() {
-  xSuspended_ = suspendXSaver(true);
+// The session's screen-saver service's cookie for a hold; 0 when there is no service to ask.
+uint32_t inhibitSessionSaver() {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kService)) return;
+  if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kService)) return 0;
   QDBusMessage inhibit = QDBusMessage::createMethodCall(kService, kPath, kService, "Inhibit");
   inhibit << QStringLiteral("Lumavist") << QStringLiteral("Showing pictures");
   const QDBusMessage reply = bus.call(inhibit, QDBus::Block, kBusTimeout);
-  if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-    inhibitCookie_ = reply.arguments().first().toUInt();
+  return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() ? reply.arguments().first().toUInt()
+                                                                                    : 0;
+}
+
+}  // namespace
+
+DesktopSaverHold::DesktopSaverHold(TWindowsObject& window) {
+  xSuspended_ = suspendXSaver(true);
+  inhibitCookie_ = inhibitSessionSaver();
+  if (inhibitCookie_ == 0 && OnWayland()) {
+    idleInhibit_ = std::make_unique<WaylandIdleInhibit>();
+    alsoWhileShown(window);
+  }
+}
+
+void DesktopSaverHold::alsoWhileShown(TWindowsObject& window) {
+  if (idleInhibit_ && window.host()) idleInhibit_->whileShown(*window.host());
 }
 
 DesktopSaverHold::~DesktopSaverHold() {

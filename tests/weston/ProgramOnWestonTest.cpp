@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,21 +11,19 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "SessionSaverService.h"
+#include "ShowFiles.h"
 #include "WestonDesktop.h"
 #include "support/WaitUntil.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
 
 // The built program on a Wayland desktop (Weston), as Qt's wayland platform runs it, with no X
 // display to fall back on; seen through what Weston shows.
@@ -40,12 +36,7 @@ class ProgramOnWestonTest : public ::testing::Test {
     ASSERT_TRUE(desktop) << desktop.failure();
     ASSERT_TRUE(home.isValid());
     // Of the output's shape, so that enlarged to fit each covers a full screen exactly.
-    ASSERT_TRUE(QDir(home.path()).mkdir("photos"));
-    for (const auto& [name, rgb] : {std::pair{"IMG_1.png", kRed}, std::pair{"IMG_2.png", kGreen}}) {
-      QImage image(desktop.width() / 8, desktop.height() / 8, QImage::Format_RGB32);
-      image.fill(QColor::fromRgb(rgb));
-      ASSERT_TRUE(image.save(home.filePath(QString("photos/") + name), "PNG"));
-    }
+    ASSERT_TRUE(WritePhotos(home, QSize(desktop.width() / 8, desktop.height() / 8)));
   }
   void TearDown() override {
     if (program.state() == QProcess::NotRunning) return;
@@ -53,18 +44,8 @@ class ProgramOnWestonTest : public ::testing::Test {
     program.waitForFinished();
   }
 
-  // The settings of a show of the folder from the command line and of the saver's library:
-  // enlarged, no effects, a long interval.
-  void settings() {
-    std::ofstream(home.filePath("lumavist.ini").toStdString())
-        << "[MainSetup]\nAutoSize=1\nDisplayInterval=600\nUpdateMode=1\nDisplayMode=1\n"
-        << "[Libraries]\nL0=Photos\n[L0]\nFile0=" << home.filePath("photos/IMG_1.png").toStdString() << "\n"
-        << "[Setup]\nCurrentLibrary=L0\nPictures=1\nAutoSize=1\nDisplayInterval=600\nSetWallpaper="
-        << (setsWallpaper ? "1" : "0") << "\n"
-        << "[Effects]\nSelectedEffects= \n";
-  }
   void start(const QStringList& arguments, const QProcessEnvironment& added = {}) {
-    settings();
+    WriteShowSettings(home, setsWallpaper);
     QProcessEnvironment environment;
     environment.insert("LUMAVIST_HOME", home.path());
     environment.insert("LUMAVIST_TESTING", "1");

@@ -22,6 +22,7 @@
 #include "platform/system/XResourceFile.h"
 #include "platform/system/XScreenSaverFile.h"
 #include "support/HalvesPicture.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -33,14 +34,6 @@ constexpr uint32_t kRed = kHalvesTop, kBlue = kHalvesBottom;
 std::string readAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The daemon runs no saver for root: a test run by root runs it as an ordinary user.
-std::optional<passwd> ordinaryUser() {
-  if (::geteuid() != 0) return std::nullopt;
-  for (const char* name : {"lumauser", "nobody"})
-    if (const passwd* entry = ::getpwnam(name)) return *entry;
-  return std::nullopt;
 }
 
 // XScreenSaver's daemon, as a user runs it, with a ~/.xscreensaver that the program's installation
@@ -147,7 +140,7 @@ class XScreenSaverDaemonTest : public ::testing::Test {
   TempHome home;
   const std::filesystem::path program = home.path() / "bin" / "lumavist";
   XSession x{640, 480};
-  const std::optional<passwd> user = ordinaryUser();
+  const std::optional<passwd> user = OrdinaryUser();
   QProcess daemon;
 };
 
