@@ -8,7 +8,7 @@ packages=(
   libpng-dev libwebp-dev libheif-dev libtiff-dev libjxl-dev desktop-file-utils appstream-util man-db
   qt6-base-private-dev libwayland-dev wayland-protocols
   xvfb xauth x11-utils openbox xdotool imagemagick feh weston sway qt6-wayland xscreensaver
-  dbus-daemon libglib2.0-bin gsettings-desktop-schemas
+  dbus-daemon libglib2.0-bin gsettings-desktop-schemas xfconf libxfconf-0-3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SessionBus.h"
 #include "SessionSaverService.h"
 #include "ShowFiles.h"
 #include "WestonDesktop.h"
@@ -295,6 +296,52 @@ TEST_F(ProgramOnWestonTest, TheSaversLastScreenBecomesTheWallpaperThroughGnomesS
   const std::string uri = "'" + QUrl::fromLocalFile(wallpaper).toString().toStdString() + "'";
   EXPECT_EQ(setting("picture-uri").toStdString(), uri);
   EXPECT_EQ(setting("picture-uri-dark").toStdString(), uri);
+}
+
+// Xfce's setting, kept by its own settings daemon (xfconfd, started by a session bus of the
+// test's own) in the test's home: every monitor's last image of the desktop's channel becomes the
+// saver's last screen, and the channel's other settings are left alone.
+TEST_F(ProgramOnWestonTest, TheSaversLastScreenBecomesTheWallpaperThroughXfcesSetting) {
+  for (const char* program : {"xfconf-query", "dbus-daemon"})
+    if (QStandardPaths::findExecutable(program).isEmpty()) GTEST_SKIP() << program << " is not installed";
+  QProcessEnvironment xfce;
+  xfce.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  const SessionBus bus([&] {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert(xfce);
+    return environment;
+  }());
+  ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+  xfce.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+  xfce.insert("XDG_CURRENT_DESKTOP", "XFCE");
+  const auto xfconf = [&](const QStringList& arguments) {
+    QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert(xfce);
+    query.setProcessEnvironment(environment);
+    query.start("xfconf-query", QStringList{"--channel", "xfce4-desktop"} << arguments);
+    return query.waitForFinished(20000) && query.exitCode() == 0
+               ? std::optional(QString::fromUtf8(query.readAllStandardOutput().trimmed()))
+               : std::nullopt;
+  };
+  const QStringList lastImages{"/backdrop/screen0/monitorWL-1/workspace0/last-image",
+                               "/backdrop/screen0/monitorWL-1/workspace1/last-image"};
+  const QString style = "/backdrop/screen0/monitorWL-1/workspace0/image-style";
+  for (const QString& property : lastImages)
+    ASSERT_TRUE(xfconf({"--create", "--property", property, "--type", "string", "--set", "/before.png"}));
+  ASSERT_TRUE(xfconf({"--create", "--property", style, "--type", "int", "--set", "5"}));
+  setsWallpaper = true;
+  start({"/s"}, xfce);
+  EXPECT_TRUE(waitFor([&] { return coversTheOutput(kRed); }));
+  ASSERT_TRUE(desktop.xdotool({"key", "space"}));
+  ASSERT_TRUE(program.waitForFinished(20000)) << "the saver goes on";
+  const QString wallpaper = home.filePath("lumavist.bmp");
+  EXPECT_EQ(QImage(wallpaper).pixel(desktop.width() / 2, desktop.height() / 2) & 0xFFFFFF, kRed);
+  for (const QString& property : lastImages)
+    EXPECT_EQ(xfconf({"--property", property}), wallpaper) << property.toStdString();
+  EXPECT_EQ(xfconf({"--property", style}), "5");
 }
 
 class ProgramOnTwoOutputsTest : public ProgramOnWestonTest {

@@ -7,29 +7,17 @@ constexpr const char* kConnection = "lumavist-test-session";
 }
 
 SessionSaverService::SessionSaverService() {
-  bus_.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-  QByteArray line;
-  if (bus_.waitForStarted())
-    while (!line.endsWith('\n') && bus_.waitForReadyRead(10000)) line += bus_.readAllStandardOutput();
-  address_ = QString::fromUtf8(line.trimmed());
-  if (address_.isEmpty()) {
+  if (bus_.address().isEmpty()) {
     failure_ = "dbus-daemon did not start";
     return;
   }
-  QDBusConnection bus = QDBusConnection::connectToBus(address_, kConnection);
+  QDBusConnection bus = QDBusConnection::connectToBus(bus_.address(), kConnection);
   if (!bus.isConnected() || !bus.registerService("org.freedesktop.ScreenSaver") ||
       !bus.registerObject("/org/freedesktop/ScreenSaver", this, QDBusConnection::ExportAllSlots))
     failure_ = "cannot offer org.freedesktop.ScreenSaver on the test's session bus";
 }
 
-SessionSaverService::~SessionSaverService() {
-  QDBusConnection::disconnectFromBus(kConnection);
-  bus_.terminate();
-  if (!bus_.waitForFinished(5000)) {
-    bus_.kill();
-    bus_.waitForFinished();
-  }
-}
+SessionSaverService::~SessionSaverService() { QDBusConnection::disconnectFromBus(kConnection); }
 
 uint SessionSaverService::Inhibit(const QString&, const QString&) {
   holds_.insert(next_);

@@ -2,11 +2,12 @@
 
 #include <QDBusConnection>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 #include <set>
 #include <string>
+
+#include "SessionBus.h"
 
 // A session bus of the test's own (dbus-daemon) on which the test stands in for the desktop's
 // screen-saver service, org.freedesktop.ScreenSaver, and keeps the holds asked of it. It answers
@@ -21,7 +22,7 @@ class SessionSaverService : public QObject {
 
   // Empty once the bus runs and the service is on it; otherwise why not.
   const std::string& failure() const { return failure_; }
-  const QString& address() const { return address_; }
+  const QString& address() const { return bus_.address(); }
   // The holds asked and not yet released.
   const std::set<uint>& holds() const { return holds_; }
 
@@ -30,8 +31,7 @@ class SessionSaverService : public QObject {
   void UnInhibit(uint cookie);
 
  private:
-  QProcess bus_;
-  QString address_;
+  SessionBus bus_;
   std::string failure_;
   std::set<uint> holds_;
   uint next_ = 1;
