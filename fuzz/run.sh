@@ -20,6 +20,9 @@ declare -A extra=(
   [bmp]="bmpsuite/g bmpsuite/q bmpsuite/b"
   [gif]="gif-test-suite gif-imagetestsuite"
   [jpeg]="jpeg-imagetestsuite"
+  [grid]="bmpsuite/g bmpsuite/q"
+  [collage]="bmpsuite/g bmpsuite/q"
+  [palette]="bmpsuite/g bmpsuite/q"
 )
 # libheif 1.15 allocates a grid tile at the size its header claims and decodes it before
 # failing, so a crafted file of a few hundred bytes can take gigabytes and many seconds inside
@@ -36,7 +39,7 @@ declare -A ignored_status=(
 declare -A asan=(
   [heif]="max_allocation_size_mb=8192"
 )
-readers=(bmp gif jpeg png webp heif tiff jxl)
+readers=(bmp gif jpeg png webp heif tiff jxl grid collage palette settings help)
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
 pids=()
 for reader in "${readers[@]}"; do

@@ -10,10 +10,13 @@
 namespace {
 
 constexpr struct {
-  const char* reader;
+  const char* name;
   void (*run)(const uint8_t*, std::size_t);
-} HARNESSES[] = {{"bmp", FuzzBmpInput},   {"gif", FuzzGifInput},   {"jpeg", FuzzJpegInput}, {"png", FuzzPngInput},
-                 {"webp", FuzzWebpInput}, {"heif", FuzzHeifInput}, {"tiff", FuzzTiffInput}, {"jxl", FuzzJxlInput}};
+} HARNESSES[] = {{"bmp", FuzzBmpInput},         {"gif", FuzzGifInput},         {"jpeg", FuzzJpegInput},
+                 {"png", FuzzPngInput},         {"webp", FuzzWebpInput},       {"heif", FuzzHeifInput},
+                 {"tiff", FuzzTiffInput},       {"jxl", FuzzJxlInput},         {"grid", FuzzGridInput},
+                 {"collage", FuzzCollageInput}, {"palette", FuzzPaletteInput}, {"settings", FuzzSettingsInput},
+                 {"help", FuzzHelpInput}};
 
 // Every input with which a fuzzer found a fault is kept in fuzz/regressions/READER/ and goes
 // through its harness again here. Most such faults are reads out of bounds, which only the
@@ -22,8 +25,8 @@ TEST(KeptFuzzInputs, RunCleanThroughTheirHarnesses) {
   const std::filesystem::path kept(LUMAVIST_FUZZ_REGRESSIONS);
   int replayed = 0;
   for (const auto& harness : HARNESSES) {
-    if (!std::filesystem::is_directory(kept / harness.reader)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(kept / harness.reader)) {
+    if (!std::filesystem::is_directory(kept / harness.name)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(kept / harness.name)) {
       SCOPED_TRACE(entry.path().string());
       std::ifstream in(entry.path(), std::ios::binary);
       const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});

@@ -1,0 +1,6 @@
+#include "fuzz/FuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  FuzzGridInput(data, size);
+  return 0;
+}
