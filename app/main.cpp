@@ -10,6 +10,7 @@
 #include "app/SaverApplication.h"
 #include "app/SingleInstance.h"
 #include "app/ViewerArguments.h"
+#include "decode/DecodeCeiling.h"
 #include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/ForeignWindow.h"
@@ -49,6 +50,8 @@ std::string tailOf(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A picture decoded under the ceiling, in a run of its own that shows nothing.
+  if (const std::optional<int> served = ServeCeilingDecode(argc, argv)) return *served;
   // Help and version need no display: answered before the session connects to one, unless
   // the platform's options come first.
   if (const std::vector<std::string> given(argv, argv + argc); ModeOf(tailOf(given)) == RunMode::Normal) {

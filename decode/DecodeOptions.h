@@ -23,4 +23,6 @@ struct DecodeOptions {
   JpegShownSizeOf shownSize = {};
   // Asked with the picture's size before anything is decoded.
   PictureSizeGate gate = {};
+  // HEIF and JPEG XL decode in a child process under the decode ceiling (decode/DecodeCeiling).
+  bool underCeiling = false;
 };

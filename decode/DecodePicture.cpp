@@ -1,6 +1,7 @@
 #include "decode/DecodePicture.h"
 
 #include "decode/BitmapFile.h"
+#include "decode/DecodeCeiling.h"
 #include "decode/GifDecoder.h"
 #include "decode/HeifLoader.h"
 #include "decode/JpegLoader.h"
@@ -10,6 +11,7 @@
 #include "decode/WebpLoader.h"
 
 DecodeResult DecodePicture(PictureKind kind, const std::string& name, const DecodeOptions& options) {
+  if (options.underCeiling && DecodesUnderCeiling(kind)) return DecodeUnderCeiling(kind, name, options);
   switch (kind) {
     case PictureKind::Bitmap: return ReadBitmapFile(name, options);
     case PictureKind::Gif: return LoadGifFile(name, options);

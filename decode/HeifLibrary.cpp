@@ -8,6 +8,7 @@ bool bind(const SharedLibrary& library, HeifLibrary& h) {
   return LUMAVIST_BIND(library, h, heif_context_alloc) && LUMAVIST_BIND(library, h, heif_context_free) &&
          LUMAVIST_BIND(library, h, heif_context_read_from_memory_without_copy) &&
          LUMAVIST_BIND(library, h, heif_context_get_primary_image_handle) &&
+         LUMAVIST_BIND(library, h, heif_context_set_maximum_image_size_limit) &&
          LUMAVIST_BIND(library, h, heif_image_handle_release) &&
          LUMAVIST_BIND(library, h, heif_image_handle_has_alpha_channel) &&
          LUMAVIST_BIND(library, h, heif_image_handle_get_width) &&

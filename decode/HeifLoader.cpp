@@ -1,12 +1,18 @@
 #include "decode/HeifLoader.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "decode/DecodeCeiling.h"
 #include "decode/FileContents.h"
 #include "decode/HeifLibrary.h"
+#include "decode/PictureLimit.h"
 #include "decode/TrueColourDib.h"
 
 namespace {
+
+// The side of the largest tiles encoders write; a picture smaller than one is often stored in one.
+constexpr int LargestTileSide = 1024;
 
 // A pointer is only ever set once the library is loaded.
 struct HeifRelease {
@@ -34,6 +40,9 @@ StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedH
   const HeifLibrary& h = *library;
   heif.context.reset(h.heif_context_alloc());
   if (!heif.context) return DecodeFault::NoMemory;
+  // libheif refuses any picture, tile or grid whose side reaches its limit: first the readers'
+  // own limit, for every picture the file names.
+  h.heif_context_set_maximum_image_size_limit(heif.context.get(), MaxPictureSide + 1);
   if (!succeeded(
           h.heif_context_read_from_memory_without_copy(heif.context.get(), file.bytes.get(), file.size, nullptr)))
     return DecodeFault::Unreadable;
@@ -47,6 +56,17 @@ StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedH
   // A picture whose bit depth the file leaves undefined cannot be decoded, and libheif 1.15 may
   // abort the program on an assertion when asked to.
   if (h.heif_image_handle_get_luma_bits_per_pixel(handle) < 0) return DecodeFault::Unreadable;
+  // A grid's canvas, allocated whole before its tiles are decoded, is sized by the grid itself
+  // rather than by the picture's declared size that the gate saw: a few bytes could claim
+  // 32000 x 32000. No side of it, nor of a tile, may pass the picture's longer side (or a
+  // tile's usual size, for a small picture in one larger tile), so that libheif holds at most a
+  // square of that side: its planes, the interleaved samples, and the DIB.
+  const int side =
+      std::max({h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle), LargestTileSide});
+  h.heif_context_set_maximum_image_size_limit(heif.context.get(), side + 1);
+  const int64_t sampleBytes = h.heif_image_handle_get_luma_bits_per_pixel(handle) > 8 ? 2 : 1;
+  const int64_t bytesPerPixel = (alpha ? 4 : 3) * (sampleBytes + 1) + 3;
+  if (!FitsDecodeCeiling(int64_t{side} * side * bytesPerPixel)) return DecodeFault::TooLarge;
 
   const HeifPointer<heif_decoding_options> options(h.heif_decoding_options_alloc());
   if (!options) return DecodeFault::NoMemory;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "decode/DecodeCeiling.h"
 #include "decode/FileContents.h"
 #include "decode/JxlLibrary.h"
 #include "decode/TrueColourDib.h"
@@ -49,7 +50,13 @@ StepFault admit(const JxlBasicInfo& info, const PictureSizeGate& gate, DecodedJx
   const int depth = int(std::min<int64_t>(channels * LibraryChannelDepth, INT_MAX));
   const int width = sideOf(info.xsize), height = sideOf(info.ysize);
   const bool quarterTurn = jxl.orientation >= 5;
-  return TrueColourSizeFault(quarterTurn ? height : width, quarterTurn ? width : height, depth, gate);
+  if (const StepFault fault =
+          TrueColourSizeFault(quarterTurn ? height : width, quarterTurn ? width : height, depth, gate))
+    return fault;
+  // Its samples, the rows asked for and the DIB.
+  const int64_t bytesPerPixel = channels * LibraryChannelDepth / 8 + format.num_channels + 3;
+  if (!FitsDecodeCeiling(int64_t{width} * height * bytesPerPixel)) return DecodeFault::TooLarge;
+  return std::nullopt;
 }
 
 StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedJxl& jxl) {

@@ -77,8 +77,8 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
     OwnPictureHeight = height;
     return JpegShownSize{shown.width, shown.height};
   };
-  DecodeResult decoded =
-      DecodePicture(kind, *name, {.screen = Screen, .abortOnInput = abortOnInput, .shownSize = shownFor});
+  DecodeResult decoded = DecodePicture(
+      kind, *name, {.screen = Screen, .abortOnInput = abortOnInput, .shownSize = shownFor, .underCeiling = true});
   if (const DecodeError* error = decoded.error()) {
     ShowDecodeError(*error, *name);
     return false;

@@ -1,0 +1,100 @@
+#include <string>
+#include <vector>
+
+#include "DecodeFixture.h"
+#include "PictureWriters.h"
+#include "decode/DecodeCeiling.h"
+#include "decode/DecodePicture.h"
+#include "platform/ui/MessageQueue.h"
+
+namespace {
+
+constexpr int Width = 40, Height = 24;
+
+Rgba stripes(int x, int y) { return Rgba{uint8_t(x * 6), uint8_t(y * 10), uint8_t((x + y) * 4), uint8_t(255 - x)}; }
+
+std::string kept(const char* name) { return std::string(LUMAVIST_FUZZ_REGRESSIONS) + "/" + name; }
+
+Bytes bytesOf(const PackedDib& dib) {
+  const auto lock = dib.lock();
+  return lock ? Bytes(lock.data(), lock.data() + lock.size()) : Bytes();
+}
+
+}  // namespace
+
+using DecodeCeilingTest = DecodeTest;
+
+// A HEIF or JPEG XL picture decoded in the child is the one decoded here, byte for byte, the
+// child asking this process's gate and shown size; other readers never leave the process.
+TEST_F(DecodeCeilingTest, TheChildGivesThePictureAndAsksTheGateAndTheShownSize) {
+  const struct {
+    const char* name;
+    Bytes file;
+  } files[] = {{"alpha.heic", EncodeHeif(Width, Height, HeifCodec::Hevc, true, stripes, 6)},
+               {"photo.avif", EncodeHeif(Width, Height, HeifCodec::Av1, false, stripes)},
+               {"turned.jxl", EncodeJxl(Width, Height, {.alpha = true, .orientation = 5}, stripes)}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const std::string file = writeFile(f.name, f.file);
+    const PictureKind kind = PictureKindOf(file);
+    ASSERT_TRUE(DecodesUnderCeiling(kind));
+    const PackedDib here = DecodePicture(kind, file).takePicture();
+    ASSERT_TRUE(here);
+    std::vector<std::string> asked;
+    const DecodeOptions options{.shownSize =
+                                    [&](int width, int height) {
+                                      asked.push_back("shown " + std::to_string(width) + "x" + std::to_string(height));
+                                      return JpegShownSize{width, height};
+                                    },
+                                .gate =
+                                    [&](int width, int height, int) {
+                                      asked.push_back("gate " + std::to_string(width) + "x" + std::to_string(height));
+                                      return true;
+                                    },
+                                .underCeiling = true};
+    const PackedDib there = DecodePicture(kind, file, options).takePicture();
+    ASSERT_TRUE(there);
+    EXPECT_EQ(bytesOf(there), bytesOf(here));
+    // The gate is asked first.
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().substr(0, 5), "gate ");
+
+    DecodeOptions refusing = options;
+    refusing.gate = [](int, int, int) { return false; };
+    EXPECT_EQ(DecodePicture(kind, file, refusing).fault(), DecodeFault::TooLarge);
+  }
+  EXPECT_FALSE(DecodesUnderCeiling(PictureKind::Png));
+  EXPECT_FALSE(DecodesUnderCeiling(PictureKind::Jpeg));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A 12000 x 12000 JPEG XL picture of 5.7 KB: its samples and DIB pass the ceiling. Here the reader
+// refuses it by its size; in the child, whose address space the ceiling limits, it is decoded until
+// memory runs out, and is then an unreadable picture like any other (under the sanitizers the
+// child, unlimited, refuses it by its size too). A HEIF grid whose canvas
+// claims 32000 x 32000 for a picture of 16 x 8 is refused by libheif, here and in the child.
+TEST_F(DecodeCeilingTest, WhatPassesTheCeilingIsRefusedInTheChildAndHere) {
+  const std::string square = kept("jxl/square-past-the-ceiling.jxl");
+  EXPECT_EQ(DecodePicture(PictureKind::Jxl, square).fault(), DecodeFault::TooLarge);
+  const std::optional<DecodeFault> inChild =
+      DecodePicture(PictureKind::Jxl, square, {.underCeiling = true}).fault();
+  ASSERT_TRUE(inChild);
+  if (CeilingLimitsAddressSpace)
+    EXPECT_TRUE(*inChild == DecodeFault::Unreadable || *inChild == DecodeFault::NoMemory) << int(*inChild);
+  else
+    EXPECT_EQ(*inChild, DecodeFault::TooLarge);
+
+  const std::string grid = kept("heif/grid-canvas-past-its-size.heic");
+  EXPECT_EQ(DecodePicture(PictureKind::Heif, grid).fault(), DecodeFault::Unreadable);
+  EXPECT_EQ(DecodePicture(PictureKind::Heif, grid, {.underCeiling = true}).fault(), DecodeFault::Unreadable);
+}
+
+// Input waiting while the child decodes ends it when the caller asks, and only then.
+TEST_F(DecodeCeilingTest, WaitingInputKillsTheChildOnlyWhenAsked) {
+  const std::string file = writeFile("photo.jxl", EncodeJxl(Width, Height, {}, stripes));
+  QueueSyntheticInput(SyntheticInput::KeyPress);
+  EXPECT_EQ(DecodePicture(PictureKind::Jxl, file, {.abortOnInput = true, .underCeiling = true}).fault(),
+            DecodeFault::StoppedByInput);
+  EXPECT_TRUE(DecodePicture(PictureKind::Jxl, file, {.underCeiling = true}));
+  ClearSyntheticInput();
+}
