@@ -93,10 +93,10 @@ DecodeResult DecodeUnderCeiling(PictureKind kind, const std::string& name, const
   std::optional<std::pair<OwnedFd, OwnedFd>> ends = CreateMessagePair();
   if (!memory || !ends) return DecodeError{kind, DecodeFault::NoMemory};
   const int passed[] = {ends->second.get(), memory.get()};
-  std::optional<ChildProcess> child = ChildProcess::Start(
-      {ChildMode, std::to_string(int(kind)), std::to_string(int(options.screen)), options.gate ? "1" : "0",
-       options.shownSize ? "1" : "0", name},
-      passed);
+  std::optional<ChildProcess> child =
+      ChildProcess::Start({ChildMode, std::to_string(int(kind)), std::to_string(int(options.screen)),
+                           options.gate ? "1" : "0", options.shownSize ? "1" : "0", name},
+                          passed);
   if (!child) return DecodeError{kind, DecodeFault::NoMemory};
   // Only the child holds its end now, so its end, however it comes, is seen here.
   ends->second.reset();

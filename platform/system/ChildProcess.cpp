@@ -86,7 +86,8 @@ bool WaitForMessage(const OwnedFd& end, int milliseconds) {
   return ::poll(&waiting, 1, milliseconds) > 0;
 }
 
-std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& arguments, std::span<const int> passed) {
+std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& arguments,
+                                                std::span<const int> passed) {
   const int firstFree = 3 + int(passed.size());
   // A descriptor already among the numbers given would be overwritten before it is passed on.
   std::vector<OwnedFd> moved;

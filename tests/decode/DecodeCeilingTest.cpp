@@ -76,8 +76,7 @@ TEST_F(DecodeCeilingTest, TheChildGivesThePictureAndAsksTheGateAndTheShownSize) 
 TEST_F(DecodeCeilingTest, WhatPassesTheCeilingIsRefusedInTheChildAndHere) {
   const std::string square = kept("jxl/square-past-the-ceiling.jxl");
   EXPECT_EQ(DecodePicture(PictureKind::Jxl, square).fault(), DecodeFault::TooLarge);
-  const std::optional<DecodeFault> inChild =
-      DecodePicture(PictureKind::Jxl, square, {.underCeiling = true}).fault();
+  const std::optional<DecodeFault> inChild = DecodePicture(PictureKind::Jxl, square, {.underCeiling = true}).fault();
   ASSERT_TRUE(inChild);
   if (CeilingLimitsAddressSpace)
     EXPECT_TRUE(*inChild == DecodeFault::Unreadable || *inChild == DecodeFault::NoMemory) << int(*inChild);
