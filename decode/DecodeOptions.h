@@ -1,16 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "decode/PictureLimit.h"
 #include "decode/ScreenColours.h"
-
-// The size a JPEG picture of its own size will be shown at (see LoadJpegFile).
-struct JpegShownSize {
-  int width = 0;
-  int height = 0;
-};
-using JpegShownSizeOf = std::function<JpegShownSize(int width, int height)>;
+#include "decode/ShownSize.h"
 
 // What a caller asks of a decode; every reader takes the same, and uses what applies to it.
 struct DecodeOptions {
@@ -19,8 +11,9 @@ struct DecodeOptions {
   // Waiting keyboard or mouse input stops the load between rows (JPEG and the format
   // libraries' readers).
   bool abortOnInput = false;
-  // The size a JPEG will be shown at, for a reduced decode.
-  JpegShownSizeOf shownSize = {};
+  // The size the picture will be shown at: JPEG, PNG, TIFF and WebP pictures shown smaller than
+  // their own size are decoded reduced (see ShownSize.h and each reader).
+  ShownSizeOf shownSize = {};
   // Asked with the picture's size before anything is decoded.
   PictureSizeGate gate = {};
   // HEIF and JPEG XL decode in a child process under the decode ceiling (decode/DecodeCeiling).

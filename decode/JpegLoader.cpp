@@ -293,9 +293,8 @@ JDIMENSION startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowT
   OutputChoice choice{.quantize = options.screen == ScreenColours::Palette};
   if (options.shownSize) {
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
-    const JpegShownSize shown = quarterTurn ? options.shownSize(height, width) : options.shownSize(width, height);
-    choice.scaleEighths = static_cast<unsigned>(
-        JpegScaleEighths(width, height, quarterTurn ? JpegShownSize{shown.height, shown.width} : shown));
+    const ShownSize shown = ShownSizeAsStored(options.shownSize, width, height, quarterTurn);
+    choice.scaleEighths = static_cast<unsigned>(JpegScaleEighths(width, height, shown));
   }
   chooseOutput(info, choice);
   if (options.gate) {
@@ -341,7 +340,7 @@ StepFault decode(JpegLoad& load) {
 
 }  // namespace
 
-int JpegScaleEighths(int width, int height, JpegShownSize shown) {
+int JpegScaleEighths(int width, int height, ShownSize shown) {
   if (shown.width <= 0 || shown.height <= 0 || (shown.width >= width && shown.height >= height)) return 8;
   // The library's scaled output is the own size times eighths/8, rounded up.
   const auto scaled = [](int size, int eighths) { return (int64_t{size} * eighths + 7) / 8; };

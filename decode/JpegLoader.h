@@ -20,4 +20,4 @@
 DecodeResult LoadJpegFile(const std::string& name, const DecodeOptions& options = {});
 
 // The scale, in eighths (1 to 8), at which a picture of its own size is decoded to be shown at `shown`.
-int JpegScaleEighths(int width, int height, JpegShownSize shown);
+int JpegScaleEighths(int width, int height, ShownSize shown);

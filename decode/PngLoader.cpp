@@ -1,9 +1,10 @@
 #include "decode/PngLoader.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include <png.h>
 
+#include "decode/BoxReduction.h"
 #include "decode/InputStopsLoad.h"
 #include "decode/TrueColourDib.h"
 #include "platform/system/FileStream.h"
@@ -18,10 +19,11 @@ struct PngLoad {
   std::FILE* file = nullptr;
   bool abortOnInput = false;
   const PictureSizeGate* gate = nullptr;
+  const ShownSizeOf* shownSize = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
-  HeapBytes samples;
-  SampleRows rows;
+  HeapBytes row;
+  std::optional<BoxReduction> reduction;
 
   ~PngLoad() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
@@ -38,31 +40,48 @@ struct PngLoad {
   png_set_expand(png);
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
-  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
 
   const int width = int(png_get_image_width(png, info));
   const int height = int(png_get_image_height(png, info));
   const bool alpha = png_get_channels(png, info) == 4;
-  if (const StepFault fault = TrueColourSizeFault(width, height, SampleDepth(alpha), *load.gate)) return fault;
-  const std::size_t stride = png_get_rowbytes(png, info);
-  // Zeroed, so that rows a broken file never delivers stay black.
-  load.samples.reset(static_cast<uint8_t*>(std::calloc(stride * std::size_t(height), 1)));
-  if (!load.samples) return DecodeFault::NoMemory;
-  load.rows = SampleRows{load.samples.get(), std::ptrdiff_t(stride), width, height, alpha};
+  // The library leaves the passes of an interlaced picture apart: each pass's rows hold only
+  // its own pixels, which the reduction places where they stand.
+  const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  const ShownSize own{width, height};
+  BoxReduction& reduction = load.reduction.emplace(
+      own, CoveringSize(width, height, ShownSizeAsStored(*load.shownSize, width, height, false)), interlaced);
+  if (const StepFault fault =
+          TrueColourSizeFault(reduction.size().width, reduction.size().height, reduction.depth(), *load.gate))
+    return fault;
+  load.row = AllocateBytes(png_get_rowbytes(png, info), ByteFill::Uninitialised, BlockReuse::Returned);
+  if (!load.row) return DecodeFault::NoMemory;
+  if (const StepFault fault = reduction.begin()) return fault;
 
-  for (int pass = 0; pass < passes; ++pass)
-    for (int y = 0; y < height; ++y) {
+  const int passes = interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int columns = interlaced ? int(PNG_PASS_COLS(png_uint_32(width), pass)) : width;
+    const int rows = interlaced ? int(PNG_PASS_ROWS(png_uint_32(height), pass)) : height;
+    // The library skips a pass without pixels.
+    if (columns == 0) continue;
+    for (int y = 0; y < rows; ++y) {
       if (InputStopsLoad(load.abortOnInput)) return DecodeFault::StoppedByInput;
-      png_read_row(png, load.samples.get() + stride * std::size_t(y), nullptr);
+      png_read_row(png, load.row.get(), nullptr);
+      if (interlaced)
+        reduction.addRow(int(PNG_ROW_FROM_PASS_ROW(png_uint_32(y), pass)), load.row.get(), alpha,
+                         int(PNG_PASS_START_COL(pass)), 1 << PNG_PASS_COL_SHIFT(pass), columns);
+      else
+        reduction.addRow(y, load.row.get(), alpha);
     }
+  }
   return std::nullopt;
 }
 
 // The catch point of the library's error exit. A file that breaks off once its rows have
 // begun still gives what was read of them.
 StepFault decode(PngLoad& load) {
-  if (setjmp(png_jmpbuf(load.png))) return load.samples ? StepFault() : DecodeFault::Unreadable;
+  if (setjmp(png_jmpbuf(load.png)))
+    return load.reduction && load.reduction->begun() ? StepFault() : DecodeFault::Unreadable;
   return decodeRows(load);
 }
 
@@ -75,8 +94,11 @@ DecodeResult LoadPngFile(const std::string& name, const DecodeOptions& options) 
   load.file = file.get();
   load.abortOnInput = options.abortOnInput;
   load.gate = &options.gate;
+  load.shownSize = &options.shownSize;
   load.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, exitToCatchPoint, ignoreWarning);
   if (load.png) load.info = png_create_info_struct(load.png);
   if (!load.info) return DecodeError{PictureKind::Png, DecodeFault::NoMemory};
-  return FinishTrueColourLoad(PictureKind::Png, decode(load), load.rows, options.abortOnInput);
+  const StepFault fault = decode(load);
+  if (!load.reduction) return DecodeError{PictureKind::Png, fault.value_or(DecodeFault::Unreadable)};
+  return FinishReducedLoad(PictureKind::Png, fault, *load.reduction);
 }

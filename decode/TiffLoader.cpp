@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "decode/BoxReduction.h"
 #include "decode/FileContents.h"
 #include "decode/InputStopsLoad.h"
 #include "decode/TiffLibrary.h"
@@ -82,8 +83,8 @@ struct RgbaImage {
 struct DecodedTiff {
   MemoryFile file;
   TiffPointer<TIFF> tiff;
-  HeapBytes samples;
-  SampleRows rows;
+  HeapBytes band;
+  std::optional<BoxReduction> reduction;
   Orientation orientation = Upright;
 };
 
@@ -123,7 +124,8 @@ void unpackRaster(uint8_t* samples, std::size_t pixels, bool alpha) {
   }
 }
 
-StepFault decode(const FileContents& contents, bool abortOnInput, const PictureSizeGate& gate, DecodedTiff& decoded) {
+StepFault decode(const FileContents& contents, bool abortOnInput, const PictureSizeGate& gate,
+                 const ShownSizeOf& shownSize, DecodedTiff& decoded) {
   // Without the library no TIFF file can be read.
   const TiffLibrary* library = LoadTiffLibrary();
   if (!library) return DecodeFault::LibraryMissing;
@@ -146,8 +148,12 @@ StepFault decode(const FileContents& contents, bool abortOnInput, const PictureS
   // The tag's values are the ones EXIF took from it.
   decoded.orientation = orientation >= 1 && orientation <= 8 ? orientation : Upright;
   const bool quarterTurn = decoded.orientation >= 5;
-  if (const StepFault fault =
-          TrueColourSizeFault(quarterTurn ? height : width, quarterTurn ? width : height, RasterDepth, gate))
+  const ShownSize own{width, height};
+  BoxReduction& reduction = decoded.reduction.emplace(
+      own, CoveringSize(width, height, ShownSizeAsStored(shownSize, width, height, quarterTurn)), false);
+  const ShownSize size = reduction.size();
+  if (const StepFault fault = TrueColourSizeFault(quarterTurn ? size.height : size.width,
+                                                  quarterTurn ? size.width : size.height, reduction.depth(), gate))
     return fault;
 
   char message[1024];
@@ -156,24 +162,32 @@ StepFault decode(const FileContents& contents, bool abortOnInput, const PictureS
   rgba.begun = true;
   // The rows as the file stores them; the DIB is turned afterwards, as every reader's is.
   rgba.image.req_orientation = rgba.image.orientation;
-  const std::size_t pixels = std::size_t(width) * std::size_t(height);
-  // Zeroed, so that rows a broken file never delivers stay black.
-  decoded.samples.reset(static_cast<uint8_t*>(std::calloc(pixels, RasterDepth / 8)));
-  if (!decoded.samples) return DecodeFault::NoMemory;
-  auto* const raster = reinterpret_cast<uint32_t*>(decoded.samples.get());
+  // One band of rows is held at a time: the picture's sides and the band's samples keep the limit.
   const uint32_t band = bandHeight(t, tiff, uint32_t(height));
+  if (height > MaxPictureSide || !WithinPictureLimit(width, band, RasterDepth)) return DecodeFault::TooLarge;
+  decoded.band =
+      AllocateBytes(std::size_t(width) * band * (RasterDepth / 8), ByteFill::Uninitialised, BlockReuse::Returned);
+  if (!decoded.band) return DecodeFault::NoMemory;
+  if (const StepFault fault = reduction.begin()) return fault;
+  uint8_t* const samples = decoded.band.get();
+  auto* const raster = reinterpret_cast<uint32_t*>(samples);
+  const bool alpha = colourKeepsAlpha(rgba.image);
+  const std::size_t stride = std::size_t(width) * (alpha ? 4 : 3);
   uint32_t read = 0;
   while (read < uint32_t(height)) {
     if (InputStopsLoad(abortOnInput)) return DecodeFault::StoppedByInput;
     const uint32_t rows = std::min(band, uint32_t(height) - read);
     rgba.image.row_offset = int(read);
-    if (!t.TIFFRGBAImageGet(&rgba.image, raster + std::size_t(width) * read, uint32_t(width), rows)) break;
+    // Zeroed, so that rows a broken file never delivers stay black.
+    std::memset(raster, 0, std::size_t(width) * rows * sizeof *raster);
+    const bool whole = t.TIFFRGBAImageGet(&rgba.image, raster, uint32_t(width), rows) != 0;
+    if (!whole && read == 0) return DecodeFault::Unreadable;
+    const std::size_t pixels = std::size_t(width) * rows;
+    unpackRaster(samples, pixels, alpha);
+    for (uint32_t row = 0; row < rows; ++row) reduction.addRow(int(read + row), samples + stride * row, alpha);
+    if (!whole) break;
     read += rows;
   }
-  if (read == 0) return DecodeFault::Unreadable;
-  const bool alpha = colourKeepsAlpha(rgba.image);
-  unpackRaster(decoded.samples.get(), pixels, alpha);
-  decoded.rows = SampleRows{decoded.samples.get(), std::ptrdiff_t(width) * (alpha ? 4 : 3), width, height, alpha};
   return std::nullopt;
 }
 
@@ -183,6 +197,7 @@ DecodeResult LoadTiffFile(const std::string& name, const DecodeOptions& options)
   const std::optional<FileContents> contents = ReadFileContents(name);
   if (!contents) return DecodeError{PictureKind::Tiff, DecodeFault::CannotOpen};
   DecodedTiff decoded;
-  const StepFault fault = decode(*contents, options.abortOnInput, options.gate, decoded);
-  return FinishTrueColourLoad(PictureKind::Tiff, fault, decoded.rows, options.abortOnInput, decoded.orientation);
+  const StepFault fault = decode(*contents, options.abortOnInput, options.gate, options.shownSize, decoded);
+  if (!decoded.reduction) return DecodeError{PictureKind::Tiff, fault.value_or(DecodeFault::Unreadable)};
+  return FinishReducedLoad(PictureKind::Tiff, fault, *decoded.reduction, decoded.orientation);
 }

@@ -9,7 +9,9 @@
 // says: whatever libtiff reads as RGBA (RGB, grey, palette, YCbCr, CMYK; uncompressed, LZW,
 // Deflate, JPEG, PackBits …), 16-bit samples reduced to 8 bits, transparency composited over
 // black. With `abortOnInput` in `options`, waiting keyboard or mouse input stops the load
-// between strips and between rows. What libtiff cannot read is Unreadable, and every file
+// between strips (or rows of tiles). What libtiff cannot read is Unreadable, and every file
 // LibraryMissing without the library; a file that breaks off gives the rows read until then over
-// black. The gate may refuse the picture by its size before decoding.
+// black. A strip or row of tiles is held at a time, and a picture that `shownSize` shows smaller
+// than itself is reduced as they are read (BoxReduction, to CoveringSize). The gate may refuse
+// the picture by the size it is decoded at, standing as shown, before decoding.
 DecodeResult LoadTiffFile(const std::string& name, const DecodeOptions& options = {});

@@ -9,18 +9,12 @@
 
 namespace {
 
-// c × a / 255, rounded, without a division.
-uint8_t overBlack(unsigned colour, unsigned alpha) {
-  const unsigned product = colour * alpha + 128;
-  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
-}
-
 void packRow(const uint8_t* samples, int width, bool alpha, uint8_t* out) {
   if (alpha) {
     for (int x = 0; x < width; ++x, samples += 4, out += 3) {
-      out[0] = overBlack(samples[2], samples[3]);
-      out[1] = overBlack(samples[1], samples[3]);
-      out[2] = overBlack(samples[0], samples[3]);
+      out[0] = OverBlack(samples[2], samples[3]);
+      out[1] = OverBlack(samples[1], samples[3]);
+      out[2] = OverBlack(samples[0], samples[3]);
     }
   } else {
     for (int x = 0; x < width; ++x, samples += 3, out += 3) {

@@ -18,6 +18,12 @@ struct SampleRows {
   bool alpha = false;
 };
 
+// `colour` over black by `alpha`: c × a / 255, rounded, without a division.
+inline uint8_t OverBlack(unsigned colour, unsigned alpha) {
+  const unsigned product = colour * alpha + 128;
+  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
 // The bits a pixel of SampleRows: three bytes, four with alpha.
 constexpr int SampleDepth(bool alpha) { return alpha ? 32 : 24; }
 

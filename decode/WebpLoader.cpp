@@ -15,25 +15,40 @@ struct DeleteDecoder {
 };
 
 // The rows decode into `samples`, zeroed, so that rows a broken file never delivers stay black.
-StepFault decode(const FileContents& file, const PictureSizeGate& gate, HeapBytes& samples, SampleRows& rows) {
-  WebPBitstreamFeatures features;
+// A picture shown smaller than itself is reduced by the library's own scaling as it decodes.
+StepFault decode(const FileContents& file, const DecodeOptions& options, HeapBytes& samples, SampleRows& rows) {
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config)) return DecodeFault::Unreadable;
+  WebPBitstreamFeatures& features = config.input;
   if (WebPGetFeatures(file.bytes.get(), file.size, &features) != VP8_STATUS_OK) return DecodeFault::Unreadable;
   const bool alpha = features.has_alpha != 0;
-  if (const StepFault fault = TrueColourSizeFault(features.width, features.height, SampleDepth(alpha), gate))
+  const ShownSize size = CoveringSize(features.width, features.height,
+                                      ShownSizeAsStored(options.shownSize, features.width, features.height, false));
+  if (const StepFault fault = TrueColourSizeFault(size.width, size.height, SampleDepth(alpha), options.gate))
     return fault;
-  const int stride = features.width * (alpha ? 4 : 3);
-  const std::size_t size = std::size_t(stride) * std::size_t(features.height);
-  samples.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+  // The library refuses an animation only here, where its refusal cannot be told from a lack of memory.
+  if (features.has_animation) return DecodeFault::Unreadable;
+  if (size.width < features.width) {
+    config.options.use_scaling = 1;
+    config.options.scaled_width = size.width;
+    config.options.scaled_height = size.height;
+  }
+  const int stride = size.width * (alpha ? 4 : 3);
+  const std::size_t bytes = std::size_t(stride) * std::size_t(size.height);
+  samples.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
   if (!samples) return DecodeFault::NoMemory;
-  const std::unique_ptr<WebPIDecoder, DeleteDecoder> decoder(
-      WebPINewRGB(alpha ? MODE_RGBA : MODE_RGB, samples.get(), size, stride));
+  config.output.colorspace = alpha ? MODE_RGBA : MODE_RGB;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {samples.get(), stride, bytes};
+  // The decoder reads `config` until it is deleted.
+  const std::unique_ptr<WebPIDecoder, DeleteDecoder> decoder(WebPIDecode(nullptr, 0, &config));
   if (!decoder) return DecodeFault::NoMemory;
   const VP8StatusCode status = WebPIUpdate(decoder.get(), file.bytes.get(), file.size);
   int lastRow = 0;
   if (status == VP8_STATUS_SUSPENDED && WebPIDecGetRGB(decoder.get(), &lastRow, nullptr, nullptr, nullptr) == nullptr)
     return DecodeFault::Unreadable;
   if (status != VP8_STATUS_OK && (status != VP8_STATUS_SUSPENDED || lastRow == 0)) return DecodeFault::Unreadable;
-  rows = SampleRows{samples.get(), stride, features.width, features.height, alpha};
+  rows = SampleRows{samples.get(), stride, size.width, size.height, alpha};
   return std::nullopt;
 }
 
@@ -44,6 +59,5 @@ DecodeResult LoadWebpFile(const std::string& name, const DecodeOptions& options)
   if (!contents) return DecodeError{PictureKind::Webp, DecodeFault::CannotOpen};
   HeapBytes samples;
   SampleRows rows;
-  return FinishTrueColourLoad(PictureKind::Webp, decode(*contents, options.gate, samples, rows), rows,
-                              options.abortOnInput);
+  return FinishTrueColourLoad(PictureKind::Webp, decode(*contents, options, samples, rows), rows, options.abortOnInput);
 }

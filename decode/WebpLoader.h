@@ -9,5 +9,7 @@
 // transparency composited over black. With `abortOnInput` in `options`, waiting keyboard or
 // mouse input stops the load between rows. What the WebP library cannot read, an animation
 // included, is Unreadable; a file that breaks off gives the rows decoded until then over black.
-// The gate may refuse the picture by its size before decoding.
+// A picture that `shownSize` shows smaller than itself is decoded by the library's own
+// scaling (area averaging) at CoveringSize; the gate may refuse the picture by the size it is
+// decoded at before decoding.
 DecodeResult LoadWebpFile(const std::string& name, const DecodeOptions& options = {});

@@ -75,7 +75,7 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
     const PictureExtent shown = shownSize(width, height);
     OwnPictureWidth = width;
     OwnPictureHeight = height;
-    return JpegShownSize{shown.width, shown.height};
+    return ShownSize{shown.width, shown.height};
   };
   DecodeResult decoded = DecodePicture(
       kind, *name, {.screen = Screen, .abortOnInput = abortOnInput, .shownSize = shownFor, .underCeiling = true});

@@ -66,7 +66,7 @@ void FuzzGifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadGifFile
 // in a small area.
 void FuzzJpegInput(const uint8_t* data, std::size_t size) {
   const std::string& path = input().hold(data, size);
-  const JpegShownSizeOf small = [](int, int) { return JpegShownSize{24, 16}; };
+  const ShownSizeOf small = [](int, int) { return ShownSize{24, 16}; };
   drawBuilt(LoadJpegFile(path));
   drawBuilt(LoadJpegFile(path, {.screen = ScreenColours::Palette, .shownSize = small}));
 }

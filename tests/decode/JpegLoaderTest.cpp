@@ -225,7 +225,7 @@ TEST_F(JpegLoader, AKeyArrivingDuringTheLoadStopsItBetweenThrottledChecks) {
 TEST(JpegScaleEighths, TheSmallestScaleThatStillCoversTheShownSize) {
   struct Case {
     int width, height;
-    JpegShownSize shown;
+    ShownSize shown;
     int eighths;
   };
   for (const Case& c : std::vector<Case>{
@@ -255,7 +255,7 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
   const PackedDib dib = AsShown(LoadJpegFile(file, {.shownSize =
                                                         [&](int width, int height) {
                                                           askedWidth = width, askedHeight = height;
-                                                          return JpegShownSize{80, 5};
+                                                          return ShownSize{80, 5};
                                                         }}),
                                 file);
   EXPECT_EQ(askedWidth, 641);
@@ -270,7 +270,7 @@ TEST_F(JpegLoader, AReducedDecodeIsTheOwnSizeDividedAndKeepsItsColours) {
   // A scale between the halvings: 641 x 3/8 and 40 x 3/8, rounded up.
   const Loaded threeEighths = UnpackDib(AsShown(LoadJpegFile(file, {.shownSize =
                                                                         [](int, int) {
-                                                                          return JpegShownSize{200, 12};
+                                                                          return ShownSize{200, 12};
                                                                         }}),
                                                 file));
   EXPECT_EQ(threeEighths.header.biWidth, 241);
@@ -285,7 +285,7 @@ TEST_F(JpegLoader, AForgedHugeFrameShownInAScreenDecodesAtAnEighth) {
       writeFile("forged.jpg", WithFrameSize(CompressJpeg(16, 16, false, flat), 0xC0, 18000, 18000));
   const PackedDib dib = AsShown(LoadJpegFile(file, {.shownSize =
                                                         [](int, int) {
-                                                          return JpegShownSize{1080, 1080};
+                                                          return ShownSize{1080, 1080};
                                                         }}),
                                 file);
   const Loaded l = UnpackDib(dib);
@@ -318,7 +318,7 @@ TEST_F(JpegLoader, ALargePictureHasTheRowsOfASinglePass) {
     const PackedDib dib =
         AsShown(LoadJpegFile(file, {.shownSize =
                                         [eighths](int width, int height) {
-                                          return JpegShownSize{int(width * eighths / 8), int(height * eighths / 8)};
+                                          return ShownSize{int(width * eighths / 8), int(height * eighths / 8)};
                                         }}),
                 file);
     ASSERT_TRUE(dib);

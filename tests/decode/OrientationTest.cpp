@@ -130,7 +130,7 @@ TEST_F(Orientation, AQuarterTurnedJpegIsAskedItsShownSizeStandingAndReducedToCov
   const PackedDib dib = AsShown(LoadJpegFile(file, {.shownSize =
                                                         [&](int width, int height) {
                                                           asked.emplace_back(width, height);
-                                                          return JpegShownSize{width / 4, height / 4};
+                                                          return ShownSize{width / 4, height / 4};
                                                         }}),
                                 file);
   EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{StoredHeight, StoredWidth}}));

@@ -27,8 +27,8 @@ TEST(PictureLimit, SidesAndTheLargestBlock) {
 
 using PictureSizeGates = DecodeTest;
 
-// Every reader asks the gate once, with the size as shown and the depth it holds, before it
-// decodes; a refusal gives no picture and no box.
+// Every reader asks the gate once, with the size it decodes at, standing as shown, and the depth
+// it holds, before it decodes; a refusal gives no picture and no box.
 TEST_F(PictureSizeGates, EveryReaderAsksBeforeDecodingAndARefusalGivesNothing) {
   constexpr int W = 40, H = 24;
   const auto grey = [](int x, int) { return Rgb{uint8_t(x * 6), 0, 0}; };
@@ -44,19 +44,27 @@ TEST_F(PictureSizeGates, EveryReaderAsksBeforeDecodingAndARefusalGivesNothing) {
     const char* name;
     Bytes file;
     std::tuple<int, int, int> asked;
+    ShownSize shown = {};
   } cases[] = {
       {"picture.bmp", BmpAround(bmp, 40), {3, 2, 24}},
       {"picture.gif", BuildGif(gif), {4, 2, 8}},
       {"colour.jpg", CompressJpeg(W, H, false, colour), {W, H, 24}},
       {"grey.jpg", CompressJpeg(W, H, true, grey), {W, H, 8}},
       {"turned.jpg", WithExifOrientation(CompressJpeg(W, H, false, colour), 6), {H, W, 24}},
+      {"reduced.jpg", CompressJpeg(W, H, false, colour), {W / 2, H / 2, 24}, {W / 2, H / 2}},
+      // PNG and TIFF hold their 24-bit DIB and a row or a band of rows; a reduced interlaced
+      // picture also the sums of every reduced pixel, three 32-bit numbers.
       {"colour.png", EncodePng(W, H, PngKind::Rgb8, rgba), {W, H, 24}},
-      {"alpha.png", EncodePng(W, H, PngKind::Rgba8, rgba), {W, H, 32}},
+      {"alpha.png", EncodePng(W, H, PngKind::Rgba8, rgba), {W, H, 24}},
+      {"reduced.png", EncodePng(W, H, PngKind::Rgba8, rgba), {W / 4, H / 4, 24}, {W / 4, H / 5}},
+      {"interlaced.png", EncodePng(W, H, PngKind::InterlacedRgb8, rgba), {W / 4, H / 4, 96}, {W / 4, H / 4}},
       {"colour.webp", EncodeWebp(W, H, true, false, rgba), {W, H, 24}},
+      {"reduced.webp", EncodeWebp(W, H, true, true, rgba), {W / 4, H / 4, 32}, {W / 4, H / 4}},
       {"colour.heic", EncodeHeif(W, H, HeifCodec::Hevc, false, rgba), {W, H, 24}},
-      // libtiff's raster holds four bytes a pixel, libjxl a 32-bit sample a channel.
-      {"colour.tif", EncodeTiff(W, H, {}, rgba), {W, H, 32}},
-      {"turned.tif", EncodeTiff(W, H, {.orientation = 8}, rgba), {H, W, 32}},
+      {"colour.tif", EncodeTiff(W, H, {}, rgba), {W, H, 24}},
+      {"turned.tif", EncodeTiff(W, H, {.orientation = 8}, rgba), {H, W, 24}},
+      {"reduced.tif", EncodeTiff(W, H, {.orientation = 8}, rgba), {H / 4, W / 4, 24}, {H / 4, W / 4}},
+      // libjxl holds a 32-bit sample a channel.
       {"colour.jxl", EncodeJxl(W, H, {}, rgba), {W, H, 96}},
       {"alpha.jxl", EncodeJxl(W, H, {.alpha = true}, rgba), {W, H, 128}},
       {"turned.jxl", EncodeJxl(W, H, {.orientation = 6}, rgba), {H, W, 96}},
@@ -66,8 +74,10 @@ TEST_F(PictureSizeGates, EveryReaderAsksBeforeDecodingAndARefusalGivesNothing) {
     const std::string file = writeFile(c.name, c.file);
     for (const bool admitted : {false, true}) {
       std::vector<std::tuple<int, int, int>> asked;
+      const auto shown = [&c](int, int) { return c.shown; };
       const PackedDib dib = AsShown(DecodePicture(PictureKindOf(file), file,
-                                                  {.gate =
+                                                  {.shownSize = c.shown.width ? ShownSizeOf(shown) : ShownSizeOf(),
+                                                   .gate =
                                                        [&](int width, int height, int bits) {
                                                          asked.emplace_back(width, height, bits);
                                                          return admitted;

@@ -138,7 +138,7 @@ TEST_F(PictureTool, DecodeRefusesAPicturePastTheReadersLimitAndWritesNothing) {
                                  return Rgba{1, 2, 3, 255};
                                }),
                     30000, 30000),
-       "30000 x 30000 pixels at 32 bits"},
+       "30000 x 30000 pixels at 24 bits"},
       {"huge.jxl", jxlHeaderOfSquare(20000), "20000 x 20000 pixels at 96 bits"},
   };
   const std::string out = path("out.bmp");

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+// A picture's width and height in pixels.
+struct ShownSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const ShownSize&) const = default;
+};
+
+// The size a picture of its own size will be shown at, as its caller knows it.
+using ShownSizeOf = std::function<ShownSize(int width, int height)>;
+
+// The size a picture stored at `width` x `height` is shown at, standing as it is stored:
+// `shownSize` is asked with the size as the picture stands when shown, whose sides a quarter
+// turn swaps. Its own size without `shownSize`.
+ShownSize ShownSizeAsStored(const ShownSizeOf& shownSize, int width, int height, bool quarterTurn);
+
+// The size a reader that scales to any size decodes a picture of its own size at to show it at
+// `shown`: of the same proportions, the smallest that still covers `shown` in both directions
+// (the side that decides is `shown`'s, the other rounded up), so that a shown picture is never
+// stretched up from a reduced decode. Its own size when `shown` is empty, or when it reaches
+// the own size in either direction.
+ShownSize CoveringSize(int width, int height, ShownSize shown);
