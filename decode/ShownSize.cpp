@@ -1,5 +1,6 @@
 #include "decode/ShownSize.h"
 
+#include <algorithm>
 #include <cstdint>
 
 ShownSize ShownSizeAsStored(const ShownSizeOf& shownSize, int width, int height, bool quarterTurn) {
@@ -11,11 +12,9 @@ ShownSize ShownSizeAsStored(const ShownSizeOf& shownSize, int width, int height,
 
 ShownSize CoveringSize(int width, int height, ShownSize shown) {
   if (shown.width <= 0 || shown.height <= 0 || shown.width >= width || shown.height >= height) return {width, height};
-  // The larger of the two ratios shown / own decides; the products compare them exactly.
-  const auto roundedUp = [](int64_t numerator, int64_t denominator) {
-    return static_cast<int>((numerator + denominator - 1) / denominator);
-  };
+  // The larger of the two ratios shown / own decides; the products compare them exactly. The
+  // other side is truncated, as the layouts truncate theirs, but never below the shown one.
   if (int64_t{shown.width} * height >= int64_t{shown.height} * width)
-    return {shown.width, roundedUp(int64_t{height} * shown.width, width)};
-  return {roundedUp(int64_t{width} * shown.height, height), shown.height};
+    return {shown.width, std::max(shown.height, static_cast<int>(int64_t{height} * shown.width / width))};
+  return {std::max(shown.width, static_cast<int>(int64_t{width} * shown.height / height)), shown.height};
 }

@@ -18,8 +18,10 @@ using ShownSizeOf = std::function<ShownSize(int width, int height)>;
 ShownSize ShownSizeAsStored(const ShownSizeOf& shownSize, int width, int height, bool quarterTurn);
 
 // The size a reader that scales to any size decodes a picture of its own size at to show it at
-// `shown`: of the same proportions, the smallest that still covers `shown` in both directions
-// (the side that decides is `shown`'s, the other rounded up), so that a shown picture is never
-// stretched up from a reduced decode. Its own size when `shown` is empty, or when it reaches
-// the own size in either direction.
+// `shown`: of the own proportions within a pixel, and covering `shown` in both directions, so
+// that a shown picture is never stretched up from a reduced decode. The side whose ratio of
+// shown to own is the larger is `shown`'s; the other is the own side at that ratio, truncated as
+// the layouts truncate it (so that a picture shrunk to fit is drawn at the reduced size itself),
+// and never below `shown`'s. Its own size when `shown` is empty, or when it reaches the own size
+// in either direction.
 ShownSize CoveringSize(int width, int height, ShownSize shown);

@@ -28,7 +28,7 @@ std::vector<uint8_t> bytesOf(const PackedDib& dib) {
 
 }  // namespace
 
-TEST(CoveringSize, TheSmallestOfTheSameProportionsThatCoversTheShownSize) {
+TEST(CoveringSize, TheShownSizeWithTheOtherSideTruncatedFromTheOwnProportions) {
   struct Case {
     int width, height;
     ShownSize shown, covering;
@@ -38,8 +38,8 @@ TEST(CoveringSize, TheSmallestOfTheSameProportionsThatCoversTheShownSize) {
            {4000, 3000, {1440, 1080}, {1440, 1080}},
            {4000, 3000, {1500, 1080}, {1500, 1125}},  // the wider side decides
            {4000, 3000, {1000, 1080}, {1440, 1080}},  // the taller
-           {4001, 3001, {500, 375}, {500, 376}},      // the other side rounded up
-           {203, 157, {50, 30}, {50, 39}},
+           {4001, 3001, {500, 375}, {500, 375}},      // 375.03, as the layout truncates it
+           {203, 157, {50, 30}, {50, 38}},            // 38.67, taller than shown
            {3000, 4000, {810, 1080}, {810, 1080}},
            {4000, 3000, {4000, 200}, {4000, 3000}},   // as wide as itself in one direction
            {4000, 3000, {6000, 4500}, {4000, 3000}},  // enlarged
@@ -136,7 +136,7 @@ TEST_F(ReducedDecode, EveryLayoutOfPngAndTiffPixelsReducesAlike) {
     ASSERT_TRUE(dib);
     const Loaded l = UnpackDib(dib);
     EXPECT_EQ(l.header.biWidth, 50);
-    EXPECT_EQ(l.header.biHeight, 39);
+    EXPECT_EQ(l.header.biHeight, 38);
     if (first.empty())
       first = bytesOf(dib);
     else
