@@ -50,6 +50,12 @@ void drawBuilt(DecodeResult decoded) {
   drawDecoded(dib);
 }
 
+// Each input is decoded at its own size and reduced to be shown in a small area.
+void drawOwnAndReduced(DecodeResult (*reader)(const std::string&, const DecodeOptions&), const std::string& path) {
+  drawBuilt(reader(path, {}));
+  drawBuilt(reader(path, {.shownSize = [](int, int) { return ShownSize{24, 16}; }}));
+}
+
 }  // namespace
 
 // The BMP reader copies its block unexamined, so rows may be missing: the walks must cope.
@@ -71,12 +77,12 @@ void FuzzJpegInput(const uint8_t* data, std::size_t size) {
   drawBuilt(LoadJpegFile(path, {.screen = ScreenColours::Palette, .shownSize = small}));
 }
 
-void FuzzPngInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadPngFile(input().hold(data, size))); }
+void FuzzPngInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadPngFile, input().hold(data, size)); }
 
-void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadWebpFile(input().hold(data, size))); }
+void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadWebpFile, input().hold(data, size)); }
 
 void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadHeifFile(input().hold(data, size))); }
 
-void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadTiffFile(input().hold(data, size))); }
+void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadTiffFile, input().hold(data, size)); }
 
 void FuzzJxlInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadJxlFile(input().hold(data, size))); }
