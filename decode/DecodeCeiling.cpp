@@ -56,7 +56,7 @@ int serveChild(PictureKind kind, ScreenColours screen, bool gate, bool shown, co
   if (shown) {
     options.shownSize = [&ask](int width, int height) {
       const std::optional<Message> answer = ask({Message::AskShownSize, width, height});
-      return answer ? JpegShownSize{answer->width, answer->height} : JpegShownSize{width, height};
+      return answer ? ShownSize{answer->width, answer->height} : ShownSize{width, height};
     };
   }
   DecodeResult decoded = DecodePicture(kind, name, options);
@@ -112,7 +112,7 @@ DecodeResult DecodeUnderCeiling(PictureKind kind, const std::string& name, const
           break;
         }
         case Message::AskShownSize: {
-          const JpegShownSize shown = options.shownSize(message->width, message->height);
+          const ShownSize shown = options.shownSize(message->width, message->height);
           if (!send(messages, {Message::Answer, shown.width, shown.height})) return unreadable;
           break;
         }

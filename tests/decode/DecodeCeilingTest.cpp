@@ -44,7 +44,7 @@ TEST_F(DecodeCeilingTest, TheChildGivesThePictureAndAsksTheGateAndTheShownSize) 
     const DecodeOptions options{.shownSize =
                                     [&](int width, int height) {
                                       asked.push_back("shown " + std::to_string(width) + "x" + std::to_string(height));
-                                      return JpegShownSize{width, height};
+                                      return ShownSize{width, height};
                                     },
                                 .gate =
                                     [&](int width, int height, int) {
