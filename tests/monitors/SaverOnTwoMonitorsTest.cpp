@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QProcess>
 
 #include <chrono>
@@ -112,5 +113,52 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SaverOnTwoMonitorsTest,
                            return layout.param == TwoMonitors::Layout::XineramaScreens ? "XineramaScreens"
                                                                                        : "RandrMonitors";
                          });
+
+// On monitors side by side (the RandR layout, whose second monitor starts at x = 640), the second
+// monitor's window measures the pointer's movement in the screen's coordinates from where the
+// pointer stood when the saver started: 69 pixels do not end the saver, 70 do.
+class SaverMovementOnTheSecondMonitorTest : public SaverOnTwoMonitorsTest {
+ protected:
+  static constexpr uint32_t kGreen = 0x00FF00;  // in no picture of the show
+
+  bool pointerTo(int x, int y) {
+    QProcess move;
+    desktop.start(move, "xdotool", {"mousemove", QString::number(x), QString::number(y)}, {});
+    return move.waitForFinished(10000) && move.exitCode() == 0;
+  }
+  // The monitor's window draws a part of itself again once it is uncovered: the saver has taken
+  // every event that came before the uncovering, and goes on.
+  bool drawsAgain(const TwoMonitors::Monitor& monitor) {
+    const int at = monitor.height / 8;  // in the picture's red half
+    return desktop.exposeAgain(monitor, at, at, 32, kGreen) &&
+           waitUntil(
+               [&] { return saver.state() != QProcess::Running || desktop.pixel(monitor, at + 16, at + 16) == kRed; },
+               20s) &&
+           saver.state() == QProcess::Running;
+  }
+};
+
+TEST_P(SaverMovementOnTheSecondMonitorTest, ASmallMovementGoesOnALargerOneEndsTheSaver) {
+  const TwoMonitors::Monitor second = desktop.monitors().at(1);
+  const QPoint start(second.x + second.width / 2, second.y + second.height / 2);
+  ASSERT_TRUE(pointerTo(start.x(), start.y()));
+  // Its last screen left as the wallpaper would show where its window had gone.
+  ASSERT_TRUE(WritePrivateProfileString("Setup", "SetWallpaper", "0", "lumavist.ini"));
+  desktop.start(saver, LUMAVIST_BINARY_DIR "/lumavist", {"/s"},
+                {{"LUMAVIST_HOME", QString::fromStdString(home.path().string())}, {"XDG_CURRENT_DESKTOP", ""}});
+  ASSERT_TRUE(waitUntil([&] { return everyMonitorShowsHalves() || saver.state() != QProcess::Running; }, 20s))
+      << shown();
+  ASSERT_EQ(saver.state(), QProcess::Running) << "the saver ended by itself";
+
+  ASSERT_TRUE(pointerTo(start.x() + 69, start.y()));
+  // Twice: a close asked for by the movement would be done before the second uncovering.
+  EXPECT_TRUE(drawsAgain(second) && drawsAgain(second)) << "69 pixels ended the saver";
+  ASSERT_TRUE(pointerTo(start.x() + 70, start.y()));
+  ASSERT_TRUE(saver.waitForFinished(10000)) << "70 pixels did not end the saver";
+  EXPECT_EQ(saver.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideBySide, SaverMovementOnTheSecondMonitorTest,
+                         ::testing::Values(TwoMonitors::Layout::RandrMonitors));
 
 }  // namespace

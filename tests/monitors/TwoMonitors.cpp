@@ -129,6 +129,22 @@ uint32_t TwoMonitors::pixel(const Monitor& monitor, int x, int y) const {
   return uint32_t(bytes[2]) << 16 | uint32_t(bytes[1]) << 8 | bytes[0];  // 32 bits a pixel, lowest byte first
 }
 
+bool TwoMonitors::exposeAgain(const Monitor& monitor, int x, int y, int size, uint32_t rgb) const {
+  // Above every window, unmanaged; a 24-bit TrueColor pixel is its 0xRRGGBB.
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = rgb;
+  const Window cover = XCreateWindow(display_, RootWindow(display_, monitor.screen), monitor.x + x, monitor.y + y,
+                                     unsigned(size), unsigned(size), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display_, cover);
+  XSync(display_, False);
+  const bool shown = pixel(monitor, x + size / 2, y + size / 2) == rgb;
+  XDestroyWindow(display_, cover);
+  XSync(display_, False);
+  return shown;
+}
+
 void TwoMonitors::start(QProcess& process, const QString& program, const QStringList& arguments,
                         const std::map<QString, QString>& environment) const {
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();

@@ -38,6 +38,10 @@ class TwoMonitors {
   const std::vector<Monitor>& monitors() const { return monitors_; }
   // 0xRRGGBB that the monitor shows at (x, y) of its own.
   uint32_t pixel(const Monitor& monitor, int x, int y) const;
+  // Covers a part of the monitor (from (x, y) of its own, `size` pixels square) with a window of
+  // that colour and takes it away again, so that the window under it must draw that part anew.
+  // False when the cover did not show.
+  bool exposeAgain(const Monitor& monitor, int x, int y, int size, uint32_t rgb) const;
 
   // Starts a program on this desktop with these variables added to the test's environment.
   void start(QProcess& process, const QString& program, const QStringList& arguments,
