@@ -16,6 +16,7 @@ struct CommandEntry {
 };
 
 int DecodeCommand(const std::vector<std::string>& arguments);
+// Drawing through the display core: in lumavist-picture-display, which lumavist-picture runs for them.
 int RenderCommand(const std::vector<std::string>& arguments);
 int EffectCommand(const std::vector<std::string>& arguments);
 

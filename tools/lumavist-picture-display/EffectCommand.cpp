@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <string>
 
-#include "Commands.h"
 #include "decode/BitmapFile.h"
 #include "display/effects/RunEffect.h"
 #include "display/render/PictureFacts.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/RasterDC.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/ui/EffectPacer.h"
+#include "tools/lumavist-picture/Commands.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "Commands.h"
 #include "decode/BitmapFile.h"
 #include "display/render/RenderedPicture.h"
+#include "tools/lumavist-picture/Commands.h"
 
 int RenderCommand(const std::vector<std::string>& arguments) {
   int width = 0;
