@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <set>
+#include <vector>
 
 #include "SessionSaverService.h"
 #include "ShowFiles.h"
@@ -53,24 +55,28 @@ class IdleInhibitOnSwayTest : public ::testing::Test {
     program.kill();
     program.waitForFinished();
   }
-  // Polls, answering the test's own bus, until the program's window is in that state, the
-  // program has ended or twenty seconds have passed.
-  bool waitForWindow(bool fullScreen, bool inhibiting) {
+  // Polls, answering the test's own bus, until the program shows that many windows, all in that
+  // state, the program has ended or twenty seconds have passed.
+  bool waitForWindows(bool fullScreen, bool inhibiting, size_t count = 1) {
     return waitUntil(
                [&] {
                  QCoreApplication::processEvents();
                  if (program.state() != QProcess::Running) return true;
-                 const std::optional<QJsonObject> window = desktop.windowOf(program.processId());
-                 return window && (window->value("fullscreen_mode").toInt() == 1) == fullScreen &&
-                        window->value("inhibit_idle").toBool() == inhibiting &&
-                        (window->value("idle_inhibitors").toObject().value("application").toString() == "enabled") ==
-                            inhibiting;
+                 const std::vector<QJsonObject> windows = desktop.windowsOf(program.processId());
+                 return windows.size() == count &&
+                        std::all_of(windows.begin(), windows.end(), [&](const QJsonObject& window) {
+                          return (window["fullscreen_mode"].toInt() == 1) == fullScreen &&
+                                 window["inhibit_idle"].toBool() == inhibiting &&
+                                 (window["idle_inhibitors"]["application"].toString() == "enabled") == inhibiting;
+                        });
                },
                20s) &&
            program.state() == QProcess::Running;
   }
 
-  SwayDesktop desktop{800, 600};
+  explicit IdleInhibitOnSwayTest(int outputs = 1) : desktop(800, 600, outputs) {}
+
+  SwayDesktop desktop;
   QTemporaryDir home, runtime;
   QProcess program;
 };
@@ -79,19 +85,19 @@ class IdleInhibitOnSwayTest : public ::testing::Test {
 // idling through the compositor while they run; a show in a window does not.
 TEST_F(IdleInhibitOnSwayTest, TheSaverAndAFullScreenShowInhibitIdlingWhileTheyRun) {
   start({"-W", "photos"});
-  EXPECT_TRUE(waitForWindow(false, false)) << "-W";
+  EXPECT_TRUE(waitForWindows(false, false)) << "-W";
   ASSERT_TRUE(desktop.xdotool({"key", "f"}));
-  EXPECT_TRUE(waitForWindow(true, true)) << "F";
+  EXPECT_TRUE(waitForWindows(true, true)) << "F";
   ASSERT_TRUE(desktop.xdotool({"key", "Escape"}));
-  EXPECT_TRUE(waitForWindow(false, false)) << "back in a window";
+  EXPECT_TRUE(waitForWindows(false, false)) << "back in a window";
   end();
 
   start({"-F", "photos"});
-  EXPECT_TRUE(waitForWindow(true, true)) << "-F";
+  EXPECT_TRUE(waitForWindows(true, true)) << "-F";
   end();
 
   start({"/s"});
-  EXPECT_TRUE(waitForWindow(true, true)) << "/s";
+  EXPECT_TRUE(waitForWindows(true, true)) << "/s";
   ASSERT_TRUE(desktop.xdotool({"key", "space"}));
   EXPECT_TRUE(program.waitForFinished(20000)) << "the saver goes on";
 }
@@ -109,7 +115,22 @@ TEST_F(IdleInhibitOnSwayTest, TheSessionsServiceIsAskedInsteadWhereItIsOffered) 
         return program.state() != QProcess::Running || service.holds().size() == 1;
       },
       20s));
-  EXPECT_TRUE(waitForWindow(true, false));
+  EXPECT_TRUE(waitForWindows(true, false));
+}
+
+// Each output the saver covers is held: the compositor holds the outputs that inhibiting windows
+// stand on.
+class IdleInhibitOnTwoSwayOutputsTest : public IdleInhibitOnSwayTest {
+ protected:
+  IdleInhibitOnTwoSwayOutputsTest() : IdleInhibitOnSwayTest(2) {}
+};
+
+TEST_F(IdleInhibitOnTwoSwayOutputsTest, TheSaverInhibitsIdlingOnEveryOutput) {
+  start({"/s"});
+  EXPECT_TRUE(waitForWindows(true, true, 2));
+  std::set<QString> outputs;
+  for (const QJsonObject& window : desktop.windowsOf(program.processId())) outputs.insert(window["output"].toString());
+  EXPECT_EQ(outputs.size(), 2U);
 }
 
 }  // namespace

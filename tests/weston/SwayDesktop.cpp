@@ -23,19 +23,23 @@ using namespace std::chrono_literals;
 // full-screen windows (its default is none), so only a client's inhibitor inhibits.
 constexpr const char* kConfiguration = "xwayland disable\n";
 
-// The node of that process's top-level window, searched through the tree's workspaces,
-// containers and floating windows.
-std::optional<QJsonObject> nodeOf(const QJsonObject& node, qint64 pid) {
-  if (node.contains("pid") && node.value("pid").toInteger() == pid) return node;
+// The nodes of that process's top-level windows, searched through the tree's outputs, workspaces,
+// containers and floating windows, each with the output it stands on.
+void collectWindows(const QJsonObject& node, qint64 pid, const QString& output, std::vector<QJsonObject>& found) {
+  if (node.contains("pid") && node.value("pid").toInteger() == pid) {
+    QJsonObject window = node;
+    window.insert("output", output);
+    found.push_back(window);
+    return;
+  }
+  const QString within = node.value("type").toString() == "output" ? node.value("name").toString() : output;
   for (const char* children : {"nodes", "floating_nodes"})
-    for (const QJsonValue& child : node.value(children).toArray())
-      if (std::optional<QJsonObject> found = nodeOf(child.toObject(), pid)) return found;
-  return std::nullopt;
+    for (const QJsonValue& child : node.value(children).toArray()) collectWindows(child.toObject(), pid, within, found);
 }
 
 }  // namespace
 
-SwayDesktop::SwayDesktop(int width, int height) {
+SwayDesktop::SwayDesktop(int width, int height, int outputs) {
   for (const char* program : {"Xvfb", "sway", "swaymsg", "xdotool", "runuser"})
     if (QStandardPaths::findExecutable(program).isEmpty()) {
       missing_ = std::string(program) + " is not installed";
@@ -50,14 +54,24 @@ SwayDesktop::SwayDesktop(int width, int height) {
     missing_ = "no ordinary user to run sway as";
     return;
   }
-  display_ = StartXvfb(server_, {"-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"});
+  display_ =
+      StartXvfb(server_, {"-screen", "0", QString("%1x%2x24").arg(width * outputs).arg(height), "-nolisten", "tcp"});
   if (display_.isEmpty()) {
     failure_ = "Xvfb did not start";
     return;
   }
+  // Its outputs side by side, each of that size.
+  QByteArray text = kConfiguration;
+  for (int output = 0; output < outputs; ++output)
+    text += QString("output X11-%1 mode %2x%3 position %4 0\n")
+                .arg(output + 1)
+                .arg(width)
+                .arg(height)
+                .arg(width * output)
+                .toUtf8();
   const QString configuration = runtime_.filePath("sway.conf");
   QFile file(configuration);
-  if (!file.open(QIODevice::WriteOnly) || file.write(kConfiguration) < 0) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0) {
     failure_ = "cannot write sway.conf";
     return;
   }
@@ -76,7 +90,7 @@ SwayDesktop::SwayDesktop(int width, int height) {
                       "HOME=" + runtime_.path(),
                       "WLR_BACKENDS=x11",
                       "WLR_RENDERER=pixman",
-                      "WLR_X11_OUTPUTS=1",
+                      QString("WLR_X11_OUTPUTS=%1").arg(outputs),
                       "sway",
                       "--config",
                       configuration};
@@ -88,15 +102,15 @@ SwayDesktop::SwayDesktop(int width, int height) {
     failure_ = "sway did not start";
     return;
   }
-  // Ready once it answers on its socket with an active output.
-  QByteArray outputs;
-  if (!waitUntil(
-          [&] {
-            return compositor_.state() != QProcess::Running ||
-                   (!swaySocket().isEmpty() && run("swaymsg", {"-t", "get_outputs", "--raw"}, &outputs) &&
-                    outputs.contains("\"active\": true"));
-          },
-          30s) ||
+  // Ready once it answers on its socket with every output active.
+  const auto allActive = [&] {
+    QByteArray answer;
+    if (swaySocket().isEmpty() || !run("swaymsg", {"-t", "get_outputs", "--raw"}, &answer)) return false;
+    int active = 0;
+    for (const QJsonValue& output : QJsonDocument::fromJson(answer).array()) active += output["active"].toBool();
+    return active == outputs;
+  };
+  if (!waitUntil([&] { return compositor_.state() != QProcess::Running || allActive(); }, 30s) ||
       compositor_.state() != QProcess::Running) {
     failure_ = "sway did not come up within 30 seconds (see " + runtime_.filePath("sway.log").toStdString() + ")";
     runtime_.setAutoRemove(false);
@@ -140,10 +154,12 @@ bool SwayDesktop::run(const QString& program, const QStringList& arguments, QByt
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-std::optional<QJsonObject> SwayDesktop::windowOf(qint64 pid) const {
+std::vector<QJsonObject> SwayDesktop::windowsOf(qint64 pid) const {
   QByteArray tree;
-  if (!run("swaymsg", {"-t", "get_tree", "--raw"}, &tree)) return std::nullopt;
-  return nodeOf(QJsonDocument::fromJson(tree).object(), pid);
+  std::vector<QJsonObject> found;
+  if (run("swaymsg", {"-t", "get_tree", "--raw"}, &tree))
+    collectWindows(QJsonDocument::fromJson(tree).object(), pid, {}, found);
+  return found;
 }
 
 bool SwayDesktop::xdotool(const QStringList& arguments) const { return run("xdotool", arguments); }

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <optional>
 #include <string>
+#include <vector>
 
 // A second Wayland desktop of the test's own, for what Weston 10 does not offer: sway, a
 // compositor that offers the idle-inhibit protocol and tells through its IPC (swaymsg) which
@@ -16,7 +16,8 @@
 // ordinary user, and the clients it starts (root) reach that user's socket all the same.
 class SwayDesktop {
  public:
-  SwayDesktop(int width, int height);
+  // `outputs` outputs, each a window of sway's on the X screen.
+  SwayDesktop(int width, int height, int outputs = 1);
   ~SwayDesktop();
   SwayDesktop(const SwayDesktop&) = delete;
   SwayDesktop& operator=(const SwayDesktop&) = delete;
@@ -27,9 +28,9 @@ class SwayDesktop {
   const std::string& failure() const { return failure_; }
   explicit operator bool() const { return missing_.empty() && failure_.empty(); }
 
-  // Sway's view of that process's one top-level window (its get_tree node: "fullscreen_mode",
-  // "inhibit_idle", "idle_inhibitors"), when it shows one.
-  std::optional<QJsonObject> windowOf(qint64 pid) const;
+  // Sway's views of that process's top-level windows (their get_tree nodes: "fullscreen_mode",
+  // "inhibit_idle", "idle_inhibitors", and "output", added: the output each stands on).
+  std::vector<QJsonObject> windowsOf(qint64 pid) const;
   // Runs xdotool with these arguments on the X server sway reads its input from.
   bool xdotool(const QStringList& arguments) const;
   // Starts a program as a Wayland client of this desktop only: no X display is named to it. Its
