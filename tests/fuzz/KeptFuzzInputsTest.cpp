@@ -18,9 +18,12 @@ constexpr struct {
                  {"collage", FuzzCollageInput}, {"palette", FuzzPaletteInput}, {"settings", FuzzSettingsInput},
                  {"help", FuzzHelpInput}};
 
-// Every input with which a fuzzer found a fault is kept in fuzz/regressions/READER/ and goes
-// through its harness again here. Most such faults are reads out of bounds, which only the
-// sanitized build sees; elsewhere the replay fails on a crash or on a harness's own check.
+// Every input with which a fuzzer found a fault is kept in fuzz/regressions/HARNESS/ and goes
+// through its harness again here, as do a few small inputs the layout, settings and help
+// harnesses found that reach their edges (run-length and bit-field pictures in each layout, mixed
+// line ends, a NUL, damaged and repeated sections in a settings file), so that their checks run in
+// every build. Most faults are reads out of bounds, which only the sanitized build sees; elsewhere
+// the replay fails on a crash or on a harness's own check.
 TEST(KeptFuzzInputs, RunCleanThroughTheirHarnesses) {
   const std::filesystem::path kept(LUMAVIST_FUZZ_REGRESSIONS);
   int replayed = 0;
