@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "decode/BitmapFile.h"
+#include "decode/DecodeCeiling.h"
 #include "decode/GifDecoder.h"
 #include "decode/HeifLoader.h"
 #include "decode/JpegLoader.h"
@@ -21,6 +22,14 @@ namespace {
 FuzzInput& input() {
   static FuzzInput instance;
   return instance;
+}
+
+// The picture limit lets a reader allocate a block of 1 GiB, past the decode ceiling that the fuzz
+// run holds every harness to; a picture whose own block would take more than a quarter of the
+// ceiling is refused, leaving the rest for its library's buffers, so that any allocation past the
+// ceiling is one that the readers' checks did not see.
+bool withinCeiling(int width, int height, int bitsPerPixel) {
+  return double(width) * height * bitsPerPixel / 8 <= double(DecodeCeiling) / 4;
 }
 
 // What the program does with a decoded picture: the checked walks of its header, colour table,
@@ -52,37 +61,43 @@ void drawBuilt(DecodeResult decoded) {
 
 // Each input is decoded at its own size and reduced to be shown in a small area.
 void drawOwnAndReduced(DecodeResult (*reader)(const std::string&, const DecodeOptions&), const std::string& path) {
-  drawBuilt(reader(path, {}));
-  drawBuilt(reader(path, {.shownSize = [](int, int) { return ShownSize{24, 16}; }}));
+  drawBuilt(reader(path, {.gate = withinCeiling}));
+  drawBuilt(reader(path, {.shownSize = [](int, int) { return ShownSize{24, 16}; }, .gate = withinCeiling}));
 }
 
 }  // namespace
 
 // The BMP reader copies its block unexamined, so rows may be missing: the walks must cope.
 void FuzzBmpInput(const uint8_t* data, std::size_t size) {
-  PackedDib dib = ReadBitmapFile(input().hold(data, size)).takePicture();
+  PackedDib dib = ReadBitmapFile(input().hold(data, size), {.gate = withinCeiling}).takePicture();
   if (!dib) return;
   drawDecoded(dib);
   WriteBitmapFile(dib, "/dev/null");
 }
 
-void FuzzGifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadGifFile(input().hold(data, size))); }
+void FuzzGifInput(const uint8_t* data, std::size_t size) {
+  drawBuilt(LoadGifFile(input().hold(data, size), {.gate = withinCeiling}));
+}
 
 // Each input is decoded in true colour at its own size, and in palette mode reduced to be shown
 // in a small area.
 void FuzzJpegInput(const uint8_t* data, std::size_t size) {
   const std::string& path = input().hold(data, size);
   const ShownSizeOf small = [](int, int) { return ShownSize{24, 16}; };
-  drawBuilt(LoadJpegFile(path));
-  drawBuilt(LoadJpegFile(path, {.screen = ScreenColours::Palette, .shownSize = small}));
+  drawBuilt(LoadJpegFile(path, {.gate = withinCeiling}));
+  drawBuilt(LoadJpegFile(path, {.screen = ScreenColours::Palette, .shownSize = small, .gate = withinCeiling}));
 }
 
 void FuzzPngInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadPngFile, input().hold(data, size)); }
 
 void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadWebpFile, input().hold(data, size)); }
 
-void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadHeifFile(input().hold(data, size))); }
+void FuzzHeifInput(const uint8_t* data, std::size_t size) {
+  drawBuilt(LoadHeifFile(input().hold(data, size), {.gate = withinCeiling}));
+}
 
 void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadTiffFile, input().hold(data, size)); }
 
-void FuzzJxlInput(const uint8_t* data, std::size_t size) { drawBuilt(LoadJxlFile(input().hold(data, size))); }
+void FuzzJxlInput(const uint8_t* data, std::size_t size) {
+  drawBuilt(LoadJxlFile(input().hold(data, size), {.gate = withinCeiling}));
+}

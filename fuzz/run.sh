@@ -24,21 +24,13 @@ declare -A extra=(
   [collage]="bmpsuite/g bmpsuite/q"
   [palette]="bmpsuite/g bmpsuite/q"
 )
-# libheif 1.15 allocates a grid tile at the size its header claims and decodes it before
-# failing, so a crafted file of a few hundred bytes can take gigabytes and many seconds inside
-# the library. The HEIF harness therefore runs its inputs in child processes that may run out
-# of memory or time without failing the run; a crash or a sanitizer report still fails it.
-declare -A mode=(
-  [heif]="-fork=1 -ignore_ooms=1 -ignore_timeouts=1 -ignore_crashes=0"
-)
-# A forking run ends with the exit status of its last job, even when that job ran out of memory
-# (71) or time (70) and the mode ignores it: those statuses are the ignored outcomes, not faults.
-declare -A ignored_status=(
-  [heif]="70 71"
-)
-declare -A asan=(
-  [heif]="max_allocation_size_mb=8192"
-)
+# Every harness runs under the decode ceiling (decode/DecodeCeiling, 512 MB), without ignoring
+# what runs out of memory: an input whose decode allocates past it, in one block or in all, fails
+# the run as a crash does, and is kept as one. The resident limit leaves room for the harness
+# itself with the sanitizers' bookkeeping (about 100 MB once their quarantine of freed blocks,
+# 256 MB by default, is held to 32 MB).
+ceiling_mb=512
+export ASAN_OPTIONS=quarantine_size_mb=32
 readers=(bmp gif jpeg png webp heif tiff jxl grid collage palette settings help)
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
 pids=()
@@ -48,7 +40,8 @@ for reader in "${readers[@]}"; do
   dirs=("$corpus" "$work/seeds/$reader")
   [ -d "$source/fuzz/regressions/$reader" ] && dirs+=("$source/fuzz/regressions/$reader")
   for d in ${extra[$reader]:-}; do [ -d "$testdata/$d" ] && dirs+=("$testdata/$d"); done
-  ASAN_OPTIONS="${asan[$reader]:-}" "$build/fuzz/fuzz_$reader" ${mode[$reader]:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -timeout=10 \
+    -malloc_limit_mb=$ceiling_mb -rss_limit_mb=$((ceiling_mb + 128)) \
     -artifact_prefix="$work/crashes/$reader-" -print_final_stats=1 "${dirs[@]}" >"$work/$reader.log" 2>&1 &
   pids+=($!)
 done
@@ -58,14 +51,13 @@ for i in "${!readers[@]}"; do
   reader=${readers[$i]}
   code=0
   wait "${pids[$i]}" || code=$?
-  if [ $code -eq 0 ] || [[ " ${ignored_status[$reader]:-} " == *" $code "* ]]; then
+  if [ $code -eq 0 ]; then
     result=clean
   else
     result=FAILED
     status=1
   fi
-  # The last progress line: "#RUNS: cov: EDGES ... exec/s SPEED" (a forking run) or
-  # "#RUNS ... cov: EDGES ... exec/s: SPEED".
+  # The last progress line: "#RUNS ... cov: EDGES ... exec/s: SPEED".
   last=$(grep -E '^#[0-9]+' "$work/$reader.log" | tail -1)
   runs=$(grep -oE '^#[0-9]+' <<<"$last" | tr -d '#' || echo '?')
   edges=$(grep -oE 'cov: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo '?')
