@@ -136,7 +136,10 @@ JDIMENSION rowsPerDecodeUnit(const jpeg_decompress_struct& info) {
 // by a second decompressor of the same file while the caller's decodes the rows above. It passes
 // over those rows reading only their entropy-coded data, which comes to more than half of a
 // decode's time, so the upper band, which the caller's thread decodes in full, is the larger:
-// two thirds of the rows end the two bands at about the same time.
+// two thirds of the rows end the two bands at about the same time. The band's rows go to the
+// thread that comes to them first: when the caller's has ended the upper band while this one is
+// still passing over it (no processor was free for it), the caller's goes on to the last row
+// and this one stops, so a busy machine decodes as fast as with one thread.
 class LowerBand {
  public:
   LowerBand(FileStream file, const OutputChoice& choice, const jpeg_decompress_struct& upper, const RowTarget& target,
@@ -157,6 +160,13 @@ class LowerBand {
   ~LowerBand() {
     stop_ = true;
     if (done_.valid()) done_.wait();
+  }
+
+  // Called by the caller's thread at the band's first row: true when the rows are the caller's
+  // to decode, the band's thread not having come to them.
+  bool takeOver() {
+    Claim open = Claim::Open;
+    return claim_.compare_exchange_strong(open, Claim::Caller);
   }
 
   // Waits for the band's end, yielding to the system meanwhile as between rows.
@@ -184,13 +194,16 @@ class LowerBand {
     if (info.output_width != width_ || info.output_height != height_ || info.output_components != components_)
       return DecodeFault::Unreadable;
     const auto stopped = [this] { return stop_.load(std::memory_order_relaxed); };
-    // Passed over a few decode units at a call, so that a stop is heard soon.
+    // Passed over a few decode units at a call, so that a stop or the caller's taking the rows
+    // is heard soon.
     const JDIMENSION skipStep = 8 * rowsPerDecodeUnit(info);
     while (info.output_scanline < first_) {
-      if (stopped()) return DecodeFault::StoppedByInput;
+      if (stopped() || claim_.load(std::memory_order_relaxed) == Claim::Caller) return std::nullopt;
       if (jpeg_skip_scanlines(&info, std::min(skipStep, first_ - info.output_scanline)) == 0)
         return DecodeFault::Unreadable;
     }
+    Claim open = Claim::Open;
+    if (!claim_.compare_exchange_strong(open, Claim::Band)) return std::nullopt;
     if (!readRows(info, target_, height_, stopped)) return DecodeFault::StoppedByInput;
     jpeg_finish_decompress(&info);
     return std::nullopt;
@@ -202,6 +215,9 @@ class LowerBand {
   const JDIMENSION first_, width_, height_;
   const int components_;
   std::atomic<bool> stop_ = false;
+  // Who decodes the band's rows: none yet, this band's thread, or the caller's.
+  enum class Claim { Open, Band, Caller };
+  std::atomic<Claim> claim_ = Claim::Open;
   std::future<StepFault> done_;
 };
 
@@ -322,10 +338,12 @@ JDIMENSION startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowT
 
   // Rows are decoded straight into their place in the block, the first output row last.
   const RowTarget target{block.data() + rowsAt + stride * (info.output_height - 1), stride, rowBytes};
+  const auto inputStops = [&options] { return InputStopsLoad(options.abortOnInput); };
   const JDIMENSION upperEnd = startLowerBand(load, choice, target);
-  if (!readRows(info, target, upperEnd, [&options] { return InputStopsLoad(options.abortOnInput); }))
-    return DecodeFault::StoppedByInput;
-  if (load.lowerBand) return load.lowerBand->finish(options.abortOnInput);
+  if (!readRows(info, target, upperEnd, inputStops)) return DecodeFault::StoppedByInput;
+  // The lower band's rows, when its thread has not come to them yet.
+  if (load.lowerBand && !load.lowerBand->takeOver()) return load.lowerBand->finish(options.abortOnInput);
+  if (!readRows(info, target, info.output_height, inputStops)) return DecodeFault::StoppedByInput;
   jpeg_finish_decompress(&info);
   return std::nullopt;
 }
