@@ -92,6 +92,11 @@ DecodeResult LoadHeifFile(const std::string& name, const DecodeOptions& options)
   const std::optional<FileContents> contents = ReadFileContents(name);
   if (!contents) return DecodeError{PictureKind::Heif, DecodeFault::CannotOpen};
   DecodedHeif heif;
-  return FinishTrueColourLoad(PictureKind::Heif, decode(*contents, options.gate, heif), heif.rows,
-                              options.abortOnInput);
+  const StepFault fault = decode(*contents, options.gate, heif);
+  // libheif decodes at full size only, and gives the picture turned as it is shown.
+  const SampleRows& rows = heif.rows;
+  const ShownSize reduced = fault ? ShownSize{}
+                                  : CoveringSize(rows.width, rows.height,
+                                                 ShownSizeAsStored(options.shownSize, rows.width, rows.height, false));
+  return FinishTrueColourLoad(PictureKind::Heif, fault, rows, options.abortOnInput, Upright, reduced);
 }

@@ -128,5 +128,11 @@ DecodeResult LoadJxlFile(const std::string& name, const DecodeOptions& options) 
   if (!contents) return DecodeError{PictureKind::Jxl, DecodeFault::CannotOpen};
   DecodedJxl jxl;
   const StepFault fault = decode(*contents, options.gate, jxl);
-  return FinishTrueColourLoad(PictureKind::Jxl, fault, jxl.rows, options.abortOnInput, jxl.orientation);
+  // libjxl 0.7 decodes at full size only (its progressive passes are of the full size too).
+  const SampleRows& rows = jxl.rows;
+  const ShownSize reduced =
+      fault ? ShownSize{}
+            : CoveringSize(rows.width, rows.height,
+                           ShownSizeAsStored(options.shownSize, rows.width, rows.height, jxl.orientation >= 5));
+  return FinishTrueColourLoad(PictureKind::Jxl, fault, rows, options.abortOnInput, jxl.orientation, reduced);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "decode/BoxReduction.h"
 #include "decode/InputStopsLoad.h"
 #include "decode/OrientDib.h"
 #include "platform/gdi/DibStride.h"
@@ -61,7 +62,18 @@ StepFault TrueColourSizeFault(int width, int height, int samplesDepth, const Pic
 }
 
 DecodeResult FinishTrueColourLoad(PictureKind reader, StepFault fault, const SampleRows& rows, bool abortOnInput,
-                                  Orientation orientation) {
+                                  Orientation orientation, ShownSize reduced) {
+  if (!fault && reduced.width > 0 && reduced.height > 0 && reduced != ShownSize{rows.width, rows.height}) {
+    BoxReduction reduction({rows.width, rows.height}, reduced, false);
+    fault = reduction.begin();
+    for (int y = 0; !fault && y < rows.height; ++y) {
+      if (InputStopsLoad(abortOnInput))
+        fault = DecodeFault::StoppedByInput;
+      else
+        reduction.addRow(y, rows.top + rows.stride * y, rows.alpha);
+    }
+    return FinishReducedLoad(reader, fault, reduction, orientation);
+  }
   PackedDib dib;
   if (!fault) fault = packTrueColour(rows, abortOnInput, dib);
   if (!fault) fault = OrientDib(dib, orientation);

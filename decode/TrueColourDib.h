@@ -7,6 +7,7 @@
 #include "decode/DecodeResult.h"
 #include "decode/ExifOrientation.h"
 #include "decode/PackedDib.h"
+#include "decode/ShownSize.h"
 
 // A decoded picture as a format library leaves it: top-down rows of 8-bit red, green, blue
 // and, when `alpha`, alpha samples, `stride` bytes apart.
@@ -37,6 +38,7 @@ StepFault TrueColourSizeFault(int width, int height, int samplesDepth, const Pic
 // The result of `reader`, whose decoding ended with `fault` or gave `rows`: a 24-bit
 // information-header DIB, bottom-up, blue-green-red, each pixel's colour composited over black
 // by its alpha, turned upright from `orientation` (see OrientDib). Yields between rows (see
-// InputStopsLoad).
+// InputStopsLoad). With a `reduced` size other than the rows' own, the rows are reduced to it as
+// they are packed (decode/BoxReduction), for a library that can only decode at full size.
 DecodeResult FinishTrueColourLoad(PictureKind reader, StepFault fault, const SampleRows& rows, bool abortOnInput,
-                                  Orientation orientation = Upright);
+                                  Orientation orientation = Upright, ShownSize reduced = {});

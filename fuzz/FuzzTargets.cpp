@@ -92,12 +92,8 @@ void FuzzPngInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(Loa
 
 void FuzzWebpInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadWebpFile, input().hold(data, size)); }
 
-void FuzzHeifInput(const uint8_t* data, std::size_t size) {
-  drawBuilt(LoadHeifFile(input().hold(data, size), {.gate = withinCeiling}));
-}
+void FuzzHeifInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadHeifFile, input().hold(data, size)); }
 
 void FuzzTiffInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadTiffFile, input().hold(data, size)); }
 
-void FuzzJxlInput(const uint8_t* data, std::size_t size) {
-  drawBuilt(LoadJxlFile(input().hold(data, size), {.gate = withinCeiling}));
-}
+void FuzzJxlInput(const uint8_t* data, std::size_t size) { drawOwnAndReduced(LoadJxlFile, input().hold(data, size)); }

@@ -173,3 +173,35 @@ TEST_F(ReducedDecode, ACutPngKeepsItsRowsAndWebpScalesToTheCoveringSize) {
   expectNear(w.colorAt(90, 190), 0, 0, 0, 1);
   EXPECT_TRUE(boxes.empty());
 }
+
+// libheif and libjxl decode at full size only: their rows are reduced as they are packed, the
+// same reduction as a PNG's (a lossless JPEG XL picture gives the PNG's bytes), in the child
+// under the ceiling as here, and the child's parent holds only the reduced picture.
+TEST_F(ReducedDecode, HeifAndJpegXlPicturesArePackedReduced) {
+  constexpr int W = 203, H = 157;
+  const ShownSize shown{50, 30};
+  const std::string png = writeFile("plain.png", EncodePng(W, H, PngKind::Rgb8, scattered));
+  const std::vector<uint8_t> expected = bytesOf(LoadPngFile(png, {.shownSize = showAt(shown)}).takePicture());
+  ASSERT_FALSE(expected.empty());
+  const std::string jxl = writeFile("lossless.jxl", EncodeJxl(W, H, {}, scattered));
+  for (const bool underCeiling : {false, true}) {
+    SCOPED_TRACE(underCeiling ? "in the child" : "here");
+    EXPECT_EQ(bytesOf(DecodePicture(PictureKind::Jxl, jxl, {.shownSize = showAt(shown), .underCeiling = underCeiling})
+                          .takePicture()),
+              expected);
+  }
+
+  const auto quadrants = [](int x, int y) {
+    if (y < H / 2) return x < W / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+    return x < W / 2 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 255, 255};
+  };
+  const std::string heic = writeFile("quadrants.heic", EncodeHeif(W, H, HeifCodec::Hevc, false, quadrants));
+  const Loaded h = UnpackDib(AsShown(DecodePicture(PictureKind::Heif, heic, {.shownSize = showAt(shown)}), heic));
+  EXPECT_EQ(h.header.biWidth, 50);
+  EXPECT_EQ(h.header.biHeight, 38);
+  expectNear(h.colorAt(5, 5), 255, 0, 0, 40);
+  expectNear(h.colorAt(45, 5), 0, 255, 0, 40);
+  expectNear(h.colorAt(5, 33), 0, 0, 255, 40);
+  expectNear(h.colorAt(45, 33), 255, 255, 255, 40);
+  EXPECT_TRUE(boxes.empty());
+}
