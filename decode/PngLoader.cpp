@@ -49,8 +49,7 @@ struct PngLoad {
   // its own pixels, which the reduction places where they stand.
   const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   const ShownSize own{width, height};
-  BoxReduction& reduction = load.reduction.emplace(
-      own, CoveringSize(width, height, ShownSizeAsStored(*load.shownSize, width, height, false)), interlaced);
+  BoxReduction& reduction = load.reduction.emplace(own, ReducedSize(*load.shownSize, width, height, false), interlaced);
   if (const StepFault fault =
           TrueColourSizeFault(reduction.size().width, reduction.size().height, reduction.depth(), *load.gate))
     return fault;

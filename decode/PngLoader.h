@@ -10,6 +10,6 @@
 // `options`, waiting keyboard or mouse input stops the load between rows. What the PNG library
 // cannot read is Unreadable; a file that breaks off after its header gives the rows read until
 // then over black. A picture that `shownSize` shows smaller than itself is reduced row by row
-// as it decodes (BoxReduction, to CoveringSize), so that only the reduced picture is held. The
+// as it decodes (BoxReduction, to ReducedSize), so that only the reduced picture is held. The
 // gate may refuse the picture by the size it is decoded at before decoding.
 DecodeResult LoadPngFile(const std::string& name, const DecodeOptions& options = {});

@@ -18,3 +18,20 @@ ShownSize CoveringSize(int width, int height, ShownSize shown) {
     return {shown.width, std::max(shown.height, static_cast<int>(int64_t{height} * shown.width / width))};
   return {std::max(shown.width, static_cast<int>(int64_t{width} * shown.height / height)), shown.height};
 }
+
+ShownSize ReducedSize(const ShownSizeOf& shownSize, int width, int height, bool quarterTurn) {
+  const ShownSize shown = ShownSizeAsStored(shownSize, width, height, quarterTurn);
+  const ShownSize covering = CoveringSize(width, height, shown);
+  if (covering == ShownSize{width, height}) return covering;
+  const auto shownAsOwn = [&](ShownSize size) {
+    return size.width <= width && size.height <= height &&
+           ShownSizeAsStored(shownSize, size.width, size.height, quarterTurn) == shown;
+  };
+  if (shownAsOwn(covering)) return covering;
+  const ShownSize longer[] = {{covering.width, covering.height + 1},
+                              {covering.width + 1, covering.height},
+                              {covering.width + 1, covering.height + 1}};
+  for (const ShownSize size : longer)
+    if (shownAsOwn(size)) return size;
+  return covering;
+}

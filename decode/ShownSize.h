@@ -25,3 +25,12 @@ ShownSize ShownSizeAsStored(const ShownSizeOf& shownSize, int width, int height,
 // and never below `shown`'s. Its own size when `shown` is empty, or when it reaches the own size
 // in either direction.
 ShownSize CoveringSize(int width, int height, ShownSize shown);
+
+// The size a reader that scales to any size decodes a picture stored at `width` x `height` at:
+// CoveringSize of the size `shownSize` shows it at (ShownSizeAsStored). The layouts lay a
+// picture out by its proportions in single-precision arithmetic, so a picture of the covering
+// size, whose proportions are within a pixel of the own, may be shown a pixel short of the own
+// size's shown size; `shownSize` is then asked of the sizes a pixel longer in height, in width
+// and in both, and the first of them shown as the own size is taken. Its own size without
+// `shownSize`, and the covering size when none is shown so.
+ShownSize ReducedSize(const ShownSizeOf& shownSize, int width, int height, bool quarterTurn);

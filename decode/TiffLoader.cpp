@@ -149,8 +149,7 @@ StepFault decode(const FileContents& contents, bool abortOnInput, const PictureS
   decoded.orientation = orientation >= 1 && orientation <= 8 ? orientation : Upright;
   const bool quarterTurn = decoded.orientation >= 5;
   const ShownSize own{width, height};
-  BoxReduction& reduction = decoded.reduction.emplace(
-      own, CoveringSize(width, height, ShownSizeAsStored(shownSize, width, height, quarterTurn)), false);
+  BoxReduction& reduction = decoded.reduction.emplace(own, ReducedSize(shownSize, width, height, quarterTurn), false);
   const ShownSize size = reduction.size();
   if (const StepFault fault = TrueColourSizeFault(quarterTurn ? size.height : size.width,
                                                   quarterTurn ? size.width : size.height, reduction.depth(), gate))

@@ -12,6 +12,6 @@
 // between strips (or rows of tiles). What libtiff cannot read is Unreadable, and every file
 // LibraryMissing without the library; a file that breaks off gives the rows read until then over
 // black. A strip or row of tiles is held at a time, and a picture that `shownSize` shows smaller
-// than itself is reduced as they are read (BoxReduction, to CoveringSize). The gate may refuse
+// than itself is reduced as they are read (BoxReduction, to ReducedSize). The gate may refuse
 // the picture by the size it is decoded at, standing as shown, before decoding.
 DecodeResult LoadTiffFile(const std::string& name, const DecodeOptions& options = {});

@@ -22,8 +22,7 @@ StepFault decode(const FileContents& file, const DecodeOptions& options, HeapByt
   WebPBitstreamFeatures& features = config.input;
   if (WebPGetFeatures(file.bytes.get(), file.size, &features) != VP8_STATUS_OK) return DecodeFault::Unreadable;
   const bool alpha = features.has_alpha != 0;
-  const ShownSize size = CoveringSize(features.width, features.height,
-                                      ShownSizeAsStored(options.shownSize, features.width, features.height, false));
+  const ShownSize size = ReducedSize(options.shownSize, features.width, features.height, false);
   if (const StepFault fault = TrueColourSizeFault(size.width, size.height, SampleDepth(alpha), options.gate))
     return fault;
   // The library refuses an animation only here, where its refusal cannot be told from a lack of memory.

@@ -10,6 +10,6 @@
 // mouse input stops the load between rows. What the WebP library cannot read, an animation
 // included, is Unreadable; a file that breaks off gives the rows decoded until then over black.
 // A picture that `shownSize` shows smaller than itself is decoded by the library's own
-// scaling (area averaging) at CoveringSize; the gate may refuse the picture by the size it is
+// scaling (area averaging) at ReducedSize; the gate may refuse the picture by the size it is
 // decoded at before decoding.
 DecodeResult LoadWebpFile(const std::string& name, const DecodeOptions& options = {});

@@ -71,10 +71,13 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
     return false;
   }
   FreePicture();
-  const auto shownFor = [this](int width, int height) {
+  // A reader asks first for the picture's own size, then perhaps for sizes it may decode at.
+  const auto shownFor = [this, asked = false](int width, int height) mutable {
     const PictureExtent shown = shownSize(width, height);
-    OwnPictureWidth = width;
-    OwnPictureHeight = height;
+    if (!std::exchange(asked, true)) {
+      OwnPictureWidth = width;
+      OwnPictureHeight = height;
+    }
     return ShownSize{shown.width, shown.height};
   };
   DecodeResult decoded = DecodePicture(

@@ -68,9 +68,10 @@ std::vector<uint32_t> drawn(const std::string& file, const Layout& layout, bool 
 // area-averaging box, WebP its library's area-averaging rescaler, JPEG its scaled DCT) where the
 // stretch takes one of them. On a picture whose channels change by at most `Slope` a source
 // pixel, a shown pixel of a reduction standing for `ratio` source pixels a side differs from the
-// stretched one by at most two shown pixels' worth of that change and the rounding of both, and
-// the reduced picture's proportions, within a pixel of its own, may move each picture's edge by
-// a pixel: a row and a column of each picture at most.
+// stretched one by at most two shown pixels' worth of that change and the rounding of both.
+// PNG, TIFF and WebP pictures are drawn in the same place at the same size (ReducedSize); a
+// JPEG's eighths keep its proportions only within a pixel, which may move a picture's edge by a
+// pixel: a row and a column of each picture at most.
 TEST(ReducedDecode, DrawsAsTheFullDecodeStretchedByTheRenderer) {
   QTemporaryDir dir;
   const auto write = [&dir](const char* name, const Bytes& bytes) {
@@ -82,7 +83,7 @@ TEST(ReducedDecode, DrawsAsTheFullDecodeStretchedByTheRenderer) {
   // A JPEG's own size and its scaled decode also differ by the rounding of its compression.
   const struct {
     std::string path;
-    int lossy;
+    int lossy;  // levels the compression adds
   } files[] = {
       {write("plain.png", EncodePng(W, H, PngKind::Rgb8, smooth)), 0},
       {write("interlaced.png", EncodePng(W, H, PngKind::InterlacedRgb8, smooth)), 0},
@@ -120,7 +121,7 @@ TEST(ReducedDecode, DrawsAsTheFullDecodeStretchedByTheRenderer) {
           worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
       }
       EXPECT_LE(worst, tolerance + lossy);
-      EXPECT_LE(onlyOne, cells * (shown.width + shown.height));
+      EXPECT_LE(onlyOne, lossy ? cells * (shown.width + shown.height) : 0);
     }
   }
 }

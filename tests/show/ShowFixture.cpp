@@ -47,7 +47,8 @@ std::string ShowFixture::picture(const std::string& name, uint32_t rgb, int widt
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(QColor::fromRgb(rgb));
   const std::string path = (home.path() / name).string();
-  EXPECT_TRUE(image.save(QString::fromStdString(path), name.ends_with(".jpg") ? "JPG" : "BMP"));
+  const char* format = name.ends_with(".jpg") ? "JPG" : name.ends_with(".png") ? "PNG" : "BMP";
+  EXPECT_TRUE(image.save(QString::fromStdString(path), format));
   return path;
 }
 

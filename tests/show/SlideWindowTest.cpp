@@ -61,6 +61,7 @@ class SlideWindowTest : public ShowFixture {
     EXPECT_NE(slide(), nullptr);
     return *slide();
   }
+  void decodedForItsAreaAndAgainWhenTheAreaGrows(const std::string& kind);
   // Answers the next modal dialog by pressing its button of that id, once it is up.
   void answerModal(ControlId id, std::function<void(QWidget*)> before = {}) {
     QTimer::singleShot(0, [id, before] {
@@ -615,8 +616,10 @@ TEST_F(SlideWindowTest, AShuffledShowTakesEachPictureOnceARoundAndStepsBackTheWa
   }
 }
 
-TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {
-  library(0, "Photos", {picture("red.jpg", kRed, 2560, 1920), picture("blue.jpg", kBlue, 2560, 1920)});
+// The picture waiting is decoded reduced for the area, and again when the area has grown; the
+// picture's own size is the one asked first, whatever sizes the reader asks of after.
+void SlideWindowTest::decodedForItsAreaAndAgainWhenTheAreaGrows(const std::string& kind) {
+  library(0, "Photos", {picture("red" + kind, kRed, 2560, 1920), picture("blue" + kind, kBlue, 2560, 1920)});
   setting("MainSetup", "DisplayInterval", "2");
   TSlideWindow& show = startShow();
   const auto roughly = [](uint32_t rgb) { return rgb & 0xF0F0F0; };  // JPEG colours are near
@@ -627,6 +630,7 @@ TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {
   ASSERT_TRUE(show.PictureReady);
   EXPECT_LT(show.PictureWidth, 2560);
   EXPECT_GE(show.PictureWidth, small.width());
+  EXPECT_EQ(show.OwnPictureWidth, 2560);
   EXPECT_TRUE(show.DibCoversPictureArea());
 
   show.host()->resize(small.width() * 3, small.height() * 3);
@@ -636,6 +640,14 @@ TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {
   const RECT large = show.PictureArea();
   const int shownWidth = std::min(large.width(), large.height() * 4 / 3);
   EXPECT_GE(show.PictureWidth, shownWidth) << "drawn stretched up from the decode for the small area";
+}
+
+TEST_F(SlideWindowTest, ALargeJpegIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {
+  decodedForItsAreaAndAgainWhenTheAreaGrows(".jpg");
+}
+
+TEST_F(SlideWindowTest, ALargePngIsDecodedForItsAreaAndAgainWhenTheAreaGrows) {
+  decodedForItsAreaAndAgainWhenTheAreaGrows(".png");
 }
 
 TEST_F(SlideWindowTest, FullScreenCoversTheScreenAndItsEdgesStepTheShow) {
