@@ -42,6 +42,18 @@ def counter(rows, name, key):
     return statistics.median(r[key] for r in rows[name])
 
 
+def startup_figures(startup):
+    """Launch to the first picture on the screen, both programs timed alike from their launch, and
+    the memory beside feh's."""
+    launch = "BM_LaunchToPictureAgainstFeh/{}/iterations:5/manual_time"
+    memory = "BM_MemoryAgainstFeh/iterations:3/manual_time"
+    return [("4000x3000 JPEG on 1920x1080: launch of -F to the picture, vs feh -F",
+             counter(startup, launch.format("4000/3000"), "start_ratio"), 0.6),
+            ("12000x9000 JPEG on 1920x1080: launch of -F to the picture, vs feh -F",
+             counter(startup, launch.format("12000/9000"), "start_ratio"), 0.3),
+            ("peak memory after 10 s, default effects, vs feh -F", counter(startup, memory, "memory_ratio"), 1.0)]
+
+
 def decode_figures(decode):
     """Each reader against its peer, under both memory conditions: both sides reusing the block of
     the decode before, and both taking fresh pages for every picture."""
@@ -87,11 +99,8 @@ startup = run("bench_startup")
 
 table = []
 if startup:
-    s = "BM_StartToPictureAgainstFeh/iterations:5/manual_time"
     p = "BM_PresentationsDuringEffects/iterations:1/manual_time"
-    table.append(("4000x3000 JPEG full screen: press of Start to picture, vs feh -F",
-                  counter(startup, s, "start_ratio"), 0.8))
-    table.append(("peak memory after 10 s, default effects, vs feh -F", counter(startup, s, "memory_ratio"), 1.0))
+    table += startup_figures(startup)
     table.append((f"presentations/s during effects 1920x1080 vs 60 Hz "
                   f"(core share {counter(startup, p, 'core_share'):.2f}, "
                   f"{counter(startup, p, 'with_decodes_ratio'):.2f} with the decodes between)",

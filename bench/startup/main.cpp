@@ -1,13 +1,17 @@
-// Lumavist against feh -F on one 4000 × 3000 JPEG, full screen, under one private X server with a
-// window manager, each run of lumavist followed by one of feh so that both see the same load. A
-// second process (this one) polls the screen's pixels. Needs Xvfb, openbox, xdotool and feh.
+// Lumavist against feh -F, full screen, under one private X server with a window manager, each
+// run of lumavist followed by one of feh so that both see the same load. A second process (this
+// one) polls the screen's pixels: a picture has arrived when its four coloured quadrants are seen,
+// the same test for both programs. Needs Xvfb, openbox, xdotool and feh.
 //
-// Counters, each lumavist's figure and feh's, and their ratio (lumavist over feh):
-//   start_ms: for lumavist the press of Start (xdotool's start included) until the picture is
-//     seen, in a show without effects; for feh its start until the picture is seen.
-//   memory_MiB: the largest resident set ten seconds after the start, when lumavist's show (with
-//     the default effects, all of them) has also decoded its look-ahead picture.
-//   dialog_ms: lumavist's start until the main dialog has the focus.
+// BM_LaunchToPictureAgainstFeh, for a 4000 × 3000 and a 12000 × 9000 JPEG (written at run time):
+//   start_ms: the launch of `lumavist -F PICTURE` until the picture is seen, in a show without
+//     effects; feh_start_ms the same for `feh -F PICTURE`; start_ratio the median of the paired
+//     ratios (lumavist over feh).
+// BM_MemoryAgainstFeh, for the 4000 × 3000 JPEG:
+//   memory_MiB: the largest resident set ten seconds after the launch, when lumavist's show (started
+//     from the main dialog, with the default effects, all of them) has also decoded its look-ahead
+//     picture; feh's the same; memory_ratio their ratio.
+//   dialog_ms: lumavist's launch until the main dialog has the focus.
 // And the presentations that reach the X server each second while effects run back to back
 // (every effect, no wait between pictures), against the display's 60 Hz, with the share of a
 // core the program uses meanwhile.
@@ -27,9 +31,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/startup/ChildProcess.h"
@@ -42,7 +48,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto pollPause = std::chrono::milliseconds(2);
 constexpr auto giveUpAfter = std::chrono::seconds(30);
 constexpr int screenWidth = 1920, screenHeight = 1080;
-constexpr int pictureWidth = 4000, pictureHeight = 3000;
 // The picture's quadrants, left to right, top to bottom.
 constexpr uint32_t quadrantColours[4] = {0xDC2828, 0x28C83C, 0x283CDC, 0xE6D228};
 
@@ -52,11 +57,11 @@ struct Session {
   std::unique_ptr<ChildProcess> windowManager;
   std::unique_ptr<XScreen> screen;
   QTemporaryDir files;
-  std::string picture;
+  std::map<std::pair<int, int>, std::string> pictures;  // by width and height, each alone in its folder
 };
 Session* session = nullptr;
 
-bool writePicture(const std::string& path) {
+bool writePicture(const std::string& path, int pictureWidth, int pictureHeight) {
   QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
   QRandomGenerator noise(42);  // a camera-like file: flat quadrants would compress to nothing
   for (int y = 0; y < pictureHeight; ++y) {
@@ -69,6 +74,18 @@ bool writePicture(const std::string& path) {
     }
   }
   return image.save(QString::fromStdString(path), "JPG", 90);
+}
+
+// The JPEG of that size, written on first use into a folder of its own, so that a show of the
+// folder holds that one picture as feh's does.
+const std::string* pictureOfSize(int width, int height) {
+  auto found = session->pictures.find({width, height});
+  if (found != session->pictures.end()) return &found->second;
+  const QString name = QString("%1x%2").arg(width).arg(height);
+  QDir().mkpath(session->files.filePath(name));
+  const std::string path = session->files.filePath(name + "/startup-" + name + ".jpg").toStdString();
+  if (!writePicture(path, width, height)) return nullptr;
+  return &session->pictures.emplace(std::make_pair(width, height), path).first->second;
 }
 
 // Settings for one library holding the picture, shown full screen, automatic; no effects, or
@@ -122,63 +139,94 @@ void waitForEmptyScreen() {
 constexpr auto memoryReadAfter = std::chrono::seconds(10);
 
 struct Run {
-  double startSeconds = 0;  // to the picture, from the start (feh) or the press of Start (lumavist)
+  double startSeconds = 0;  // from the launch to the picture
   double dialogSeconds = 0;
   long peakKiB = 0;
 };
 
-// Lumavist from its start: the main dialog, Start pressed as soon as it has the focus, the
-// picture. With `holdForMemory`, kept running until the memory is read.
-std::optional<Run> runLumavist(const std::string& home, bool effects, bool holdForMemory) {
-  if (!writeSettings(home, session->picture, effects)) return std::nullopt;
+// The launch of `command` until `picture`'s quadrants are seen; with `holdForMemory` the program
+// is kept running until the memory is read, ten seconds after the launch.
+std::optional<Run> runToPicture(const std::vector<std::string>& command, const std::string& home, bool holdForMemory) {
+  waitForEmptyScreen();
+  const auto start = Clock::now();
+  ChildProcess program(command, childEnvironment(home));
+  const auto shown = secondsUntil(start, [&] { return !program.running() || quadrantsShown(*session->screen); });
+  if (!shown || !program.running()) return std::nullopt;
+  if (holdForMemory) std::this_thread::sleep_until(start + memoryReadAfter);
+  return Run{*shown, 0, program.peakResidentKiB()};
+}
+
+std::optional<Run> runLumavistOn(const std::string& home, const std::string& picture) {
+  if (!writeSettings(home, picture, false)) return std::nullopt;
+  return runToPicture({lumavistPath(), "-F", picture}, home, false);
+}
+
+std::optional<Run> runFeh(const std::string& picture, bool holdForMemory) {
+  return runToPicture({"feh", "-F", picture}, "", holdForMemory);
+}
+
+// Lumavist from its launch through the main dialog, with the default effects: Start pressed as
+// soon as the dialog has the focus, the picture, then held until the memory is read.
+std::optional<Run> runLumavistFromDialog(const std::string& home, const std::string& picture) {
+  if (!writeSettings(home, picture, true)) return std::nullopt;
   waitForEmptyScreen();
   const auto start = Clock::now();
   ChildProcess program({lumavistPath()}, childEnvironment(home));
   const auto dialog =
       secondsUntil(start, [&] { return !program.running() || session->screen->activeWindowPid() == program.pid(); });
   if (!dialog || !program.running()) return std::nullopt;
-  const auto pressed = Clock::now();
   ChildProcess press({"xdotool", "key", "Return"}, childEnvironment(home));
   press.wait();
-  const auto shown = secondsUntil(pressed, [&] { return !program.running() || quadrantsShown(*session->screen); });
+  const auto shown = secondsUntil(start, [&] { return !program.running() || quadrantsShown(*session->screen); });
   if (!shown || !program.running()) return std::nullopt;
-  if (holdForMemory) std::this_thread::sleep_until(start + memoryReadAfter);
+  std::this_thread::sleep_until(start + memoryReadAfter);
   return Run{*shown, *dialog, program.peakResidentKiB()};
 }
 
-std::optional<Run> runFeh() {
-  waitForEmptyScreen();
-  const auto start = Clock::now();
-  ChildProcess program({"feh", "-F", session->picture}, childEnvironment(""));
-  const auto shown = secondsUntil(start, [&] { return quadrantsShown(*session->screen); });
-  if (!shown) return std::nullopt;
-  std::this_thread::sleep_until(start + memoryReadAfter);
-  return Run{*shown, 0, program.peakResidentKiB()};
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-void BM_StartToPictureAgainstFeh(benchmark::State& state) {
-  const std::string home = session->files.filePath("home").toStdString();
+std::string homeFolder() {
+  std::string home = session->files.filePath("home").toStdString();
   QDir().mkpath(QString::fromStdString(home));
-  std::vector<double> ours, feh, ourMemory, fehMemory, dialog;
+  return home;
+}
+
+void BM_LaunchToPictureAgainstFeh(benchmark::State& state) {
+  const std::string home = homeFolder();
+  const std::string* picture = pictureOfSize(int(state.range(0)), int(state.range(1)));
+  if (!picture) return state.SkipWithError("cannot write the picture");
+  std::vector<double> ours, feh, ratios;
   for (auto _ : state) {
-    const auto timed = runLumavist(home, false, false);
-    const auto peer = runFeh();
-    const auto withEffects = runLumavist(home, true, true);
-    if (!timed || !peer || !withEffects) return state.SkipWithError("a picture never reached the screen");
+    const auto timed = runLumavistOn(home, *picture);
+    const auto peer = runFeh(*picture, false);
+    if (!timed || !peer) return state.SkipWithError("a picture never reached the screen");
     ours.push_back(timed->startSeconds * 1000);
-    dialog.push_back(timed->dialogSeconds * 1000);
     feh.push_back(peer->startSeconds * 1000);
-    ourMemory.push_back(withEffects->peakKiB / 1024.0);
-    fehMemory.push_back(peer->peakKiB / 1024.0);
+    ratios.push_back(timed->startSeconds / peer->startSeconds);
     state.SetIterationTime(timed->startSeconds);
   }
-  const auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
   state.counters["start_ms"] = median(ours);
   state.counters["feh_start_ms"] = median(feh);
-  state.counters["start_ratio"] = median(ours) / median(feh);
+  state.counters["start_ratio"] = median(ratios);
+}
+
+void BM_MemoryAgainstFeh(benchmark::State& state) {
+  const std::string home = homeFolder();
+  const std::string* picture = pictureOfSize(4000, 3000);
+  if (!picture) return state.SkipWithError("cannot write the picture");
+  std::vector<double> ourMemory, fehMemory, dialog;
+  for (auto _ : state) {
+    const auto ours = runLumavistFromDialog(home, *picture);
+    const auto peer = runFeh(*picture, true);
+    if (!ours || !peer) return state.SkipWithError("a picture never reached the screen");
+    ourMemory.push_back(ours->peakKiB / 1024.0);
+    fehMemory.push_back(peer->peakKiB / 1024.0);
+    dialog.push_back(ours->dialogSeconds * 1000);
+    state.SetIterationTime(ours->startSeconds);
+  }
   state.counters["memory_MiB"] = median(ourMemory);
   state.counters["feh_memory_MiB"] = median(fehMemory);
   state.counters["memory_ratio"] = median(ourMemory) / median(fehMemory);
@@ -198,10 +246,11 @@ constexpr auto sameEffectWithDecodes = std::chrono::milliseconds(100);
 constexpr auto sameFrame = std::chrono::microseconds(8333);
 
 void BM_PresentationsDuringEffects(benchmark::State& state) {
-  const std::string home = session->files.filePath("home").toStdString();
-  QDir().mkpath(QString::fromStdString(home));
+  const std::string home = homeFolder();
   for (auto _ : state) {
-    if (!writeSettings(home, session->picture, true, 0)) return state.SkipWithError("cannot write the settings file");
+    const std::string* picture = pictureOfSize(4000, 3000);
+    if (!picture || !writeSettings(home, *picture, true, 0))
+      return state.SkipWithError("cannot write the picture or the settings file");
     waitForEmptyScreen();
     ChildProcess program({lumavistPath()}, childEnvironment(home));
     if (!secondsUntil(Clock::now(), [&] { return session->screen->activeWindowPid() == program.pid(); }))
@@ -247,7 +296,13 @@ void BM_PresentationsDuringEffects(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PresentationsDuringEffects)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StartToPictureAgainstFeh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToPictureAgainstFeh)
+    ->Args({4000, 3000})
+    ->Args({12000, 9000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_MemoryAgainstFeh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 bool startSession(Session& s) {
   int number = 150;
@@ -267,8 +322,7 @@ bool startSession(Session& s) {
   s.windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"},
                                                    std::map<std::string, std::string>{{"DISPLAY", s.display}});
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  s.picture = s.files.filePath("startup-4000x3000.jpg").toStdString();
-  return writePicture(s.picture);
+  return s.files.isValid();
 }
 
 }  // namespace
@@ -278,7 +332,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Session s;
   if (!startSession(s)) {
-    std::fprintf(stderr, "bench_startup: cannot start Xvfb with openbox, or write the picture\n");
+    std::fprintf(stderr, "bench_startup: cannot start Xvfb with openbox\n");
     return 1;
   }
   session = &s;
