@@ -152,5 +152,6 @@ void TShowApplication::NewCommandLineShow() {
   window->Render.Pictures = pictures == 0 || pictures == 4 || pictures == 9 ? int(pictures) : 1;
   window->FirstEntry = show.firstEntry;
   window->Shuffled = show.randomize;
+  window->DecodeFirstEntryEarly();
   *slot = window;
 }

@@ -33,6 +33,15 @@ void reportUnopenableFile(const std::string& path, FileOpenResult result) {
   MessageBox(text, "LUMAVIST FILE ERROR", MB_SYSTEMMODAL | MB_ICONHAND);
 }
 
+// The largest size a picture of this own size takes in an area of that size with that layout, in
+// pixels: on a screen of two pixels per unit, twice its size in units.
+PictureExtent shownInPixels(int pictures, bool autoSize, int width, int height, int areaWidth, int areaHeight,
+                            double scale) {
+  const PictureExtent shown = ShownPictureSize(pictures, autoSize, width, height, areaWidth, areaHeight);
+  const auto pixels = [scale](int units) { return static_cast<int>(std::ceil(units * scale)); };
+  return {pixels(shown.width), pixels(shown.height)};
+}
+
 }  // namespace
 
 TDisplayWindow::TDisplayWindow(TWindowsObject* parent, std::string title, ShowMedia& media)
@@ -80,7 +89,7 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
     }
     return ShownSize{shown.width, shown.height};
   };
-  DecodeResult decoded = DecodePicture(
+  DecodeResult decoded = decode(
       kind, *name, {.screen = Screen, .abortOnInput = abortOnInput, .shownSize = shownFor, .underCeiling = true});
   if (const DecodeError* error = decoded.error()) {
     ShowDecodeError(*error, *name);
@@ -98,15 +107,26 @@ bool TDisplayWindow::LoadPicture(const std::string* name, bool abortOnInput) {
   return true;
 }
 
+DecodeResult TDisplayWindow::decode(PictureKind kind, const std::string& name, const DecodeOptions& options) {
+  const std::unique_ptr<EarlyDecode> early = std::move(early_);
+  if (early && early->name() == name)
+    if (std::optional<DecodeResult> taken = early->take(options)) return std::move(*taken);
+  return DecodePicture(kind, name, options);
+}
+
+void TDisplayWindow::DecodeEarly(const std::string& name, int areaWidth, int areaHeight, double scale) {
+  if (PictureKindOf(name) != PictureKind::Jpeg) return;
+  early_ = std::make_unique<EarlyDecode>(
+      name, ScreenColours::TrueColour,
+      [=, pictures = Render.Pictures, autoSize = Render.AutoSize](int width, int height) {
+        const PictureExtent shown = shownInPixels(pictures, autoSize, width, height, areaWidth, areaHeight, scale);
+        return ShownSize{shown.width, shown.height};
+      });
+}
+
 PictureExtent TDisplayWindow::shownSize(int width, int height) const {
   const RECT area = PictureArea();
-  const PictureExtent shown =
-      ShownPictureSize(Render.Pictures, Render.AutoSize, width, height, area.width(), area.height());
-  // The picture is drawn at the window's pixels: on a screen of two pixels per unit, twice its
-  // size in units.
-  const double scale = surface().scale();
-  const auto pixels = [scale](int units) { return static_cast<int>(std::ceil(units * scale)); };
-  return {pixels(shown.width), pixels(shown.height)};
+  return shownInPixels(Render.Pictures, Render.AutoSize, width, height, area.width(), area.height(), surface().scale());
 }
 
 bool TDisplayWindow::DibCoversPictureArea() const {

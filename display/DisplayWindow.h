@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "decode/EarlyDecode.h"
 #include "decode/PackedDib.h"
 #include "decode/ScreenColours.h"
 #include "display/render/PictureLayout.h"
@@ -51,7 +53,13 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // its ending, case ignored, to its picture reader for Screen (abortOnInput: stop when input
   // waits), or anything else to PlaySoundFile. A reader's error shows its box
   // (decode/DecodeErrorBox). True when a picture is now in Dib.
+  // The first LoadPicture takes the picture of DecodeEarly when it is of that entry and of the
+  // same decode; the early picture goes then either way.
   bool LoadPicture(const std::string* name, bool abortOnInput);
+  // Begins to decode the JPEG `name` on a thread of its own for a picture area of `areaWidth` ×
+  // `areaHeight` (units, at `scale` pixels each) on a true-colour screen: the first entry of a
+  // show whose window is still being built and mapped.
+  void DecodeEarly(const std::string& name, int areaWidth, int areaHeight, double scale);
   // Whether the file error box of LoadPicture closes the window; a window that takes no input
   // goes on with its next entry instead.
   virtual bool ClosesAfterFileError() const { return true; }
@@ -146,6 +154,7 @@ class TDisplayWindow : public TWindow, public RenderCalls {
 
  private:
   void stepShowing();
+  DecodeResult decode(PictureKind kind, const std::string& name, const DecodeOptions& options);
   // The transition in progress stops where it stands, and what it holds (the window's context, the
   // memory picture and palettes) is released.
   void endTransition();
@@ -158,5 +167,6 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   void CdPlayEnded();
 
   Steps<> showing_;
+  std::unique_ptr<EarlyDecode> early_;
   std::optional<WindowInputHold> inputHold_;
 };

@@ -132,6 +132,18 @@ void TSlideWindow::SetupWindow() {
   StartCd(true);
 }
 
+void TSlideWindow::DecodeFirstEntryEarly() {
+  if (StartWindowed || Shuffled || Render.Pictures != 1 || UnstoredEntries.empty()) return;
+  const int count = int(UnstoredEntries.size());
+  const std::string& first = UnstoredEntries[std::size_t(FirstEntry >= 1 && FirstEntry <= count ? FirstEntry - 1 : 0)];
+  const POINT corner{kWindowLeft, kWindowTop};
+  for (const RECT& monitor : GetMonitorRects())
+    if (corner.x >= monitor.left && corner.x < monitor.right && corner.y >= monitor.top && corner.y < monitor.bottom) {
+      DecodeEarly(first, monitor.width(), monitor.height(), GetScreenScaleAt(corner));
+      return;
+    }
+}
+
 // A window manager frames a window only once it is on the screen; until then the frame of
 // another slide window, which has the same style, stands in for this one's, or else that of the
 // main window, framed by the same window manager.

@@ -62,6 +62,9 @@ class TSlideWindow : public TDisplayWindow {
   bool PausedByMinimize = false;
 
   RECT PictureArea() const override { return pictureArea(); }
+  // Before the window is made: a show that starts full screen with one picture at a time, in
+  // order, begins to decode its first entry for the monitor it will cover (DecodeEarly).
+  void DecodeFirstEntryEarly();
 
   void onCommand(const Command& command) override;
   void onResize(const Resize& resize) override;

@@ -237,6 +237,11 @@ bool eventSystemDue(unsigned flags) {
 }
 
 bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
+  // The event system and the synthetic input are the GUI thread's: a look from another thread
+  // (a picture decoded early) sees no input.
+  if (const QCoreApplication* application = QCoreApplication::instance();
+      application && QThread::currentThread() != application->thread())
+    return false;
   PaceYield();
   for (unsigned message : syntheticInput())
     if (inRange(message, first, last)) return true;

@@ -75,6 +75,13 @@ RECT GetDesktopRect() {
   return desktop;
 }
 
+double GetScreenScaleAt(POINT point) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 1;
+  const QScreen* screen = QGuiApplication::screenAt({point.x, point.y});
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1;
+}
+
 POINT GetCursorPos() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
   const QPoint at = QCursor::pos();

@@ -13,6 +13,10 @@ RECT GetDesktopRect();
 // rectangle around them. From left to right, then top to bottom; empty without a display.
 std::vector<RECT> GetMonitorRects();
 
+// The pixels per unit of the screen at `point` (screen coordinates), or of the primary screen
+// when none holds it; 1 without a display.
+double GetScreenScaleAt(POINT point);
+
 // The mouse position in screen coordinates.
 POINT GetCursorPos();
 
