@@ -5,6 +5,9 @@
 
 #include "app/ShowEntries.h"
 #include "app/ViewerArguments.h"
+#include "decode/EarlyDecode.h"
+#include "display/DisplayWindow.h"
+#include "settings/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -44,4 +47,28 @@ CommandLineShowPlan PlanCommandLineShow(const ViewerArguments& read) {
   show.manual = read.manual;
   show.randomize = read.randomize;
   return {std::move(show), {}};
+}
+
+CommandLineShowStart ReadCommandLineShowStart(const UnstoredShow& show) {
+  using enum SettingReader;
+  const auto pictures = ReadSettingNumber({Setting::MainSetupPictures, MainDialog});
+  return {
+      .windowed = show.fullScreen ? !*show.fullScreen : ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog}),
+      .automatic = !show.manual && ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog}),
+      .intervalSeconds = show.intervalSeconds ? *show.intervalSeconds
+                                              : ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}),
+      .pictures = pictures == 0 || pictures == 4 || pictures == 9 ? int(pictures) : 1,
+  };
+}
+
+std::unique_ptr<EarlyDecode> DecodeFirstEntryEarly(const UnstoredShow& show, const RECT& monitor, double scale) {
+  if (show.entries.empty() || show.randomize || monitor.empty()) return nullptr;
+  const CommandLineShowStart start = ReadCommandLineShowStart(show);
+  if (start.windowed || start.pictures != 1) return nullptr;
+  const int count = int(show.entries.size());
+  const std::string& first =
+      show.entries[std::size_t(show.firstEntry >= 1 && show.firstEntry <= count ? show.firstEntry - 1 : 0)];
+  // The slide window reads its fit setting so.
+  const bool autoSize = ReadSettingFlag({Setting::MainSetupAutoSize, SettingReader::SlideWindow});
+  return TDisplayWindow::DecodeEarly(first, start.pictures, autoSize, monitor.width(), monitor.height(), scale);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/GdiTypes.h"
+
+class EarlyDecode;
 struct ViewerArguments;
 
 // A show of pictures given on the command line: one slide window on them, a library that is not
@@ -28,3 +32,19 @@ struct CommandLineShowPlan {
 // it; a file that the listing leaves out (hidden, a sound) is shown alone. --start-at names the
 // entry to begin at, as a path; a file that is none of the entries is refused.
 CommandLineShowPlan PlanCommandLineShow(const ViewerArguments& read);
+
+// How a show of pictures given on the command line starts: as the main dialog would start it,
+// which shows its own defaults for keys the file lacks and writes what it shows before its Start,
+// so its choices are read as it reads them; the options choose in its place.
+struct CommandLineShowStart {
+  bool windowed = false;
+  bool automatic = false;
+  unsigned intervalSeconds = 0;
+  int pictures = 1;  // at a time: 1, or 0 (a collage), 4 or 9 (a grid)
+};
+CommandLineShowStart ReadCommandLineShowStart(const UnstoredShow& show);
+
+// For a show that starts full screen with one picture at a time, in order: the decode of its
+// first entry begun on a thread of its own for a window that covers `monitor` (units, at `scale`
+// pixels each), while the window is still to be built; null for any other show or entry.
+std::unique_ptr<EarlyDecode> DecodeFirstEntryEarly(const UnstoredShow& show, const RECT& monitor, double scale);

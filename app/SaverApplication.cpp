@@ -1,10 +1,12 @@
 #include "app/SaverApplication.h"
 
 #include "app/RunMode.h"
+#include "decode/EarlyDecode.h"
 #include "dialogs/MainDialog.h"
 #include "dialogs/SetupDialog.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ForeignWindow.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "resources/Dialog5.h"
 #include "settings/Settings.h"
@@ -135,23 +137,21 @@ void TShowApplication::NewSetupDialog() {
 void TShowApplication::NewMainDialog() { TheMainDialog = new TMainDialog(nullptr, Media, "DIALOG_5", Shows); }
 
 void TShowApplication::NewCommandLineShow() {
-  // As the main dialog would start it: the dialog shows its own defaults for keys the file
-  // lacks and writes what it shows before its Start, so its choices are read as it reads them.
-  // The options choose in its place for this show only.
-  using enum SettingReader;
   const UnstoredShow& show = *CommandLineShow;
-  const bool windowed =
-      show.fullScreen ? !*show.fullScreen : ReadSettingFlag({Setting::MainSetupDisplayMode, MainDialog});
-  const bool automatic = !show.manual && ReadSettingFlag({Setting::MainSetupUpdateMode, MainDialog});
+  const CommandLineShowStart start = ReadCommandLineShowStart(show);
   TWindow** slot = &Shows.table[0];
-  auto* window = new TSlideWindow(nullptr, Media, show.caption, Shows, slot, windowed, automatic, show.entries);
-  window->Interval = TDisplayWindow::IntervalFromSeconds(
-      show.intervalSeconds ? *show.intervalSeconds
-                           : ReadSettingNumber({Setting::MainSetupDisplayInterval, MainDialog}));
-  const auto pictures = ReadSettingNumber({Setting::MainSetupPictures, MainDialog});
-  window->Render.Pictures = pictures == 0 || pictures == 4 || pictures == 9 ? int(pictures) : 1;
+  auto* window =
+      new TSlideWindow(nullptr, Media, show.caption, Shows, slot, start.windowed, start.automatic, show.entries);
+  window->Interval = TDisplayWindow::IntervalFromSeconds(start.intervalSeconds);
+  window->Render.Pictures = start.pictures;
   window->FirstEntry = show.firstEntry;
   window->Shuffled = show.randomize;
-  window->DecodeFirstEntryEarly();
+  // Begun before the session opened its display, or else now, for the monitor the window covers.
+  std::unique_ptr<EarlyDecode> early = std::move(EarlyFirstPicture);
+  const POINT corner{TSlideWindow::kWindowLeft, TSlideWindow::kWindowTop};
+  if (!early)
+    for (const RECT& monitor : GetMonitorRects())
+      if (PtInRect(monitor, corner)) early = DecodeFirstEntryEarly(show, monitor, GetScreenScaleAt(corner));
+  window->AdoptEarlyDecode(std::move(early));
   *slot = window;
 }

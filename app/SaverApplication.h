@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "windows/DisplayWindowTable.h"
 
+class EarlyDecode;
 class TDialog;
 class TWindow;
 
@@ -45,6 +47,8 @@ class TSaverApplication : public TApplication {
   // in the display-window table's first slot, takes the main dialog's place.
   using UnstoredShow = ::UnstoredShow;
   std::optional<UnstoredShow> CommandLineShow;
+  // The decode of that show's first picture, begun before the session (DecodeFirstEntryEarly).
+  std::unique_ptr<EarlyDecode> EarlyFirstPicture;
   // The display-window table and the sizes new show windows open at.
   ShowWindows Shows;
 

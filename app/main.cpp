@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +12,16 @@
 #include "app/SingleInstance.h"
 #include "app/ViewerArguments.h"
 #include "decode/DecodeCeiling.h"
+#include "decode/EarlyDecode.h"
 #include "platform/system/Directories.h"
 #include "platform/system/MessageBox.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/GuiSession.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Termination.h"
 #include "platform/ui/Window.h"
 #include "windows/SaverWindow.h"
+#include "windows/SlideWindow.h"
 
 namespace {
 
@@ -53,11 +57,21 @@ int main(int argc, char** argv) {
   // A picture decoded under the ceiling, in a run of its own that shows nothing.
   if (const std::optional<int> served = ServeCeilingDecode(argc, argv)) return *served;
   // Help and version need no display: answered before the session connects to one, unless
-  // the platform's options come first.
-  if (const std::vector<std::string> given(argv, argv + argc); ModeOf(tailOf(given)) == RunMode::Normal) {
+  // the platform's options come first. So is a show's plan made, and its first picture begun
+  // to decode, for opening the display takes a good part of the start.
+  const std::vector<std::string> given(argv, argv + argc);
+  std::optional<CommandLineShowPlan> earlyPlan;
+  std::unique_ptr<EarlyDecode> earlyPicture;
+  if (ModeOf(tailOf(given)) == RunMode::Normal) {
     const ViewerArguments early = ReadViewerArguments({given.begin() + 1, given.end()});
     if (early.action == ViewerArguments::Action::Help || early.action == ViewerArguments::Action::Version)
       return *answerWithoutWindows(early);
+    if (early.action == ViewerArguments::Action::Show) {
+      earlyPlan = PlanCommandLineShow(early);
+      const std::optional<RECT> monitor =
+          MonitorBeforeTheSession({TSlideWindow::kWindowLeft, TSlideWindow::kWindowTop});
+      if (earlyPlan->show && monitor) earlyPicture = DecodeFirstEntryEarly(*earlyPlan->show, *monitor, 1);
+    }
   }
   // The tail is what is left once the session has taken the platform's options out of argv:
   // "-session ID" or "-style fusion" must not read as "-s"; a daemon's hack options are no part
@@ -79,9 +93,12 @@ int main(int argc, char** argv) {
     const ViewerArguments read = ReadViewerArguments({arguments.begin() + 1, arguments.end()});
     if (const std::optional<int> status = answerWithoutWindows(read)) return *status;
     if (read.action == ViewerArguments::Action::Show) {
-      CommandLineShowPlan plan = PlanCommandLineShow(read);
+      // The plan made before the session holds when neither the session nor the hack options
+      // took any of the arguments.
+      CommandLineShowPlan plan = earlyPlan && arguments == given ? std::move(*earlyPlan) : PlanCommandLineShow(read);
       if (!plan.show) return refuse(plan.refusal);
       application.CommandLineShow = std::move(plan.show);
+      application.EarlyFirstPicture = std::move(earlyPicture);
     }
   }
   // Asked to end from outside: close the main window as the user would (the screen saver then

@@ -114,14 +114,13 @@ DecodeResult TDisplayWindow::decode(PictureKind kind, const std::string& name, c
   return DecodePicture(kind, name, options);
 }
 
-void TDisplayWindow::DecodeEarly(const std::string& name, int areaWidth, int areaHeight, double scale) {
-  if (PictureKindOf(name) != PictureKind::Jpeg) return;
-  early_ = std::make_unique<EarlyDecode>(
-      name, ScreenColours::TrueColour,
-      [=, pictures = Render.Pictures, autoSize = Render.AutoSize](int width, int height) {
-        const PictureExtent shown = shownInPixels(pictures, autoSize, width, height, areaWidth, areaHeight, scale);
-        return ShownSize{shown.width, shown.height};
-      });
+std::unique_ptr<EarlyDecode> TDisplayWindow::DecodeEarly(const std::string& name, int pictures, bool autoSize,
+                                                         int areaWidth, int areaHeight, double scale) {
+  if (PictureKindOf(name) != PictureKind::Jpeg) return nullptr;
+  return std::make_unique<EarlyDecode>(name, ScreenColours::TrueColour, [=](int width, int height) {
+    const PictureExtent shown = shownInPixels(pictures, autoSize, width, height, areaWidth, areaHeight, scale);
+    return ShownSize{shown.width, shown.height};
+  });
 }
 
 PictureExtent TDisplayWindow::shownSize(int width, int height) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "decode/EarlyDecode.h"
@@ -56,10 +57,14 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // The first LoadPicture takes the picture of DecodeEarly when it is of that entry and of the
   // same decode; the early picture goes then either way.
   bool LoadPicture(const std::string* name, bool abortOnInput);
-  // Begins to decode the JPEG `name` on a thread of its own for a picture area of `areaWidth` ×
-  // `areaHeight` (units, at `scale` pixels each) on a true-colour screen: the first entry of a
-  // show whose window is still being built and mapped.
-  void DecodeEarly(const std::string& name, int areaWidth, int areaHeight, double scale);
+  // The decode of the JPEG `name` begun on a thread of its own, for a window that shows
+  // `pictures` at a time (as Render.Pictures) with `autoSize`, in a picture area of `areaWidth`
+  // × `areaHeight` (units, at `scale` pixels each) on a true-colour screen; null for a file of
+  // another kind. For the first entry of a show whose window is still to be built and mapped.
+  static std::unique_ptr<EarlyDecode> DecodeEarly(const std::string& name, int pictures, bool autoSize, int areaWidth,
+                                                  int areaHeight, double scale);
+  // The early decode the first LoadPicture looks at.
+  void AdoptEarlyDecode(std::unique_ptr<EarlyDecode> early) { early_ = std::move(early); }
   // Whether the file error box of LoadPicture closes the window; a window that takes no input
   // goes on with its next entry instead.
   virtual bool ClosesAfterFileError() const { return true; }

@@ -23,8 +23,6 @@ enum class SlideButton { Stop = 101, Mode, Previous, Next, Goto, FullScreen };
 constexpr int kButtonCount = 6;
 constexpr int indexOf(SlideButton button) { return int(button) - int(SlideButton::Stop); }
 // Where a slide window first stands: near the top-left corner of the screen.
-constexpr int kWindowLeft = 20;
-constexpr int kWindowTop = 20;
 
 struct ButtonPlace {
   const char* text;
@@ -130,18 +128,6 @@ void TSlideWindow::SetupWindow() {
   else if (!shuffledOrder_)
     CurrentIndex = first - 1;
   StartCd(true);
-}
-
-void TSlideWindow::DecodeFirstEntryEarly() {
-  if (StartWindowed || Shuffled || Render.Pictures != 1 || UnstoredEntries.empty()) return;
-  const int count = int(UnstoredEntries.size());
-  const std::string& first = UnstoredEntries[std::size_t(FirstEntry >= 1 && FirstEntry <= count ? FirstEntry - 1 : 0)];
-  const POINT corner{kWindowLeft, kWindowTop};
-  for (const RECT& monitor : GetMonitorRects())
-    if (corner.x >= monitor.left && corner.x < monitor.right && corner.y >= monitor.top && corner.y < monitor.bottom) {
-      DecodeEarly(first, monitor.width(), monitor.height(), GetScreenScaleAt(corner));
-      return;
-    }
 }
 
 // A window manager frames a window only once it is on the screen; until then the frame of

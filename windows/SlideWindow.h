@@ -28,6 +28,10 @@ class TSlideWindow : public TDisplayWindow {
                bool startWindowed, bool startAutomatic, std::vector<std::string> entries);
   ~TSlideWindow() override;
 
+  // Where the window opens; a full-screen start covers the monitor that holds this corner.
+  static constexpr int kWindowLeft = 20;
+  static constexpr int kWindowTop = 20;
+
   std::string GetClassName() override { return "SlideWindow"; }
   void GetWindowClass(WNDCLASS& windowClass) override;
   void SetupWindow() override;
@@ -62,9 +66,6 @@ class TSlideWindow : public TDisplayWindow {
   bool PausedByMinimize = false;
 
   RECT PictureArea() const override { return pictureArea(); }
-  // Before the window is made: a show that starts full screen with one picture at a time, in
-  // order, begins to decode its first entry for the monitor it will cover (DecodeEarly).
-  void DecodeFirstEntryEarly();
 
   void onCommand(const Command& command) override;
   void onResize(const Resize& resize) override;

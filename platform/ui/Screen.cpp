@@ -75,6 +75,26 @@ RECT GetDesktopRect() {
   return desktop;
 }
 
+std::optional<RECT> MonitorBeforeTheSession(POINT point) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return std::nullopt;
+  std::vector<RECT> monitors;
+  if (XineramaIsActive(display)) {
+    int count = 0;
+    XineramaScreenInfo* info = XineramaQueryScreens(display, &count);
+    for (int i = 0; i < count; ++i)
+      monitors.push_back({info[i].x_org, info[i].y_org, info[i].x_org + info[i].width, info[i].y_org + info[i].height});
+    if (info) XFree(info);
+  }
+  if (monitors.empty())
+    monitors.push_back(
+        {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))});
+  XCloseDisplay(display);
+  for (const RECT& monitor : monitors)
+    if (PtInRect(monitor, point)) return monitor;
+  return std::nullopt;
+}
+
 double GetScreenScaleAt(POINT point) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 1;
   const QScreen* screen = QGuiApplication::screenAt({point.x, point.y});

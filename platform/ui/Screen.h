@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <optional>
 #include <vector>
 
 // The desktop window's rectangle: the whole virtual desktop, in screen coordinates.
@@ -12,6 +13,16 @@ RECT GetDesktopRect();
 // Monitors that overlap (a mirrored display) show one part of the desktop and come as one, the
 // rectangle around them. From left to right, then top to bottom; empty without a display.
 std::vector<RECT> GetMonitorRects();
+
+// Whether `point` lies in `rect` (its right and bottom edges outside).
+inline bool PtInRect(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+// Before the GUI session opens the display: the rectangle, in pixels, of the monitor that holds
+// `point` on the X server that DISPLAY names (its screens that Xinerama joins, or else the whole
+// screen), asked on a connection of its own; nothing without an X server, or off every monitor.
+std::optional<RECT> MonitorBeforeTheSession(POINT point);
 
 // The pixels per unit of the screen at `point` (screen coordinates), or of the primary screen
 // when none holds it; 1 without a display.
