@@ -96,4 +96,25 @@ TEST_F(CommandLineShowTest, FullScreenCoversTheScreenWithEachPictureInTheOrderAs
   }
 }
 
+// A JPEG larger than the screen, decoded reduced for it while the program starts: the picture
+// that reaches the screen is the whole one, enlarged to fit, covering it exactly.
+TEST_F(CommandLineShowTest, AFullScreenJpegLargerThanTheScreenCoversItWhole) {
+  ProgramOnDesktop program(desktop());
+  preparePictures(program, false);
+  std::filesystem::create_directory(program.inHome("large"));
+  QImage image(desktop().width() * 5 / 2, desktop().height() * 5 / 2, QImage::Format_RGB32);
+  image.fill(QColor::fromRgb(kBlue));
+  ASSERT_TRUE(image.save(QString::fromStdString(program.inHome("large/IMG_1.jpg")), "JPG", 95));
+  ASSERT_TRUE(program.start({"-F", "large"}));
+  uint32_t shown = 0;
+  EXPECT_TRUE(program.waitUntil([&] {
+    shown = fullScreenColour(program);
+    return shown != 0;
+  })) << "no picture covered the screen";
+  EXPECT_LE(shown >> 16, 8u) << std::hex << "0x" << shown;
+  EXPECT_LE((shown >> 8) & 0xFF, 8u) << std::hex << "0x" << shown;
+  EXPECT_GE(shown & 0xFF, 0xF0u) << std::hex << "0x" << shown;
+  program.stop();
+}
+
 }  // namespace
