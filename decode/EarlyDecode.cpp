@@ -26,7 +26,7 @@ std::optional<DecodeResult> EarlyDecode::take(const DecodeOptions& options) {
   if (askedFor_) {
     if (!options.shownSize) return std::nullopt;
     const ShownSize asked = options.shownSize(askedFor_->width, askedFor_->height);
-    if (JpegScaleEighths(askedFor_->width, askedFor_->height, asked) !=
+    if (JpegScaleEighths(askedFor_->width, askedFor_->height, asked) >
         JpegScaleEighths(askedFor_->width, askedFor_->height, answered_))
       return std::nullopt;
   }

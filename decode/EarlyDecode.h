@@ -19,10 +19,11 @@ class EarlyDecode {
 
   const std::string& name() const { return name_; }
 
-  // Once the thread is done: the picture as LoadJpegFile(name(), options) gives it, when
-  // `options` asks for the same decode (the same screen, no gate, and a shown size that takes
-  // the same scale; its shownSize is asked as the loader would ask it); nothing otherwise, or
-  // when it has been taken before.
+  // Once the thread is done: the picture, when `options` asks for one it covers (the same
+  // screen, no gate, and a shown size that takes the same scale or a smaller one, as a window
+  // still to be given its full-screen size asks; its shownSize is asked as the loader would ask
+  // it): LoadJpegFile(name(), options) itself at the same scale, else the larger picture the
+  // monitor needs. Nothing otherwise, or when it has been taken before.
   std::optional<DecodeResult> take(const DecodeOptions& options);
 
  private:

@@ -54,8 +54,8 @@ class TDisplayWindow : public TWindow, public RenderCalls {
   // its ending, case ignored, to its picture reader for Screen (abortOnInput: stop when input
   // waits), or anything else to PlaySoundFile. A reader's error shows its box
   // (decode/DecodeErrorBox). True when a picture is now in Dib.
-  // The first LoadPicture takes the picture of DecodeEarly when it is of that entry and of the
-  // same decode; the early picture goes then either way.
+  // The first LoadPicture takes the picture of DecodeEarly when it is of that entry and covers
+  // what it asks (EarlyDecode::take); the early picture goes then either way.
   bool LoadPicture(const std::string* name, bool abortOnInput);
   // The decode of the JPEG `name` begun on a thread of its own, for a window that shows
   // `pictures` at a time (as Render.Pictures) with `autoSize`, in a picture area of `areaWidth`

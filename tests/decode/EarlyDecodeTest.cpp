@@ -44,12 +44,22 @@ TEST_F(EarlyDecodeTest, TheSameDecodeIsTheLoadersPictureOnceAndAsksTheShownSizeA
   EXPECT_TRUE(boxes.empty());
 }
 
+// A window not yet at its full-screen size asks for less than the monitor needs.
+TEST_F(EarlyDecodeTest, ASmallerShownSizeTakesTheLargerPictureDecodedForTheMonitor) {
+  EarlyDecode early(file, ScreenColours::TrueColour, [](int, int) { return ShownSize{300, 20}; });
+  std::optional<DecodeResult> taken = early.take({.shownSize = eighth});
+  ASSERT_TRUE(taken);
+  const Loaded half = UnpackDib(AsShown(std::move(*taken), file));
+  EXPECT_EQ(half.header.biWidth, 321);
+  EXPECT_EQ(half.header.biHeight, 20);
+}
+
 TEST_F(EarlyDecodeTest, AnotherDecodeGetsNothing) {
   const struct {
     const char* what;
     DecodeOptions options;
   } cases[] = {
-      {"another scale",
+      {"a larger scale",
        {.shownSize =
             [](int, int) {
               return ShownSize{300, 20};
