@@ -95,8 +95,6 @@ DecodeResult LoadHeifFile(const std::string& name, const DecodeOptions& options)
   const StepFault fault = decode(*contents, options.gate, heif);
   // libheif decodes at full size only, and gives the picture turned as it is shown.
   const SampleRows& rows = heif.rows;
-  const ShownSize reduced = fault ? ShownSize{}
-                                  : CoveringSize(rows.width, rows.height,
-                                                 ShownSizeAsStored(options.shownSize, rows.width, rows.height, false));
+  const ShownSize reduced = fault ? ShownSize{} : ReducedSize(options.shownSize, rows.width, rows.height, false);
   return FinishTrueColourLoad(PictureKind::Heif, fault, rows, options.abortOnInput, Upright, reduced);
 }

@@ -131,8 +131,6 @@ DecodeResult LoadJxlFile(const std::string& name, const DecodeOptions& options) 
   // libjxl 0.7 decodes at full size only (its progressive passes are of the full size too).
   const SampleRows& rows = jxl.rows;
   const ShownSize reduced =
-      fault ? ShownSize{}
-            : CoveringSize(rows.width, rows.height,
-                           ShownSizeAsStored(options.shownSize, rows.width, rows.height, jxl.orientation >= 5));
+      fault ? ShownSize{} : ReducedSize(options.shownSize, rows.width, rows.height, jxl.orientation >= 5);
   return FinishTrueColourLoad(PictureKind::Jxl, fault, rows, options.abortOnInput, jxl.orientation, reduced);
 }
