@@ -22,7 +22,7 @@ PackedDib loadPicture(const std::string& name, ScreenColours screen) {
   };
   const PictureKind kind = PictureKindOf(name);
   if (kind != PictureKind::Sound) {
-    DecodeResult decoded = DecodePicture(kind, name, {.screen = screen, .gate = withinLimit});
+    DecodeResult decoded = DecodePicture(kind, name, {.screen = screen, .gate = withinLimit, .underCeiling = true});
     if (const DecodeError* error = decoded.error()) ShowDecodeError(*error, name);
     return decoded.takePicture();
   }

@@ -1,10 +1,12 @@
 // lumavist-picture: runs the program's picture code from the command line, for checking a
 // file by hand and for scripts that test the readers from outside.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
+#include "decode/DecodeCeiling.h"
 #include "platform/system/MessageBox.h"
 
 namespace {
@@ -35,6 +37,8 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A HEIF or JPEG XL picture is decoded under the ceiling, in a run of the tool's own.
+  if (const std::optional<int> served = ServeCeilingDecode(argc, argv)) return *served;
   if (argc < 2) return usage();
   // Boxes become lines on standard error, so the tool runs unattended.
   AnswerMessageBoxesOnStandardError();
