@@ -55,9 +55,10 @@ TEST_F(DecodeCeilingTest, TheChildGivesThePictureAndAsksTheGateAndTheShownSize) 
     const PackedDib there = DecodePicture(kind, file, options).takePicture();
     ASSERT_TRUE(there);
     EXPECT_EQ(bytesOf(there), bytesOf(here));
-    // The gate is asked first.
+    // The gate is asked first, the shown size once the library has decoded the picture.
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().substr(0, 5), "gate ");
+    EXPECT_EQ(asked.back().substr(0, 6), "shown ");
 
     DecodeOptions refusing = options;
     refusing.gate = [](int, int, int) { return false; };
