@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "decode/JpegLoader.h"
+#include "platform/ui/MessageQueue.h"
 
 EarlyDecode::EarlyDecode(std::string name, ScreenColours screen, ShownSizeOf shownSize)
     : name_(std::move(name)), screen_(screen), shownSize_(std::move(shownSize)) {
   thread_ = std::thread([this] {
+    SeeNoInputOnThisThread();
     const auto recorded = [this](int width, int height) {
       askedFor_ = ShownSize{width, height};
       answered_ = shownSize_ ? shownSize_(width, height) : ShownSize{};

@@ -236,9 +236,16 @@ bool eventSystemDue(unsigned flags) {
   return true;
 }
 
+namespace {
+
+thread_local bool seesNoInput = false;
+
+}  // namespace
+
+void SeeNoInputOnThisThread() { seesNoInput = true; }
+
 bool PeekMessage(unsigned first, unsigned last, unsigned flags) {
-  // The event system and the synthetic input are the GUI thread's: a look from another thread
-  // (a picture decoded early) sees no input.
+  if (seesNoInput) return false;
   if (const QCoreApplication* application = QCoreApplication::instance();
       application && QThread::currentThread() != application->thread())
     return false;

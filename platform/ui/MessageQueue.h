@@ -20,6 +20,12 @@ constexpr unsigned PM_THROTTLED = 0x1000;
 // synthetic input below.
 bool PeekMessage(unsigned first, unsigned last, unsigned flags = PM_NOREMOVE);
 
+// Makes the calling thread one whose peeks see no input and leave the event system, the effect
+// pacing and the synthetic input alone, all of which are the GUI thread's: for a thread that
+// decodes a picture before the GUI application exists. After it exists, a peek from any thread
+// but its own sees no input either.
+void SeeNoInputOnThisThread();
+
 // The questions the layers above ask between the steps of long work, each one yield as above.
 // Throttled is for checks made once per decoded row.
 enum class PeekPace { EveryCall, Throttled };

@@ -82,13 +82,19 @@ TEST_F(EarlyDecodeTest, AFileThatCannotBeReadGivesTheLoadersError) {
   EXPECT_EQ(taken->fault(), LoadJpegFile(path("missing.jpg")).fault());
 }
 
-// The decode's row checks run on its own thread, which must leave the event system alone.
+// The decode's row checks run on its own thread, which must leave the event system alone: a
+// thread marked so sees no input, nor does any other once the application exists.
 TEST_F(EarlyDecodeTest, InputIsSeenOnlyFromTheGuiThread) {
   ASSERT_TRUE(QCoreApplication::instance());
   QueueSyntheticInput(SyntheticInput::KeyPress);
-  bool seenElsewhere = true;
+  bool seenElsewhere = true, seenMarked = true;
   std::thread([&] { seenElsewhere = InputWaiting(); }).join();
+  std::thread([&] {
+    SeeNoInputOnThisThread();
+    seenMarked = InputWaiting();
+  }).join();
   EXPECT_FALSE(seenElsewhere);
+  EXPECT_FALSE(seenMarked);
   EXPECT_TRUE(InputWaiting());
   ClearSyntheticInput();
 }
