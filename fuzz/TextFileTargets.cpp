@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -205,8 +206,11 @@ void FuzzSettingsInput(const uint8_t* data, std::size_t size) {
   const std::string_view text = input.substr(0, split);
   requireTextKept(text);
 
-  // One home for the process: setting the environment at every run would allocate each time.
-  static const TempHome home;
+  // One home for the process, since setting the environment at every run would allocate each
+  // time; in memory where the system has a folder there, since every write of the file is synced
+  // to its disk (the runs are three times as many).
+  static const TempHome home(std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                       : std::filesystem::temp_directory_path());
   std::ofstream(ProfilePath(kSettingsFileName), std::ios::binary | std::ios::trunc)
       .write(text.data(), static_cast<std::streamsize>(text.size()));
   Fields script(split == std::string_view::npos ? std::string_view() : input.substr(split + 2));

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
-TempDirectory::TempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lumavist-test-XXXXXX").string();
+TempDirectory::TempDirectory(const std::filesystem::path& parent) {
+  std::string pattern = (parent / "lumavist-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
   path_ = pattern;
 }

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
-// A fresh directory under the system's temporary directory, removed with everything in it.
+// A fresh directory under the system's temporary directory (or `parent`), removed with
+// everything in it.
 class TempDirectory {
  public:
-  TempDirectory();
+  explicit TempDirectory(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
   ~TempDirectory();
   TempDirectory(const TempDirectory&) = delete;
   TempDirectory& operator=(const TempDirectory&) = delete;
@@ -33,7 +34,8 @@ class ScopedEnv {
 // A private LUMAVIST_HOME for one test: settings and data files land in a fresh directory.
 class TempHome {
  public:
-  TempHome() : env_("LUMAVIST_HOME", directory_.path().c_str()) {}
+  explicit TempHome(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : directory_(parent), env_("LUMAVIST_HOME", directory_.path().c_str()) {}
   const std::filesystem::path& path() const { return directory_.path(); }
 
  private:
