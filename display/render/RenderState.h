@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/render/PaletteDescription.h"
+#include "platform/gdi/BandThreads.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Steps.h"
@@ -18,10 +19,11 @@ struct RenderState {
   bool DisplayFileNames = false;
   std::string EntryPath;  // the current library entry, for the caption
 
-  std::unique_ptr<Bitmap> RepaintBitmap;  // the area (or last cell) as last drawn through memory
-  PaletteDescription PaletteBlock;        // the palette the pictures are shown with
-  bool PaletteNeeded = true;              // rebuild the description from the next indexed picture
-  int CellCounter = 0;                    // the grid cell of the next picture
+  std::unique_ptr<Bitmap> RepaintBitmap;        // the area (or last cell) as last drawn through memory
+  PaletteDescription PaletteBlock;              // the palette the pictures are shown with
+  bool PaletteNeeded = true;                    // rebuild the description from the next indexed picture
+  int CellCounter = 0;                          // the grid cell of the next picture
+  std::unique_ptr<BandThreads> DrawingThreads;  // made for the first picture, kept for the next
 
   // The built description, or null when none has been built yet.
   const PaletteDescription* LogPalette() const { return PaletteBlock ? &PaletteBlock : nullptr; }

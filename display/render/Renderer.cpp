@@ -143,8 +143,11 @@ void Render::realizeInMemory() {
 }
 
 void Render::stretch(DeviceContext& dc, int atX, int atY, int width, int height) {
+  if (!state.DrawingThreads) state.DrawingThreads = std::make_unique<BandThreads>();
+  dc.DrawWith(state.DrawingThreads.get());
   StretchDIBits(dc, atX, atY, width, height, 0, 0, picture.width, picture.height, lock.bytes(), picture.bitsOffset,
                 DIB_RGB_COLORS, SRCCOPY);
+  dc.DrawWith(nullptr);
 }
 
 Steps<> Render::drawSingle() {

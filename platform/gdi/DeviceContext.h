@@ -12,6 +12,8 @@
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 
+class BandThreads;
+
 // GetDeviceCaps indices.
 constexpr int BITSPIXEL = 12;
 constexpr int PLANES = 14;
@@ -58,6 +60,10 @@ class DeviceContext {
   virtual int SetDIBitsToDevice(int x, int y, int width, int height, int sourceX, int sourceY, unsigned firstScan,
                                 unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
                                 unsigned usage) = 0;
+  // Threads that draw the large pictures of the two calls above with this context, in bands of
+  // the target's rows (null, as at first: the calling thread alone); they must outlive the
+  // setting. The result is the same pixels either way.
+  virtual void DrawWith(BandThreads* threads) = 0;
   // Gives the previous mode, or 0 (no change) for an unknown one.
   virtual int SetStretchBltMode(int mode) = 0;
 

@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/gdi/BandThreads.h"
 #include "platform/gdi/DibFormat.h"
 #include "platform/gdi/RasterDC.h"
 #include "platform/gdi/RleRows.h"
@@ -18,6 +19,10 @@
 // the picture's size nor the arguments cost memory beyond one target row.
 
 namespace {
+
+// Rows converted ahead of the one being drawn: far enough that a row's lines have arrived when
+// it is converted.
+constexpr std::size_t AheadRows = 2;
 
 // The visible part of one axis: target coordinate `first` + i takes source coordinate source[i].
 struct AxisMap {
@@ -265,12 +270,70 @@ int64_t memoryRow(const DibFormat& f, const Band& band, int64_t top) {
   return f.compressed() ? own : own - band.first;
 }
 
+// Drawings whose target takes at least this many bytes write it past the caches: the picture
+// would otherwise push out of them what it is drawn from and read each target line before it
+// overwrites it.
+constexpr std::size_t StreamedBytes = std::size_t{2} << 20;
+
+// Where target rows go: `first` is the drawn area's top left pixel; rows are `bytesPerLine` apart,
+// each `width` pixels drawn.
+struct TargetRows {
+  uint32_t* first;
+  std::ptrdiff_t bytesPerLine;
+  std::size_t width;
+  bool streamed;
+  uint32_t* row(std::size_t j) const {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(first) +
+                                       static_cast<std::ptrdiff_t>(j) * bytesPerLine);
+  }
+};
+
+#if defined(__x86_64__)
+// Copies a converted row into the target with stores that bypass the caches where they can.
+void streamRow(uint32_t* to, const uint32_t* from, std::size_t n) {
+  std::size_t k = 0;
+  for (; k < n && reinterpret_cast<std::uintptr_t>(to + k) % 16 != 0; ++k) to[k] = from[k];
+  for (; k + 4 <= n; k += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+  for (; k < n; ++k) to[k] = from[k];
+}
+// Orders the streamed stores of this thread before whatever reads the target next.
+void FinishStreaming() { _mm_sfence(); }
+#else
+void streamRow(uint32_t* to, const uint32_t* from, std::size_t n) { std::memcpy(to, from, n * sizeof(uint32_t)); }
+void FinishStreaming() {}
+#endif
+
+// Target rows [from, to) of an uncompressed picture, row j taking picture row sourceRows[j].
+void drawRows(const RowSampler& sampler, const DibFormat& f, const Band& band, const std::vector<int64_t>& sourceRows,
+              const TargetRows& target, std::size_t from, std::size_t to) {
+  std::vector<uint32_t> line(target.streamed ? target.width : 0);
+  int64_t previous = -1;
+  for (std::size_t j = from; j < to; ++j) {
+    uint32_t* out = target.row(j);
+    const int64_t m = memoryRow(f, band, sourceRows[j]);
+    if (m != previous) {
+      const std::size_t ahead = j + AheadRows;
+      const uint8_t* aheadBits =
+          ahead < to ? f.bits.data() + static_cast<std::size_t>(memoryRow(f, band, sourceRows[ahead])) * f.stride
+                     : nullptr;
+      sampler.sample(f.bits.data() + static_cast<std::size_t>(m) * f.stride, target.streamed ? line.data() : out,
+                     aheadBits);
+      previous = m;
+    } else if (!target.streamed) {
+      std::memcpy(out, target.row(j - 1), target.width * sizeof(uint32_t));
+    }
+    if (target.streamed) streamRow(out, line.data(), target.width);
+  }
+  if (target.streamed) FinishStreaming();
+}
+
 // Draws source rectangle `source` (picture coordinates from the top left) onto `target`'s
 // rectangle of the destination spans, in units; gives the pixels of the target drawn. Each
 // target pixel takes its own source pixel, so a picture shrunk onto a surface of two pixels
 // per unit keeps the detail of twice the size in units.
 RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnitsX, Span destUnitsY, Span sourceX,
-             Span sourceTop) {
+             Span sourceTop, BandThreads* threads) {
   const Span destX = pixelsOf(target, destUnitsX), destY = pixelsOf(target, destUnitsY);
   if (destX.length <= 0 || destY.length <= 0) return {};
   // Picture rows the band holds, as rows from the top.
@@ -288,23 +351,16 @@ RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnit
   if (!f.compressed()) {
     target.overwriting(drawn);
     const RowSampler sampler(f, columns.source);
-    int64_t previous = -1;
-    for (std::size_t j = 0; j < rows.source.size(); ++j) {
-      uint32_t* out = target.row(drawn.top + static_cast<int>(j)) + drawn.left;
-      const int64_t m = memoryRow(f, band, rows.source[j]);
-      if (m == previous) {
-        std::memcpy(out, target.row(drawn.top + static_cast<int>(j) - 1) + drawn.left, n * sizeof(uint32_t));
-      } else {
-        // Two rows ahead: far enough that a row's lines have arrived when it is converted.
-        const std::size_t ahead = j + 2;
-        const uint8_t* aheadBits =
-            ahead < rows.source.size()
-                ? f.bits.data() + static_cast<std::size_t>(memoryRow(f, band, rows.source[ahead])) * f.stride
-                : nullptr;
-        sampler.sample(f.bits.data() + static_cast<std::size_t>(m) * f.stride, out, aheadBits);
-        previous = m;
-      }
-    }
+    const std::size_t count = rows.source.size();
+    const std::size_t targetBytes = n * count * sizeof(uint32_t);
+    const TargetRows out{target.row(drawn.top) + drawn.left, target.bytesPerLine(), n, targetBytes >= StreamedBytes};
+    const auto drawBand = [&](std::size_t from, std::size_t to) {
+      drawRows(sampler, f, band, rows.source, out, from, to);
+    };
+    if (const std::size_t bands = threads ? threads->bandsFor(count, targetBytes) : 1; bands > 1)
+      threads->run(bands, [&](std::size_t b) { drawBand(count * b / bands, count * (b + 1) / bands); });
+    else
+      drawBand(0, count);
     return drawn;
   }
 
@@ -332,6 +388,8 @@ RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnit
 
 }  // namespace
 
+void RasterDC::DrawWith(BandThreads* threads) { threads_ = threads; }
+
 int RasterDC::SetStretchBltMode(int mode) {
   if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
   return std::exchange(stretchMode_, mode);
@@ -347,7 +405,7 @@ int RasterDC::StretchDIBits(int x, int y, int width, int height, int sourceX, in
   Span top = normalize(sourceY, sourceHeight);
   if (!f->topDown) top.start = f->height - top.start - top.length;
   const RECT area = drawDib(*surface(), *f, {0, f->height}, normalize(x, width), normalize(y, height),
-                            normalize(sourceX, sourceWidth), top);
+                            normalize(sourceX, sourceWidth), top, threads_);
   drawn(area);
   return area.empty() ? 0 : std::abs(sourceHeight);
 }
@@ -360,7 +418,7 @@ int RasterDC::SetDIBitsToDevice(int x, int y, int width, int height, int sourceX
   if (!f->compressed() && !RowsFit(*f, scanCount)) return 0;
   const int64_t top = f->topDown ? sourceY : int64_t{f->height} - sourceY - height;
   const RECT area = drawDib(*surface(), *f, {firstScan, scanCount}, {x, width, false}, {y, height, false},
-                            {sourceX, width, false}, {top, height, false});
+                            {sourceX, width, false}, {top, height, false}, threads_);
   drawn(area);
   return area.empty() ? 0 : static_cast<int>(scanCount);
 }

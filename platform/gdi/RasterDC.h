@@ -19,6 +19,7 @@ class RasterDC : public DeviceContext {
                         unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
                         unsigned usage) override;
   int SetStretchBltMode(int mode) override;
+  void DrawWith(BandThreads* threads) override;
   Palette* SelectPalette(Palette* palette, bool forceBackground) override;
   unsigned RealizePalette() override;
   COLORREF GetNearestColor(COLORREF color) override;
@@ -46,6 +47,7 @@ class RasterDC : public DeviceContext {
   const Pen& pen();
 
   int stretchMode_ = BLACKONWHITE;
+  BandThreads* threads_ = nullptr;
   Selection<Palette> palette_;  // empty: DefaultPalette()
   Selection<Font> font_;        // empty: DefaultFont()
   Selection<Pen> pen_;          // empty: the black stock pen

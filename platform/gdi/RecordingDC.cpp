@@ -82,6 +82,8 @@ int RecordingDC::SetDIBitsToDevice(int x, int y, int width, int height, int sour
   return inner_.SetDIBitsToDevice(x, y, width, height, sourceX, sourceY, firstScan, scanCount, dib, bitsOffset, usage);
 }
 
+void RecordingDC::DrawWith(BandThreads* threads) { inner_.DrawWith(threads); }
+
 int RecordingDC::SetStretchBltMode(int mode) {
   record("SetStretchBltMode", {mode});
   return inner_.SetStretchBltMode(mode);

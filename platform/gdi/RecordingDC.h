@@ -55,6 +55,8 @@ class RecordingDC final : public DeviceContext {
                         unsigned scanCount, std::span<const uint8_t> dib, std::size_t bitsOffset,
                         unsigned usage) override;
   int SetStretchBltMode(int mode) override;
+  // Not logged: how the pixels are drawn, not what.
+  void DrawWith(BandThreads* threads) override;
   // Logged with the palette's entry count.
   Palette* SelectPalette(Palette* palette, bool forceBackground) override;
   unsigned RealizePalette() override;
