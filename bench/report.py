@@ -77,6 +77,35 @@ def decode_figures(decode):
     return figures
 
 
+def render_figures(render):
+    """The 4000x3000 24-bit picture drawn into 1920x1080 (bars blacked, the picture shrunk between
+    them), warm and cold, against a frame copy under the same cache, against Qt's drawImage, and
+    cold against the memory's limit: the bytes it must touch (the cache lines of the source rows it
+    samples, and the frame written) at the rate of one large memcpy (bytes read and written)."""
+    def ms(name):
+        rows = render[name]
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[rows[0]["time_unit"]]
+        return median_time(render, name) * scale
+    cold = "/iterations:200"
+    warm_time, cold_time = ms("BM_Render24BitPicture"), ms("BM_Render24BitPicture" + "Cold" + cold)
+    one_warm, one_cold = ms("BM_Render24BitPictureOneThread"), ms("BM_Render24BitPictureColdOneThread" + cold)
+    touched = counter(render, "BM_Render24BitPictureCold" + cold, "touched_bytes")
+    rate = counter(render, "BM_LargeMemcpy", "moved_bytes") / (ms("BM_LargeMemcpy") / 1e3)
+    limit = touched / rate * 1e3
+    return [
+        ("4000x3000 24-bit drawn into 1920x1080, vs a frame copy (warm)", warm_time / ms("BM_PlainFrameCopy"), 3.0),
+        ("the same cold, vs a cold frame copy", cold_time / ms("BM_PlainFrameCopyCold" + cold), None),
+        (f"the same cold, vs the memory's limit ({touched / 1e6:.1f} MB at {rate / 1e9:.1f} GB/s: {limit:.2f} ms)",
+         cold_time / limit, 1.3),
+        ("the same warm, vs Qt's drawImage into a kept image", warm_time / ms("BM_QtDrawImage24Bit"), None),
+        (f"in bands on the window's threads, vs one thread: warm (cold {cold_time / one_cold:.2f})",
+         warm_time / one_warm, None),
+        ("one thread cold, vs the memory's limit", one_cold / limit, None),
+        (f"threads' cost of a drawing, vs the warm drawing (their start, once: {ms('BM_StartingThreadsOnce'):.3f} ms)",
+         ms("BM_StartingThreads") / warm_time, None),
+    ]
+
+
 timed = ["--benchmark_enable_random_interleaving=true", f"--benchmark_repetitions={repetitions}"]
 for other in sorted(os.listdir(bench_dir)):
     path = os.path.join(bench_dir, other)
@@ -106,10 +135,7 @@ if startup:
                   f"{counter(startup, p, 'with_decodes_ratio'):.2f} with the decodes between)",
                   counter(startup, p, "display_ratio"), 58 / 60))
 if render:
-    table.append(("4000x3000 24-bit drawn into 1920x1080, vs a frame copy",
-                  median_time(render, "BM_Render24BitPicture") / median_time(render, "BM_PlainFrameCopy"), 3.0))
-    table.append(("the same, vs Qt's drawImage",
-                  median_time(render, "BM_Render24BitPicture") / median_time(render, "BM_QtDrawImage24Bit"), None))
+    table += render_figures(render)
 if editor:
     table.append(("a folder of 5000 pictures read for the editor's lists, vs Qt's sorted QDir listing",
                   median_time(editor, "ReadFolderForTheLists") / median_time(editor, "QtSortedListing"), 1.0))
