@@ -5,6 +5,7 @@
 #include "PictureWriters.h"
 #include "decode/BoxReduction.h"
 #include "decode/DecodePicture.h"
+#include "decode/JxlLoader.h"
 #include "decode/PngLoader.h"
 #include "decode/ShownSize.h"
 #include "decode/WebpLoader.h"
@@ -190,6 +191,21 @@ TEST_F(ReducedDecode, HeifAndJpegXlPicturesArePackedReduced) {
                           .takePicture()),
               expected);
   }
+
+  // A JPEG XL file that breaks off gives, reduced, what libjxl can show of the part it has: its
+  // coarse layer where the rest is missing.
+  constexpr int Tall = 400;
+  const auto bands = [](int x, int y) {
+    if (y < Tall / 2) return Rgba{255, 0, 0, 255};
+    return (x + y) % 7 == 0 ? Rgba{0, 0, 200, 255} : Rgba{0, 0, 255, 255};
+  };
+  const Bytes lossy = EncodeJxl(W, Tall, {.lossless = false}, bands);
+  const std::string cutFile = writeFile("cut.jxl", Bytes(lossy.begin(), lossy.end() - long(lossy.size() / 3)));
+  const Loaded cut = UnpackDib(AsShown(LoadJxlFile(cutFile, {.shownSize = showAt({50, 100})}), cutFile));
+  EXPECT_EQ(cut.header.biWidth, 50);
+  EXPECT_EQ(cut.header.biHeight, 100);
+  expectNear(cut.colorAt(25, 5), 255, 0, 0, 40);
+  expectNear(cut.colorAt(25, 90), 0, 0, 250, 40);
 
   const auto quadrants = [](int x, int y) {
     if (y < H / 2) return x < W / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
