@@ -7,6 +7,7 @@
 
 #include "platform/gdi/DibStride.h"
 #include "platform/system/FileStream.h"
+#include "platform/system/WholeFile.h"
 
 namespace {
 
@@ -126,12 +127,8 @@ bool writeFile(const std::string& name, std::span<const uint8_t> header, std::sp
   putU32(&fileHeader[2], static_cast<uint32_t>(FileHeaderSize + header.size() + pixels.size()));
   putU32(&fileHeader[10], static_cast<uint32_t>(FileHeaderSize + header.size()));
 
-  FileStream file = CreateFileStream(name);
-  if (!file) return false;
-  const bool written = std::fwrite(fileHeader.data(), 1, FileHeaderSize, file.get()) == FileHeaderSize &&
-                       std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&
-                       std::fwrite(pixels.data(), 1, pixels.size(), file.get()) == pixels.size();
-  return std::fclose(file.release()) == 0 && written;
+  const std::array<std::span<const uint8_t>, 3> pieces = {fileHeader, header, pixels};
+  return WriteWholeFile(name, pieces);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ DecodeResult ReadBitmapFile(const std::string& name, const DecodeOptions& option
 // Writes a DIB as a BMP file that reads back as the same picture: an uncompressed picture
 // with every row its header promises, a run-length encoded one with its stored code stream,
 // a core-header one as the equivalent information header with an RGBQUAD table. An
-// information header in the block gets the written biSizeImage first. Reports nothing; gives
-// false when nothing was written (the file cannot be created, or the block does not hold its
-// header, colour table or rows).
+// information header in the block gets the written biSizeImage first. The file is left whole
+// or as it was (platform/system/WholeFile), even by a process ended while it writes. Reports
+// nothing; gives false when nothing was written (the file cannot be created, or the block does
+// not hold its header, colour table or rows).
 bool WriteBitmapFile(PackedDib& dib, const std::string& name);

@@ -16,7 +16,8 @@ enum class DecodeFault {
   NoMemory,        // a block for the picture, or its library's memory, cannot be had
   NoLock,          // a block cannot be locked
   LibraryMissing,  // the shared library of the format is not installed
-  StoppedByInput,  // keyboard or mouse input waited and the caller asked to stop for it
+  StoppedByInput,  // keyboard or mouse input waited and the caller asked to stop for it, or the
+                   // program was asked to end (decode/InputStopsLoad)
 };
 
 // A fault and the reader it stopped: the same fault shows another box, or none, in another

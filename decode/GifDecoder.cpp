@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "decode/GifLzw.h"
+#include "decode/InputStopsLoad.h"
 #include "decode/StreamReader.h"
 #include "platform/gdi/DibStride.h"
 #include "platform/system/FileStream.h"
-#include "platform/ui/MessageQueue.h"
 
 namespace {
 
@@ -96,23 +96,25 @@ std::optional<GifImage> readImageHeader(StreamReader& in) {
 }
 
 // Places decoded lines into the picture block, top row first (the last row in memory),
-// in sequential or four-pass interlaced order, and yields after each one.
+// in sequential or four-pass interlaced order, and yields after each one. Waiting input never
+// cuts a GIF short; a request to end the program does.
 class PictureRows : public LzwLineSink {
  public:
   PictureRows(uint8_t* rows, std::size_t stride, int height, bool interlaced)
       : rows_(rows), stride_(stride), height_(height), interlaced_(interlaced) {}
 
   uint8_t* lineTarget() override {
-    if (row_ >= height_) return nullptr;
+    if (row_ >= height_ || stopped_) return nullptr;
     return rows_ + stride_ * std::size_t(height_ - 1 - row_);
   }
 
   void lineDone() override {
     if (row_ >= height_) return;
     advance();
-    KeyInputWaiting(PeekPace::Throttled);
-    MouseInputWaiting(PeekPace::Throttled);
+    stopped_ = InputStopsLoad(false);
   }
+
+  bool stopped() const { return stopped_; }
 
  private:
   void advance() {
@@ -132,6 +134,7 @@ class PictureRows : public LzwLineSink {
   bool interlaced_;
   int row_ = 0;
   int pass_ = 0;
+  bool stopped_ = false;
 };
 
 // A code stream that breaks off is no fault: the rows decoded so far are the picture.
@@ -176,6 +179,7 @@ StepFault decodePicture(GifLoad& load) {
 
   PictureRows rows(block.data() + HeaderBytes, stride, image.height, image.interlaced);
   DecodeLzwLines(*load.in, std::size_t(image.width), rows);
+  if (rows.stopped()) return DecodeFault::StoppedByInput;
   return std::nullopt;
 }
 

@@ -13,15 +13,17 @@ std::filesystem::path temporaryFor(const std::filesystem::path& target) {
   return target.parent_path() / (target.filename().string() + ".tmp");
 }
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
+bool writeAll(int fd, FilePieces pieces) {
+  for (const std::span<const std::uint8_t> piece : pieces) {
+    std::size_t done = 0;
+    while (done < piece.size()) {
+      const ssize_t put = ::write(fd, piece.data() + done, piece.size() - done);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += static_cast<std::size_t>(put);
     }
-    done += static_cast<std::size_t>(put);
   }
   return true;
 }
@@ -68,7 +70,11 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
   return path;
 }
 
-bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text) {
+namespace {
+
+// With `durable`, the new copy is on the disk before it takes the old one's place, so that not
+// even a crash of the system can leave the file empty.
+bool replaceWith(const std::filesystem::path& target, FilePieces pieces, bool durable) {
   struct stat info {};
   const bool existed = ::stat(target.c_str(), &info) == 0;
   // A file its owner made read-only is not replaced behind their back (a rename would).
@@ -79,13 +85,28 @@ bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& te
   ::unlink(temporary.c_str());
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
   if (!file.valid()) return false;
-  const bool written =
-      writeAll(file.get(), text) && (!existed || ::fchmod(file.get(), mode) == 0) && ::fdatasync(file.get()) == 0;
+  const bool written = writeAll(file.get(), pieces) && (!existed || ::fchmod(file.get(), mode) == 0) &&
+                       (!durable || ::fdatasync(file.get()) == 0);
   if (!file.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text) {
+  const std::span<const std::uint8_t> piece(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  return replaceWith(target, FilePieces(&piece, 1), true);
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, FilePieces pieces) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+    return replaceWith(ReplacementTarget(path), pieces, false);
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  return file.valid() && writeAll(file.get(), pieces) && file.close();
 }
 
 bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target) {

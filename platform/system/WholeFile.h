@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 // A file descriptor that closes itself.
@@ -35,6 +36,14 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 // Callers that may race with another writer of the same file hold a lock around it. False, and
 // the file as it was, when the file is read-only or the copy cannot be written or renamed.
 bool ReplaceWholeFile(const std::filesystem::path& target, const std::string& text);
+
+// The pieces, one after another, as a file's whole contents, for a file the program makes (a
+// picture): a regular file, or none yet, is replaced as above (at the end of a link), so that a
+// process ended while it writes leaves it complete or as it was (the copy is not made to reach the
+// disk first: a crash of the system may still lose it); into anything else there (a device, a
+// pipe) the pieces are written straight.
+using FilePieces = std::span<const std::span<const std::uint8_t>>;
+bool WriteWholeFile(const std::filesystem::path& path, FilePieces pieces);
 
 // Copies the source over the target the same way: a complete copy, with the source's mode, renamed
 // over the target. False, and the target as it was, when the source cannot be read or the copy

@@ -11,5 +11,7 @@
 // Installed once; later calls replace the handler and forget earlier requests.
 void OnTerminationRequest(std::function<void()> handler);
 
-// A request has come: long work that only paces itself (an effect) goes on at full speed.
+// A request has come, as soon as the signal has, before the message loop delivers it: a load
+// stops between its rows (decode/InputStopsLoad), and long work that only paces itself (an
+// effect) goes on at full speed.
 bool TerminationRequested();

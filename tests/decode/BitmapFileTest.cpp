@@ -1,5 +1,11 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "DecodeFixture.h"
 #include "decode/BitmapFile.h"
@@ -34,6 +40,12 @@ Bytes bmpFile(const Bytes& dib) {
 Bytes blockBytes(const PackedDib& dib) {
   const auto lock = dib.lock();
   return Bytes(lock.data(), lock.data() + lock.size());
+}
+
+PackedDib packed(const Bytes& source) {
+  PackedDib dib = PackedDib::Allocate(int64_t(source.size()));
+  std::memcpy(dib.lock().data(), source.data(), source.size());
+  return dib;
 }
 
 }  // namespace
@@ -199,4 +211,45 @@ TEST_F(BitmapFile, WriterWritesEveryDrawnPictureOfTheSuiteAsAValidFileThatDrawsT
       EXPECT_EQ(DrawnPixels(back), drawn);
     }
   EXPECT_GT(written, 40) << "most of the suite is drawn";
+}
+
+// A screen saver ended by a second signal may be writing its wallpaper: the file must then be the
+// old picture or the new one. Real processes, killed at random moments of their writes.
+TEST_F(BitmapFile, AWriterKilledAtAnyMomentLeavesTheOldPictureOrTheNewAndADeviceIsWrittenInto) {
+  PackedDib small = packed(infoDib(64, 64, 24, 0, 0)), large = packed(infoDib(1500, 1000, 24, 0, 0));
+  const std::string file = path("wallpaper.bmp");
+  ASSERT_TRUE(WriteBitmapFile(small, file));
+  const Bytes oldFile = readFile(file);
+  ASSERT_TRUE(WriteBitmapFile(large, path("new.bmp")));
+  const Bytes newFile = readFile(path("new.bmp"));
+  std::mt19937 chance(25);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 5000);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(WriteBitmapFile(small, file));
+    const pid_t child = fork();
+    if (child == 0) {
+      for (;;) {
+        WriteBitmapFile(large, file);
+        WriteBitmapFile(small, file);
+      }
+    }
+    ASSERT_GT(child, 0);
+    usleep(useconds_t(delayMicroseconds(chance)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const Bytes left = readFile(file);
+    EXPECT_TRUE(left == oldFile || left == newFile) << left.size() << " bytes";
+  }
+
+  // A link stays a link to the replaced file; a device is written into, never replaced.
+  std::filesystem::create_symlink(file, path("link.bmp"));
+  ASSERT_TRUE(WriteBitmapFile(large, path("link.bmp")));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link.bmp")));
+  EXPECT_EQ(readFile(file), newFile);
+  ASSERT_TRUE(WriteBitmapFile(small, "/dev/null"));
+  struct stat device {};
+  ASSERT_EQ(stat("/dev/null", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode));
+  EXPECT_TRUE(boxes.empty());
 }
