@@ -26,17 +26,19 @@ int entryNamed(const std::vector<std::string>& entries, const std::string& path)
 CommandLineShowPlan PlanCommandLineShow(const ViewerArguments& read) {
   UnstoredShow show;
   show.caption = ShowCaption(read.paths);
-  show.entries = CollectShowEntries(read.paths, read.recursive);
+  ShowEntries collected = CollectShowEntries(read.paths, read.recursive);
   std::error_code error;
   if (read.paths.size() == 1 && fs::is_regular_file(read.paths.front(), error)) {
     const std::string folder = fs::absolute(read.paths.front(), error).lexically_normal().parent_path().string();
-    std::vector<std::string> inFolder = CollectShowEntries({folder}, read.recursive);
-    if (const int at = entryNamed(inFolder, read.paths.front())) {
+    ShowEntries inFolder = CollectShowEntries({folder}, read.recursive);
+    if (const int at = entryNamed(inFolder.paths, read.paths.front())) {
       show.caption = ShowCaption({folder});
-      show.entries = std::move(inFolder);
+      collected = std::move(inFolder);
       show.firstEntry = at;
     }
   }
+  show.entries = std::move(collected.paths);
+  show.leftOut = collected.leftOut;
   if (read.startAt) {
     show.firstEntry = entryNamed(show.entries, *read.startAt);
     if (show.firstEntry == 0)
@@ -71,4 +73,9 @@ std::unique_ptr<EarlyDecode> DecodeFirstEntryEarly(const UnstoredShow& show, con
   // The slide window reads its fit setting so.
   const bool autoSize = ReadSettingFlag({Setting::MainSetupAutoSize, SettingReader::SlideWindow});
   return TDisplayWindow::DecodeEarly(first, start.pictures, autoSize, monitor.width(), monitor.height(), scale);
+}
+
+std::string LeftOutNotice(int leftOut) {
+  if (leftOut == 1) return "1 picture was left out of the show because its name has a line break in it.";
+  return std::to_string(leftOut) + " pictures were left out of the show because their names have line breaks in them.";
 }

@@ -20,7 +20,11 @@ struct UnstoredShow {
   std::optional<unsigned> intervalSeconds = std::nullopt;
   bool manual = false;
   bool randomize = false;
+  int leftOut = 0;  // pictures whose paths the settings could not keep (app/ShowEntries)
 };
+
+// What the show says once, in a message box before it starts, when it has left pictures out.
+std::string LeftOutNotice(int leftOut);
 
 struct CommandLineShowPlan {
   std::optional<UnstoredShow> show;

@@ -4,6 +4,7 @@
 #include "decode/EarlyDecode.h"
 #include "dialogs/MainDialog.h"
 #include "dialogs/SetupDialog.h"
+#include "platform/system/MessageBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ForeignWindow.h"
 #include "platform/ui/Screen.h"
@@ -154,4 +155,5 @@ void TShowApplication::NewCommandLineShow() {
       if (PtInRect(monitor, corner)) early = DecodeFirstEntryEarly(show, monitor, GetScreenScaleAt(corner));
   window->AdoptEarlyDecode(std::move(early));
   *slot = window;
+  if (show.leftOut > 0) MessageBox(LeftOutNotice(show.leftOut), "Lumavist", MB_OK | MB_ICONINFORMATION);
 }

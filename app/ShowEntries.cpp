@@ -5,6 +5,7 @@
 
 #include "decode/PictureKind.h"
 #include "platform/system/NaturalOrder.h"
+#include "settings/PictureLibraries.h"
 
 namespace fs = std::filesystem;
 
@@ -37,24 +38,31 @@ FolderContents readFolder(const fs::path& folder) {
   return contents;
 }
 
-void collectFolder(const fs::path& folder, bool recursive, std::vector<std::string>& entries) {
+void add(const fs::path& entry, ShowEntries& entries) {
+  if (IsStorablePath(entry.string()))
+    entries.paths.push_back(entry.string());
+  else
+    ++entries.leftOut;
+}
+
+void collectFolder(const fs::path& folder, bool recursive, ShowEntries& entries) {
   const FolderContents contents = readFolder(folder);
-  for (const fs::path& picture : contents.pictures) entries.push_back(picture.string());
+  for (const fs::path& picture : contents.pictures) add(picture, entries);
   if (recursive)
     for (const fs::path& inner : contents.folders) collectFolder(inner, true, entries);
 }
 
 }  // namespace
 
-std::vector<std::string> CollectShowEntries(const std::vector<std::string>& paths, bool recursive) {
-  std::vector<std::string> entries;
+ShowEntries CollectShowEntries(const std::vector<std::string>& paths, bool recursive) {
+  ShowEntries entries;
   for (const std::string& given : paths) {
     std::error_code error;
     const fs::path path = fs::absolute(given, error).lexically_normal();
     if (fs::is_directory(path, error))
       collectFolder(path, recursive, entries);
     else if (fs::is_regular_file(path, error) && IsLibraryEntryName(given))
-      entries.push_back(path.string());
+      add(path, entries);
   }
   return entries;
 }

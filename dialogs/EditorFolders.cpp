@@ -7,6 +7,7 @@
 #include "platform/system/DirectoryListing.h"
 #include "platform/system/NaturalOrder.h"
 #include "platform/system/Places.h"
+#include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -25,8 +26,12 @@ FolderRows ListFolder(const std::string& directory) {
   DirectoryContents contents = ReadDirectory(directory);
   std::sort(contents.subdirectories.begin(), contents.subdirectories.end(), NaturallyBefore);
   if (directory != "/") rows.directories.push_back("[..]");
-  for (const std::string& name : contents.subdirectories) rows.directories.push_back("[" + name + "]");
-  std::erase_if(contents.files, [](const std::string& name) { return !IsLibraryEntryName(name); });
+  // Nothing in a folder whose path the settings cannot keep could be stored.
+  for (const std::string& name : contents.subdirectories)
+    if (IsStorablePath(PathInFolder(directory, name))) rows.directories.push_back("[" + name + "]");
+  std::erase_if(contents.files, [&](const std::string& name) {
+    return !IsLibraryEntryName(name) || !IsStorablePath(PathInFolder(directory, name));
+  });
   std::sort(contents.files.begin(), contents.files.end(), NaturallyBefore);
   rows.files = std::move(contents.files);
   return rows;
@@ -49,7 +54,7 @@ std::string PathInFolder(const std::string& directory, const std::string& name) 
 std::string PlaceRow(const Place& place) { return "[-" + place.label + "-]"; }
 
 std::string StartingFolder(const std::string& stored) {
-  if (!stored.empty() && stored.front() == '/' && IsDirectory(stored))
+  if (!stored.empty() && stored.front() == '/' && IsStorablePath(stored) && IsDirectory(stored))
     return withoutTrailingSlash(std::filesystem::path(stored).lexically_normal().string());
   return withoutTrailingSlash(DefaultPictureDirectory());
 }

@@ -9,6 +9,8 @@ struct Place;
 // between directories. A directory is an absolute POSIX path, shown whole, without a trailing
 // slash except for the root "/".
 
+// Subdirectories and files whose paths the settings cannot keep (settings/PictureLibraries
+// IsStorablePath) are left out.
 struct FolderRows {
   std::vector<std::string> directories;  // "[..]" first (none at "/"), then "[name]" in natural order
   std::vector<std::string> files;        // the names of the files a library may hold, in natural order
@@ -27,6 +29,6 @@ std::string PathInFolder(const std::string& directory, const std::string& name);
 // A drive-list row, "[-label-]".
 std::string PlaceRow(const Place& place);
 
-// The directory the editor opens at: the stored one when it is an absolute path of a
+// The directory the editor opens at: the stored one when it is an absolute, storable path of a
 // directory that exists, otherwise the default picture directory.
 std::string StartingFolder(const std::string& stored);

@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "resources/Dialog2.h"
 #include "resources/HelpContexts.h"
+#include "settings/PictureLibraries.h"
 #include "settings/Settings.h"
 #include "settings/TextFunctions.h"
 #include "windows/PreviewWindow.h"
@@ -83,6 +84,8 @@ void TLibraryDialog::SetupWindow() {
   for (const Place& place : places) driveList->AddString(PlaceRow(place));
   if (library)
     for (const std::string& path : ReadLibraryEntries(library->key)) {
+      // A hand-edited file may hold one the settings cannot keep: saving drops it.
+      if (!IsStorablePath(path)) continue;
       selected.Add(path, true);
       selectedList->AddString(path);
     }
@@ -270,7 +273,8 @@ void TLibraryDialog::Ok() {
   std::string key = library ? library->key : std::string();
   const bool allowDuplicates = duplicatesCheck->GetCheck() == BF_CHECKED;
   const bool written = EditPrivateProfile(kSettingsFileName, [&](ProfileDocument& document) {
-    if (!WriteSetting(document, Setting::SetupCurrentDirectory, directory)) return false;
+    // A folder the settings cannot keep (one of the places, say) is not remembered.
+    if (IsStorablePath(directory) && !WriteSetting(document, Setting::SetupCurrentDirectory, directory)) return false;
     if (isNew)
       key = CreateLibrary(document, name, selected.Paths());
     else if (!ReplaceLibrary(document, key, name, selected.Paths()))

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/profile/PrivateProfile.h"
+#include "platform/profile/ProfileDocument.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -42,12 +43,15 @@ bool isSettingsSection(std::string_view key) {
 
 bool writeEntriesAndName(ProfileDocument& document, std::string_view key, std::string_view name,
                          const std::vector<std::string>& entries) {
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (!document.Write(key, entryKey(i), entries[i])) return false;
+  std::size_t written = 0;
+  for (const std::string& entry : entries)
+    if (IsStorablePath(entry) && !document.Write(key, entryKey(written++), entry)) return false;
   return document.Write(kLibrariesSection, key, name);
 }
 
 }  // namespace
+
+bool IsStorablePath(std::string_view path) { return ProfileLineCanHold(path); }
 
 std::vector<LibraryName> ListLibraries() {
   std::vector<LibraryName> libraries;

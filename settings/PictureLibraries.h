@@ -14,6 +14,11 @@
 
 class ProfileDocument;
 
+// Whether the settings file can keep the path: a line of it cannot hold a line feed, a carriage
+// return or a NUL. The lists a user picks entries from and the shows of folders leave such paths
+// out, and the writes below skip them, so that no such name keeps a library from being saved.
+bool IsStorablePath(std::string_view path);
+
 inline constexpr std::string_view kLibrariesSection = "Libraries";
 
 struct LibraryName {
@@ -38,9 +43,9 @@ std::vector<std::string> ReadLibraryEntries(std::string_view libraryKey);
 // not count. Numbers of deleted libraries come back only when they were the largest.
 std::string ChooseNewLibraryKey(const std::vector<std::string>& keys);
 
-// Gives a new library its key and writes it, in one step: entries File0... into the section of
-// that key (a section already there under that key is not cleared first, so File keys beyond
-// the new last entry stay), then key = name in section Libraries. Returns the key, or "" when
+// Gives a new library its key and writes it, in one step: entries File0... (the storable ones,
+// numbered in their order) into the section of that key (a section already there under that key is not cleared first,
+// so File keys beyond the new last entry stay), then key = name in section Libraries. Returns the key, or "" when
 // nothing was written.
 [[nodiscard]] std::string CreateLibrary(std::string_view name, const std::vector<std::string>& entries);
 

@@ -64,10 +64,8 @@ std::size_t bodyEnd(const std::vector<std::string>& body) {
   return end;
 }
 
-bool hasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\n\r\0", 3)) != text.npos; }
-
 bool validName(std::string_view name) {
-  return !name.empty() && !hasLineBreakOrNul(name) && trim(name).size() == name.size();
+  return !name.empty() && ProfileLineCanHold(name) && trim(name).size() == name.size();
 }
 
 bool validSectionName(std::string_view name) { return validName(name) && name.find(']') == name.npos; }
@@ -77,6 +75,10 @@ bool validKeyName(std::string_view key) {
 }
 
 }  // namespace
+
+bool ProfileLineCanHold(std::string_view text) {
+  return text.find_first_of(std::string_view("\n\r\0", 3)) == text.npos;
+}
 
 unsigned ParseProfileNumber(std::string_view value) {
   unsigned number = 0;
@@ -185,7 +187,7 @@ void ProfileDocument::BuildIndex(Section& section) {
 }
 
 bool ProfileDocument::Write(std::string_view sectionName, std::string_view key, std::string_view value) {
-  if (!validSectionName(sectionName) || !validKeyName(key) || hasLineBreakOrNul(value)) return false;
+  if (!validSectionName(sectionName) || !validKeyName(key) || !ProfileLineCanHold(value)) return false;
   Section* section = FindSection(sectionName);
   if (section == nullptr) {
     std::vector<std::string>& previous = sections_.back().body;

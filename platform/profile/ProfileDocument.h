@@ -7,6 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+// Whether a line of a profile file can hold the text and read it back as it was: none with a line
+// feed, a carriage return or a NUL can.
+bool ProfileLineCanHold(std::string_view text);
+
 // One key of a section with its value, as a bulk read gives them.
 struct ProfileEntry {
   std::string key;

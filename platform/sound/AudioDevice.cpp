@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/sound/MixerLibrary.h"
+#include "platform/system/FileTest.h"
 
 namespace audio_device {
 namespace {
@@ -64,9 +65,9 @@ bool Open() { return device().open(); }
 
 bool IsOpen() { return device().isOpen(); }
 
-bool IsPlayableFile(const char* path) {
+bool IsPlayableFile(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  return CanNameAFile(path) && std::filesystem::is_regular_file(path, error);
 }
 
 void KeepUntilExit() { device(); }

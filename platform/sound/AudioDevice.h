@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The program's one audio device, shared by waves, music and CD audio: opened on first use,
 // closed at exit. It runs at 44.1 kHz with 16-bit little-endian stereo samples, the format of CD
 // audio, so CD sectors mix in unconverted; it has one mixer channel, for waves.
@@ -14,8 +16,8 @@ bool Open();
 // Whether the device is open now; never tries to open it.
 bool IsOpen();
 // Whether `path` names a regular file, which can be read without waiting (a FIFO or a device
-// could block the show).
-bool IsPlayableFile(const char* path);
+// could block the show), and a path that can name a file (platform/system/FileTest).
+bool IsPlayableFile(const std::string& path);
 // Makes sure the device, once open, is closed only after the caller's own static objects: call
 // it from the constructor of a static object that uses the device.
 void KeepUntilExit();

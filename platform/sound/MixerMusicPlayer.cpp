@@ -35,7 +35,7 @@ class MixerMusicPlayer final : public MusicPlayer {
   bool Play(const std::string& path, std::function<void()> finished) override {
     Stop();
     // A FIFO or a device could block the show; a missing file needs no audio device.
-    if (!audio_device::IsPlayableFile(path.c_str()) || !audio_device::Open()) return false;
+    if (!audio_device::IsPlayableFile(path) || !audio_device::Open()) return false;
     const MixerLibrary& mixer = Mixer();
     Mix_Music* music = mixer.Mix_LoadMUS(path.c_str());
     if (!music) return false;

@@ -39,7 +39,7 @@ class MixerWavePlayer final : public WavePlayer {
     if (!audio_device::Open()) return false;
     const MixerLibrary& mixer = Mixer();
     if (start == Start::WhenFree && mixer.Mix_Playing(kWaveChannel)) return false;
-    Mix_Chunk* chunk = audio_device::IsPlayableFile(path.c_str()) ? mixer.Mix_LoadWAV(path.c_str()) : nullptr;
+    Mix_Chunk* chunk = audio_device::IsPlayableFile(path) ? mixer.Mix_LoadWAV(path.c_str()) : nullptr;
     Stop();
     if (chunk) {
       current_ = chunk;

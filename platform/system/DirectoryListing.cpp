@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/system/FileTest.h"
+
 namespace {
 
 struct DirCloser {
@@ -28,6 +30,7 @@ EntryType typeOf(int directoryFd, const dirent& entry) {
 
 DirectoryContents ReadDirectory(const std::string& directory) {
   DirectoryContents contents;
+  if (!CanNameAFile(directory)) return contents;
   const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
   if (!dir) return contents;
   const int fd = ::dirfd(dir.get());
@@ -44,5 +47,5 @@ DirectoryContents ReadDirectory(const std::string& directory) {
 
 bool IsDirectory(const std::string& path) {
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  return CanNameAFile(path) && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

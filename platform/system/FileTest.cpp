@@ -7,6 +7,10 @@
 #include <cerrno>
 
 int OpenEntryDescriptor(const std::string& path, FileOpenResult& result) {
+  if (!CanNameAFile(path)) {
+    result = FileOpenResult::Missing;
+    return -1;
+  }
   // Without O_NONBLOCK a FIFO that no one writes, or a device, would hold the open itself.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {

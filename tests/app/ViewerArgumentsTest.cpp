@@ -203,20 +203,49 @@ TEST(IntervalSeconds, WholeSecondsRoundedHalfUpAndNothingElse) {
 }
 
 TEST_F(ViewerArgumentsTest, FoldersGiveTheirPicturesInNaturalOrderAndFilesAsTheyAre) {
-  EXPECT_EQ(CollectShowEntries({folder().string()}, false),
+  EXPECT_EQ(CollectShowEntries({folder().string()}, false).paths,
             (std::vector<std::string>{at("b.png"), at("IMG_2.JPG"), at("IMG_10.jpg")}));
   // Inner folders after the folder's own pictures, each once: the link to one is not followed.
-  EXPECT_EQ(CollectShowEntries({folder().string()}, true),
+  EXPECT_EQ(CollectShowEntries({folder().string()}, true).paths,
             (std::vector<std::string>{at("b.png"), at("IMG_2.JPG"), at("IMG_10.jpg"), at("inner/IMG_1.webp"),
                                       at("inner/deeper/c.heic")}));
   // Files named one by one: any entry a library may hold, in the order given; others are passed over.
-  EXPECT_EQ(CollectShowEntries({at("chime.wav"), at("notes.txt"), at(".hidden.jpg"), at("IMG_2.JPG")}, false),
+  EXPECT_EQ(CollectShowEntries({at("chime.wav"), at("notes.txt"), at(".hidden.jpg"), at("IMG_2.JPG")}, false).paths,
             (std::vector<std::string>{at("chime.wav"), at(".hidden.jpg"), at("IMG_2.JPG")}));
   // Relative paths come back absolute.
   const fs::path before = fs::current_path();
   fs::current_path(folder());
-  EXPECT_EQ(CollectShowEntries({"inner/IMG_1.webp"}, false), (std::vector<std::string>{at("inner/IMG_1.webp")}));
+  EXPECT_EQ(CollectShowEntries({"inner/IMG_1.webp"}, false).paths, (std::vector<std::string>{at("inner/IMG_1.webp")}));
   fs::current_path(before);
+}
+
+// Names that a line of the settings file cannot hold (a line feed, a carriage return) are left out
+// of every show and counted, across all the folders given, for the one notice the show gives.
+TEST_F(ViewerArgumentsTest, NamesTheSettingsCannotKeepAreLeftOutAndCounted) {
+  touch(folder() / "line\nfeed.jpg");
+  touch(folder() / "carriage\rreturn.png");
+  touch(folder() / "inner" / "new\nfolder" / "d.jpg");
+  const ShowEntries flat = CollectShowEntries({folder().string()}, false);
+  EXPECT_EQ(flat.paths, (std::vector<std::string>{at("b.png"), at("IMG_2.JPG"), at("IMG_10.jpg")}));
+  EXPECT_EQ(flat.leftOut, 2);
+  const ShowEntries deep = CollectShowEntries({folder().string()}, true);
+  EXPECT_EQ(deep.paths, (std::vector<std::string>{at("b.png"), at("IMG_2.JPG"), at("IMG_10.jpg"),
+                                                  at("inner/IMG_1.webp"), at("inner/deeper/c.heic")}));
+  EXPECT_EQ(deep.leftOut, 3);
+  EXPECT_EQ(CollectShowEntries({folder().string(), at("inner/new\nfolder"), at("line\nfeed.jpg")}, false).leftOut, 4);
+
+  // Given alone, such a file is in no show, its folder's or its own.
+  const CommandLineShowPlan alone = PlanCommandLineShow(ReadViewerArguments({at("line\nfeed.jpg")}));
+  ASSERT_TRUE(alone.show);
+  EXPECT_TRUE(alone.show->entries.empty());
+  EXPECT_EQ(alone.show->leftOut, 1);
+  const CommandLineShowPlan inFolder = PlanCommandLineShow(ReadViewerArguments({at("b.png")}));
+  ASSERT_TRUE(inFolder.show);
+  EXPECT_EQ(inFolder.show->firstEntry, 1);
+  EXPECT_EQ(inFolder.show->leftOut, 2) << "its folder's";
+
+  EXPECT_EQ(LeftOutNotice(1), "1 picture was left out of the show because its name has a line break in it.");
+  EXPECT_EQ(LeftOutNotice(4), "4 pictures were left out of the show because their names have line breaks in them.");
 }
 
 TEST_F(ViewerArgumentsTest, AFileAloneOpensItsFolderAtItAndStartAtMustNameAnEntry) {

@@ -55,6 +55,12 @@ class SpecialEntriesTest : public DecodeTest {
     std::filesystem::create_symlink("/dev/zero", at);
     return at;
   }
+  // A path of the reader's ending that a NUL cuts short, as a damaged settings file can give
+  // one: what comes before the NUL is a regular file, which the system would open in its place.
+  std::string cutByNul(const std::string& name) {
+    const std::string before = writeFile(name + ".cut", Bytes{'B', 'M'});
+    return before + std::string(1, '\0') + name;
+  }
 
   std::vector<int> sockets;
 };
@@ -71,6 +77,7 @@ TEST_F(SpecialEntriesTest, AreMissingFilesToTheTestAndNoPictureToEveryReader) {
       {"directory", [this](const std::string& n) { return directory(n); }},
       {"socket", [this](const std::string& n) { return socket(n); }},
       {"device", [this](const std::string& n) { return device(n); }},
+      {"cut by a NUL", [this](const std::string& n) { return cutByNul(n); }},
   };
   for (const auto& [kind, make] : kinds)
     for (const auto& reader : readers) {

@@ -109,9 +109,18 @@ TEST(PictureLibraries, LargeLibrariesAndLongPathsReadBackWhole) {
   EXPECT_EQ(ListLibraries()[0].name, std::string(200, 'n'));
 }
 
-TEST(PictureLibraries, APathThatWouldBreakTheFileWritesNothing) {
+// Such a path is never stored, and never the reason the rest of the library is not.
+TEST(PictureLibraries, APathThatWouldBreakTheFileIsLeftOutAndTheRestIsWritten) {
   const TempHome home;
-  EXPECT_EQ(CreateLibrary("Bad", {"/p/a.jpg", "/p/b\n[Setup]\nNextFile=9.jpg"}), "");
-  EXPECT_TRUE(ListLibraries().empty());
-  EXPECT_TRUE(ReadLibraryKeys("L0").empty());
+  const std::string nul("/p/c\0.jpg", 9);
+  for (const std::string& unstorable : {std::string("/p/b\n[Setup]\nNextFile=9.jpg"), std::string("/p/b\r.jpg"), nul})
+    EXPECT_FALSE(IsStorablePath(unstorable));
+  EXPECT_TRUE(IsStorablePath("/p/a b\t[c]=;#.jpg"));
+
+  EXPECT_EQ(CreateLibrary("Mixed", {"/p/a.jpg", "/p/b\n[Setup]\nNextFile=9.jpg", "/p/b\r.jpg", nul, "/p/d.jpg"}), "L0");
+  EXPECT_EQ(ReadLibraryEntries("L0"), (std::vector<std::string>{"/p/a.jpg", "/p/d.jpg"}));
+  EXPECT_EQ(ReadLibraryKeys("L0"), (std::vector<std::string>{"File0", "File1"}));
+  EXPECT_TRUE(ReplaceLibrary("L0", "Mixed", {"/p/x\ny.jpg", "/p/e.jpg"}));
+  EXPECT_EQ(ReadLibraryEntries("L0"), (std::vector<std::string>{"/p/e.jpg"}));
+  EXPECT_EQ(GetPrivateProfileString("Setup", "NextFile", "none", kSettingsFileName), "none");
 }

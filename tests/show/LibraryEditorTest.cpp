@@ -153,6 +153,48 @@ TEST_F(LibraryEditorTest, BuildsALibraryFromTheFilesOfAFolder) {
   EXPECT_EQ(settingInFile("Setup", "AllowDuplicates"), "1");
 }
 
+// A line feed, a carriage return or a NUL cannot stand in a line of the settings file: names with
+// one are in none of the editor's lists, and never keep a library from being saved.
+TEST_F(LibraryEditorTest, NamesTheSettingsCannotKeepAreLeftOutOfTheListsAndTheLibraryIsSaved) {
+  for (const char* name : {"line\nfeed.jpg", "carriage\rreturn.gif", "new\nfolder/d.jpg"}) {
+    std::filesystem::create_directories(std::filesystem::path(folder + "/" + name).parent_path());
+    std::ofstream(folder + "/" + name) << "x";
+  }
+  library(0, "Hand-edited", {"/p/A.bmp"});
+  // What a damaged or hand-edited file can hold, which no write of the program gives.
+  const auto edit = [this](const std::string& line, const std::string& replacement) {
+    std::string text = settingsText();
+    const std::size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    text.replace(at, line.size(), replacement);
+    std::ofstream(home.path() / "lumavist.ini", std::ios::binary | std::ios::trunc) << text;
+  };
+  edit("File0=/p/A.bmp\n",
+       "File0=/p/A.bmp\nFile1=/p/B\r.bmp\nFile2=/p/C" + std::string(1, '\0') + ".bmp\nFile3=/p/D.bmp\n");
+  ASSERT_EQ(ReadLibraryEntries("L0").size(), 4u);
+  const int ended = run(LibraryName{"L0", "Hand-edited"}, [&](TLibraryDialog& editor) {
+    EXPECT_EQ(rows(editor, kDirs), (std::vector<std::string>{"[..]", "[Sub]"}));
+    EXPECT_EQ(rows(editor, kFiles),
+              (std::vector<std::string>{"b.bmp", "IMG_2.jpg", "IMG_10.jpg", "my \"summer\" été.gif", "tune.mid"}));
+    EXPECT_EQ(rows(editor, kSelected), (std::vector<std::string>{"/p/A.bmp", "/p/D.bmp"}));
+    click(editor, kAddAll);
+    click(editor, IDOK);
+  });
+  EXPECT_EQ(ended, IDOK);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(
+      ReadLibraryEntries("L0"),
+      (std::vector<std::string>{"/p/A.bmp", "/p/D.bmp", folder + "/b.bmp", folder + "/IMG_2.jpg",
+                                folder + "/IMG_10.jpg", folder + "/my \"summer\" été.gif", folder + "/tune.mid"}));
+
+  // A stored folder that a NUL cuts short is no folder to start at.
+  edit("CurrentDirectory=" + folder + "\n", "CurrentDirectory=" + folder + std::string(1, '\0') + "/Sub\n");
+  run(std::nullopt, [&](TLibraryDialog& editor) {
+    EXPECT_EQ(control(editor, kPath)->property("text").toString().toStdString(), StartingFolder(""));
+    click(editor, IDCANCEL);
+  });
+}
+
 TEST_F(LibraryEditorTest, ADeepPathStaysWholeAndShowsItsEndsAroundAnEllipsis) {
   const std::string deep = folder + "/" + std::string(120, 'd') + "/Ünïcode ordner";
   std::filesystem::create_directories(deep);

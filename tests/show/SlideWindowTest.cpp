@@ -504,6 +504,27 @@ TEST_F(SlideWindowTest, PicturesGivenToTheProgramAreItsOneWindowALibraryThatIsNo
   EXPECT_TRUE(programEnded());
 }
 
+TEST_F(SlideWindowTest, AShowThatLeftPicturesOutSaysHowManyOnceAndShowsTheRest) {
+  setting("MainSetup", "UpdateMode", "0");
+  setting("Effects", "SelectedEffects", " ");
+  TSaverApplication::UnstoredShow given{"Given", {picture("red.bmp", kRed), picture("green.bmp", kGreen)}};
+  given.leftOut = 3;
+  startProgram("", given);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "3 pictures were left out of the show because their names have line breaks in them.");
+  EXPECT_EQ(boxes[0].caption, "Lumavist");
+  ASSERT_NE(slide(), nullptr);
+  TSlideWindow& show = *slide();
+  EXPECT_EQ(shownColour(show), kRed);
+  serve(2);
+  click(show, kNext);
+  EXPECT_EQ(shownColour(show), kGreen);
+  serve(2);
+  click(show, kNext);
+  EXPECT_EQ(shownColour(show), kRed);
+  EXPECT_EQ(boxes.size(), 1u) << "said once, not again as the show comes round";
+}
+
 TEST_F(SlideWindowTest, InTheViewerQCtrlWAndCtrlQEndTheProgram) {
   const std::vector<std::string> given{picture("red.bmp", kRed), picture("green.bmp", kGreen)};
   for (const KeyPress& key : {kQ, kCtrlW, kCtrlQ}) {
