@@ -83,13 +83,19 @@ RECT Bitmap::unitsCovering(const RECT& pixels) const {
 Bitmap::~Bitmap() = default;
 
 void Bitmap::overwriting(const RECT& area) {
-  if (!blackDeferred_) return;
+  if (!overwritingRows(area)) return;
   const int top = std::clamp(area.top, 0, height_), bottom = std::clamp(area.bottom, top, height_);
   const int left = std::clamp(area.left, 0, width_), right = std::clamp(area.right, left, width_);
-  writeBlack(0, top, 0, width_);
   writeBlack(top, bottom, 0, left);
   writeBlack(top, bottom, right, width_);
+}
+
+bool Bitmap::overwritingRows(const RECT& area) {
+  if (!blackDeferred_) return false;
+  const int top = std::clamp(area.top, 0, height_), bottom = std::clamp(area.bottom, top, height_);
+  writeBlack(0, top, 0, width_);
   writeBlack(bottom, height_, 0, width_);
+  return true;
 }
 
 void Bitmap::writeBlack(int top, int bottom, int left, int right) const {

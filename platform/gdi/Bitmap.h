@@ -80,6 +80,9 @@ class Bitmap : public GdiObject {
   // The caller writes every pixel of `area` (inside the bitmap) next, before it reads any: black
   // not yet written goes only around it.
   void overwriting(const RECT& area);
+  // The same, but the black beside the area's rows is left to the caller, who writes it with each
+  // row: true when there is such black to write.
+  bool overwritingRows(const RECT& area);
 
  private:
   uint8_t* bytes() const {

@@ -276,12 +276,13 @@ int64_t memoryRow(const DibFormat& f, const Band& band, int64_t top) {
 constexpr std::size_t StreamedBytes = std::size_t{2} << 20;
 
 // Where target rows go: `first` is the drawn area's top left pixel; rows are `bytesPerLine` apart,
-// each `width` pixels drawn.
+// each `width` pixels drawn, with `blackLeft` and `blackRight` pixels to black out beside them.
 struct TargetRows {
   uint32_t* first;
   std::ptrdiff_t bytesPerLine;
   std::size_t width;
   bool streamed;
+  std::size_t blackLeft = 0, blackRight = 0;
   uint32_t* row(std::size_t j) const {
     return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(first) +
                                        static_cast<std::ptrdiff_t>(j) * bytesPerLine);
@@ -297,10 +298,18 @@ void streamRow(uint32_t* to, const uint32_t* from, std::size_t n) {
     _mm_stream_si128(reinterpret_cast<__m128i*>(to + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
   for (; k < n; ++k) to[k] = from[k];
 }
+// Blacks out n pixels the same way.
+void streamBlack(uint32_t* to, std::size_t n) {
+  std::size_t k = 0;
+  for (; k < n && reinterpret_cast<std::uintptr_t>(to + k) % 16 != 0; ++k) to[k] = 0;
+  for (; k + 4 <= n; k += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(to + k), _mm_setzero_si128());
+  for (; k < n; ++k) to[k] = 0;
+}
 // Orders the streamed stores of this thread before whatever reads the target next.
 void FinishStreaming() { _mm_sfence(); }
 #else
 void streamRow(uint32_t* to, const uint32_t* from, std::size_t n) { std::memcpy(to, from, n * sizeof(uint32_t)); }
+void streamBlack(uint32_t* to, std::size_t n) { std::fill(to, to + n, 0u); }
 void FinishStreaming() {}
 #endif
 
@@ -308,6 +317,12 @@ void FinishStreaming() {}
 void drawRows(const RowSampler& sampler, const DibFormat& f, const Band& band, const std::vector<int64_t>& sourceRows,
               const TargetRows& target, std::size_t from, std::size_t to) {
   std::vector<uint32_t> line(target.streamed ? target.width : 0);
+  const auto black = [&target](uint32_t* to, std::size_t n) {
+    if (target.streamed)
+      streamBlack(to, n);
+    else
+      std::fill(to, to + n, 0u);
+  };
   int64_t previous = -1;
   for (std::size_t j = from; j < to; ++j) {
     uint32_t* out = target.row(j);
@@ -324,6 +339,8 @@ void drawRows(const RowSampler& sampler, const DibFormat& f, const Band& band, c
       std::memcpy(out, target.row(j - 1), target.width * sizeof(uint32_t));
     }
     if (target.streamed) streamRow(out, line.data(), target.width);
+    if (target.blackLeft > 0) black(out - target.blackLeft, target.blackLeft);
+    if (target.blackRight > 0) black(out + target.width, target.blackRight);
   }
   if (target.streamed) FinishStreaming();
 }
@@ -349,11 +366,16 @@ RECT drawDib(Bitmap& target, const DibFormat& f, const Band& band, Span destUnit
                    rows.first + static_cast<int>(rows.source.size())};
 
   if (!f.compressed()) {
-    target.overwriting(drawn);
+    // The black beside the drawn rows, if any is still to write, goes with each row.
+    const bool blackBeside = target.overwritingRows(drawn);
     const RowSampler sampler(f, columns.source);
     const std::size_t count = rows.source.size();
     const std::size_t targetBytes = n * count * sizeof(uint32_t);
-    const TargetRows out{target.row(drawn.top) + drawn.left, target.bytesPerLine(), n, targetBytes >= StreamedBytes};
+    TargetRows out{target.row(drawn.top) + drawn.left, target.bytesPerLine(), n, targetBytes >= StreamedBytes};
+    if (blackBeside) {
+      out.blackLeft = static_cast<std::size_t>(drawn.left);
+      out.blackRight = static_cast<std::size_t>(target.width() - drawn.right);
+    }
     const auto drawBand = [&](std::size_t from, std::size_t to) {
       drawRows(sampler, f, band, rows.source, out, from, to);
     };

@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "DibBuilder.h"
 #include "platform/gdi/BandThreads.h"
+#include "platform/system/HeapBytes.h"
 
 TEST(BandThreads, CallsEveryBandOnceWhateverTheThreadsAndTheBands) {
   for (const unsigned helpers : {0u, 1u, 3u, 7u}) {
@@ -60,4 +61,46 @@ TEST(StretchDIBits, DrawnInBandsGivesTheSamePixelsAsInOneThread) {
     ASSERT_GT(threads.bandsFor(rows, bytes), 1u) << name << " is drawn in bands";
     EXPECT_EQ(draw(&threads), draw(nullptr)) << name;
   }
+}
+
+// Over a block that held another bitmap, the black beside the picture's rows is written with them,
+// in each band: the result is that of a zeroed bitmap drawn in one thread, written past the caches
+// (a large drawing) or not.
+TEST(StretchDIBits, DrawnInBandsOverAUsedBlockLeavesTheRestBlack) {
+  constexpr int W = 1000, H = 800;
+  ReleaseKeptBytes();
+  std::vector<std::vector<uint32_t>> picture(301, std::vector<uint32_t>(403));
+  for (std::size_t y = 0; y < picture.size(); ++y)
+    for (std::size_t x = 0; x < picture[y].size(); ++x) picture[y][x] = static_cast<uint32_t>(y * 1009 + x) & 0xFFFFFF;
+  const TestDib dib = rgb24Dib(403, picture);
+  const auto pixels = [](const Bitmap& b) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < b.height(); ++y) out.insert(out.end(), b.row(y), b.row(y) + b.width());
+    return out;
+  };
+  BandThreads threads(3, 1);
+  for (const RECT area : {RECT{100, 50, 900, 750}, RECT{-20, 30, 310, 230}, RECT{700, 0, 1000, 800}}) {
+    const auto drawInto = [&](Bitmap& bitmap, BandThreads* with) {
+      MemoryDC dc;
+      dc.SelectObject(bitmap);
+      dc.DrawWith(with);
+      PatBlt(dc, 0, 0, W, H, BLACKNESS);
+      StretchDIBits(dc, area.left, area.top, area.width(), area.height(), 0, 0, 403, 301, dib.block, dib.bitsOffset,
+                    DIB_RGB_COLORS, SRCCOPY);
+    };
+    Bitmap zeroed(W, H, BlockReuse::Returned);
+    drawInto(zeroed, nullptr);
+    const uint32_t* block = nullptr;
+    {
+      Bitmap used(W, H);
+      for (int y = 0; y < H; ++y) std::fill(used.row(y), used.row(y) + W, 0xFFFFFFu);
+      block = used.row(0);
+    }
+    Bitmap fresh(W, H);
+    drawInto(fresh, &threads);
+    ASSERT_EQ(fresh.row(0), block) << "the fixture needs the block reused";
+    EXPECT_EQ(pixels(fresh), pixels(zeroed))
+        << area.left << "," << area.top << " " << area.width() << "x" << area.height();
+  }
+  ReleaseKeptBytes();
 }
