@@ -146,13 +146,19 @@ TEST_F(ProgramOnWestonTest, AWindowResizedByItsCornerIsCorrectedToFourByThree) {
   ASSERT_TRUE(desktop.xdotool({"mousemove", "0", "0"}));
   const QPoint corner = slide->rect.bottomRight() - QPoint(1, 1);  // on the window's edge
   ASSERT_TRUE(desktop.xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())}));
+  // The pointer's image at the corner shows who has the pointer there. The shell's image over its
+  // panel stays until the program sets its own: only once the program's shows at the corner does
+  // the shell's image there tell that the resize has begun, and does the press go to the program.
+  const auto atCornerImageOf = [&](const std::function<bool(int)>& whose) {
+    return waitFor([&] {
+      int imageOf = 0;
+      return desktop.pointer(&imageOf).contains(corner) && whose(imageOf);
+    });
+  };
+  const int programId = int(program.processId());
+  ASSERT_TRUE(atCornerImageOf([&](int id) { return id == programId; })) << "the program has no pointer at its corner";
   ASSERT_TRUE(desktop.xdotool({"mousedown", "1"}));
-  // The resize has begun once the shell, not the program, shows the pointer's image.
-  int imageOf = 0;
-  ASSERT_TRUE(waitFor([&] {
-    desktop.pointer(&imageOf);
-    return imageOf != 0 && imageOf != int(program.processId());
-  })) << "no resize began";
+  ASSERT_TRUE(atCornerImageOf([&](int id) { return id != 0 && id != programId; })) << "no resize began";
   const QPoint to = corner - QPoint(slide->rect.width() / 2, 20);
   ASSERT_TRUE(desktop.xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())}));
   ASSERT_TRUE(desktop.xdotool({"mouseup", "1"}));
