@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   // "-session ID" or "-style fusion" must not read as "-s"; a daemon's hack options are no part
   // of it either. A session restore starts the application, whatever the command it was saved
   // with.
-  const GuiSession session(argc, argv);
+  GuiSession session(argc, argv);
   std::vector<std::string> arguments(argv, argv + argc);
   const HackTarget hack = TakeHackOptions(arguments, DaemonSaverWindow());
   const std::string commandTail = session.restoresSession() ? std::string() : tailOf(arguments);
@@ -91,12 +91,12 @@ int main(int argc, char** argv) {
   application.Hack = hack;
   if (!session.restoresSession() && ModeOf(commandTail) == RunMode::Normal) {
     const ViewerArguments read = ReadViewerArguments({arguments.begin() + 1, arguments.end()});
-    if (const std::optional<int> status = answerWithoutWindows(read)) return *status;
+    if (const std::optional<int> status = answerWithoutWindows(read)) return session.ending(*status);
     if (read.action == ViewerArguments::Action::Show) {
       // The plan made before the session holds when neither the session nor the hack options
       // took any of the arguments.
       CommandLineShowPlan plan = earlyPlan && arguments == given ? std::move(*earlyPlan) : PlanCommandLineShow(read);
-      if (!plan.show) return refuse(plan.refusal);
+      if (!plan.show) return session.ending(refuse(plan.refusal));
       application.CommandLineShow = std::move(plan.show);
       application.EarlyFirstPicture = std::move(earlyPicture);
     }
@@ -117,5 +117,5 @@ int main(int argc, char** argv) {
     MessageBox("Lumavist is already running", "Lumavist", MB_OK);
     return 0;
   }
-  return application.Run();
+  return session.ending(application.Run());
 }

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -52,6 +53,12 @@ SwayDesktop::SwayDesktop(int width, int height, int outputs) {
   const std::optional<passwd> user = OrdinaryUser();
   if (::geteuid() == 0 && !user) {
     missing_ = "no ordinary user to run sway as";
+    return;
+  }
+  // Sway shares its keymaps through files in /dev/shm, and drops every client when it cannot
+  // make one there (as in a chroot whose /dev/shm is the bare directory under the host's).
+  if (struct stat shm{}; user && (::stat("/dev/shm", &shm) != 0 || !(shm.st_mode & S_IWOTH))) {
+    missing_ = std::string("/dev/shm is not writable by ") + user->pw_name + ", so sway cannot share its keymaps";
     return;
   }
   display_ =
