@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "support/ChildProcesses.h"
 #include "support/StartXvfb.h"
 #include "support/WindowManagerAnswer.h"
 
@@ -73,14 +74,7 @@ TwoMonitors::TwoMonitors(Layout layout) {
 
 TwoMonitors::~TwoMonitors() {
   if (display_) XCloseDisplay(display_);
-  for (QProcess* process : {&windowManager_, &server_}) {
-    if (process->state() == QProcess::NotRunning) continue;
-    process->terminate();
-    if (!process->waitForFinished(3000)) {
-      process->kill();
-      process->waitForFinished();
-    }
-  }
+  EndServers({&windowManager_, &server_}, 3000);
 }
 
 // The screen's one output goes to the left monitor, which so takes the place of the monitor the

@@ -1,5 +1,7 @@
 #include "SessionBus.h"
 
+#include "support/ChildProcesses.h"
+
 SessionBus::SessionBus(const QProcessEnvironment& environment) {
   daemon_.setProcessEnvironment(environment);
   daemon_.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
@@ -9,10 +11,4 @@ SessionBus::SessionBus(const QProcessEnvironment& environment) {
   address_ = QString::fromUtf8(line.trimmed());
 }
 
-SessionBus::~SessionBus() {
-  daemon_.terminate();
-  if (!daemon_.waitForFinished(5000)) {
-    daemon_.kill();
-    daemon_.waitForFinished();
-  }
-}
+SessionBus::~SessionBus() { EndServers({&daemon_}, 5000); }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 
+#include "support/ChildProcesses.h"
 #include "support/OrdinaryUser.h"
 #include "support/StartXvfb.h"
 #include "support/WaitUntil.h"
@@ -128,16 +129,7 @@ SwayDesktop::SwayDesktop(int width, int height, int outputs) {
   if (waylandDisplay_.isEmpty()) failure_ = "sway made no Wayland socket";
 }
 
-SwayDesktop::~SwayDesktop() {
-  for (QProcess* process : {&compositor_, &server_}) {
-    if (process->state() == QProcess::NotRunning) continue;
-    process->terminate();
-    if (!process->waitForFinished(5000)) {
-      process->kill();
-      process->waitForFinished();
-    }
-  }
-}
+SwayDesktop::~SwayDesktop() { EndServers({&compositor_, &server_}, 5000); }
 
 QString SwayDesktop::swaySocket() const {
   const QStringList sockets = QDir(runtime_.path()).entryList({"sway-ipc.*.sock"}, QDir::System);
@@ -145,20 +137,10 @@ QString SwayDesktop::swaySocket() const {
 }
 
 bool SwayDesktop::run(const QString& program, const QStringList& arguments, QByteArray* output) const {
-  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("DISPLAY", display_);
   environment.insert("SWAYSOCK", swaySocket());
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  // A tool that hangs must not hang the test.
-  if (!process.waitForFinished(20000)) {
-    process.kill();
-    process.waitForFinished();
-    return false;
-  }
-  if (output) *output = process.readAllStandardOutput();
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return RunTool(program, arguments, environment, output);
 }
 
 std::vector<QJsonObject> SwayDesktop::windowsOf(qint64 pid) const {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "support/ChildProcesses.h"
 #include "support/StartXvfb.h"
 #include "support/WaitUntil.h"
 
@@ -118,33 +119,14 @@ WestonDesktop::WestonDesktop(int width, int height, int outputs) : width_(width)
   if (!failure_.empty()) runtime_.setAutoRemove(false);
 }
 
-WestonDesktop::~WestonDesktop() {
-  for (QProcess* process : {&compositor_, &server_}) {
-    if (process->state() == QProcess::NotRunning) continue;
-    process->terminate();
-    if (!process->waitForFinished(5000)) {
-      process->kill();
-      process->waitForFinished();
-    }
-  }
-}
+WestonDesktop::~WestonDesktop() { EndServers({&compositor_, &server_}, 5000); }
 
 bool WestonDesktop::run(const QString& program, const QStringList& arguments, QByteArray* output) const {
-  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("DISPLAY", display_);
   environment.insert("XDG_RUNTIME_DIR", runtime_.path());
   environment.insert("WAYLAND_DISPLAY", "lumavist");
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  // A loaded machine can keep a screenshot waiting; a tool that hangs must not hang the test.
-  if (!process.waitForFinished(20000)) {
-    process.kill();
-    process.waitForFinished();
-    return false;
-  }
-  if (output) *output = process.readAllStandardOutput();
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return RunTool(program, arguments, environment, output);
 }
 
 QByteArray WestonDesktop::sceneGraph() const {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "support/ChildProcesses.h"
 #include "support/StartXvfb.h"
 #include "support/WindowManagerAnswer.h"
 
@@ -45,13 +46,7 @@ XSession::XSession(int width, int height) {
 
 XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
-  for (QProcess* process : {&windowManager_, &server_}) {
-    process->terminate();
-    if (!process->waitForFinished(3000)) {
-      process->kill();
-      process->waitForFinished();
-    }
-  }
+  EndServers({&windowManager_, &server_}, 3000);
 }
 
 unsigned long XSession::root() const { return DefaultRootWindow(display_); }
