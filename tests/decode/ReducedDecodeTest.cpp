@@ -1,4 +1,3 @@
-#include <cstring>
 #include <vector>
 
 #include "DecodeFixture.h"
@@ -80,10 +79,9 @@ TEST(BoxReduction, EachPixelIsTheMeanOfItsBoxOverBlackInEitherOrder) {
       // The odd columns of every row, bottom row first, then the even ones.
       for (const int first : {1, 0})
         for (int y = 2; y >= 0; --y) {
-          uint8_t pixels[3 * 4];
-          int count = 0;
-          for (int x = first; x < 5; x += 2) std::memcpy(pixels + 4 * count++, rows[y] + 4 * x, 4);
-          reduction.addRow(y, pixels, true, first, 2, count);
+          std::vector<uint8_t> pixels;
+          for (int x = first; x < 5; x += 2) pixels.insert(pixels.end(), rows[y] + 4 * x, rows[y] + 4 * x + 4);
+          reduction.addRow(y, pixels.data(), true, first, 2, int(pixels.size() / 4));
         }
     } else {
       for (int y = 0; y < 3; ++y) reduction.addRow(y, rows[y], true);
