@@ -94,7 +94,10 @@ std::vector<std::string> entriesOf(Fields& fields) {
 
 void rememberLibrary(Model& model, std::string_view key, std::string_view name,
                      const std::vector<std::string>& entries) {
-  for (std::size_t i = 0; i < entries.size(); ++i) remember(model, key, "File" + std::to_string(i), entries[i]);
+  // A path that a settings line cannot hold is left out, and the rest are numbered in order.
+  std::size_t stored = 0;
+  for (const std::string& entry : entries)
+    if (IsStorablePath(entry)) remember(model, key, "File" + std::to_string(stored++), entry);
   remember(model, kLibrariesSection, key, name);
 }
 

@@ -58,7 +58,7 @@ for i in "${!readers[@]}"; do
     status=1
   fi
   # The last progress line: "#RUNS ... cov: EDGES ... exec/s: SPEED".
-  last=$(grep -E '^#[0-9]+' "$work/$reader.log" | tail -1)
+  last=$(grep -E '^#[0-9]+' "$work/$reader.log" | tail -1 || true)
   runs=$(grep -oE '^#[0-9]+' <<<"$last" | tr -d '#' || echo '?')
   edges=$(grep -oE 'cov: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo '?')
   speed=$(grep -oE 'exec/s:? [0-9]+' <<<"$last" | grep -oE '[0-9]+' || echo '?')
