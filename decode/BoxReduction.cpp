@@ -12,7 +12,13 @@ namespace {
 // The most source pixels a side of one pixel holds: 4096 × 4096 × 255 fits 32 bits.
 constexpr int MaxRatio = 4096;
 
-int widened(int reduced, int source) { return std::clamp(reduced, (source + MaxRatio - 1) / MaxRatio, source); }
+// The reduced side, at least a 1/MaxRatio share of the source's; a side of up to INT_MAX pixels
+// (a header's claim, before any limit) is counted in 64 bits.
+int widened(int reduced, int source) {
+  if (source <= 0) return source;
+  const auto fewest = static_cast<int>((int64_t{source} + MaxRatio - 1) / MaxRatio);
+  return std::clamp(reduced, fewest, source);
+}
 
 // The pixel each of `source` positions falls in, and the positions in each of `reduced` pixels.
 void mapPositions(int source, int reduced, std::vector<int>* pixelOf, std::vector<uint32_t>& positionsIn) {
