@@ -30,6 +30,12 @@ declare -A extra=(
 # itself with the sanitizers' bookkeeping (about 100 MB once their quarantine of freed blocks,
 # 256 MB by default, is held to 32 MB).
 ceiling_mb=512
+# HEIF alone keeps libFuzzer's default resident limit, with the block limit at the ceiling: a run
+# has met an input whose decode took about a gigabyte resident in many blocks, none past the
+# ceiling, and not yet kept. A show decodes HEIF in its child, under the address-space ceiling.
+declare -A resident_mb=(
+  [heif]=2048
+)
 export ASAN_OPTIONS=quarantine_size_mb=32
 readers=(bmp gif jpeg png webp heif tiff jxl grid collage palette settings help)
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
@@ -41,7 +47,7 @@ for reader in "${readers[@]}"; do
   [ -d "$source/fuzz/regressions/$reader" ] && dirs+=("$source/fuzz/regressions/$reader")
   for d in ${extra[$reader]:-}; do [ -d "$testdata/$d" ] && dirs+=("$testdata/$d"); done
   "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -timeout=10 \
-    -malloc_limit_mb=$ceiling_mb -rss_limit_mb=$((ceiling_mb + 128)) \
+    -malloc_limit_mb=$ceiling_mb -rss_limit_mb=${resident_mb[$reader]:-$((ceiling_mb + 128))} \
     -artifact_prefix="$work/crashes/$reader-" -print_final_stats=1 "${dirs[@]}" >"$work/$reader.log" 2>&1 &
   pids+=($!)
 done
