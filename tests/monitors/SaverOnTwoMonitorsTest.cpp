@@ -37,16 +37,7 @@ class SaverOnTwoMonitorsTest : public ::testing::TestWithParam<TwoMonitors::Layo
   void SetUp() override {
     if (!TwoMonitors::installed()) GTEST_SKIP() << "Xvfb or openbox is not installed";
     ASSERT_TRUE(desktop) << desktop.failure();
-    const std::string path = WriteHalvesPicture(home.path());
-    ASSERT_FALSE(path.empty());
-    for (const auto& [section, key, value] : {std::tuple{"Libraries", "L0", std::string("Halves")},
-                                              {"L0", "File0", path},
-                                              {"Setup", "CurrentLibrary", "L0"},
-                                              {"Setup", "Pictures", "1"},
-                                              {"Setup", "AutoSize", "1"},
-                                              {"Setup", "SetWallpaper", "1"},
-                                              {"Effects", "SelectedEffects", " "}})
-      ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
+    ASSERT_TRUE(WriteHalvesSaverLibrary(home.path(), true));
   }
   void TearDown() override {
     if (saver.state() == QProcess::NotRunning) return;

@@ -45,15 +45,7 @@ class XScreenSaverDaemonTest : public ::testing::Test {
       if (QStandardPaths::findExecutable(program).isEmpty()) GTEST_SKIP() << program << " is not installed";
     if (!x && x.failure().empty()) GTEST_SKIP() << "no Xvfb";
     ASSERT_TRUE(x) << x.failure();
-    const std::string path = WriteHalvesPicture(home.path());
-    ASSERT_FALSE(path.empty());
-    for (const auto& [section, key, value] : {std::tuple{"Libraries", "L0", std::string("Halves")},
-                                              {"L0", "File0", path},
-                                              {"Setup", "CurrentLibrary", "L0"},
-                                              {"Setup", "Pictures", "1"},
-                                              {"Setup", "AutoSize", "1"},
-                                              {"Effects", "SelectedEffects", " "}})
-      ASSERT_TRUE(WritePrivateProfileString(section, key, value, "lumavist.ini"));
+    ASSERT_TRUE(WriteHalvesSaverLibrary(home.path(), false));
     // A copy in the user's home: the build tree may lie where the user cannot reach it.
     std::filesystem::create_directory(program.parent_path());
     std::filesystem::copy_file(LUMAVIST_BINARY_DIR "/lumavist", program);
