@@ -8,6 +8,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -15,6 +16,7 @@
 
 #include "decode/ExifOrientation.h"
 #include "decode/InputStopsLoad.h"
+#include "decode/JpegFileSource.h"
 #include "decode/OrientDib.h"
 #include "platform/gdi/DibStride.h"
 #include "platform/system/FileStream.h"
@@ -74,7 +76,7 @@ struct Decompressor {
     // sized by the header alone; past this bound it refuses the file instead of committing
     // gigabytes for a few forged bytes.
     info.mem->max_memory_to_use = LibraryMemoryLimit;
-    jpeg_stdio_src(&info, file.get());
+    UseJpegFileSource(info, file.get());
   }
 };
 
@@ -132,21 +134,19 @@ JDIMENSION rowsPerDecodeUnit(const jpeg_decompress_struct& info) {
 #endif
 }
 
-// The lower rows of a large picture, from `first` to the last, decoded on a thread of its own
-// by a second decompressor of the same file while the caller's decodes the rows above. It passes
-// over those rows reading only their entropy-coded data, which comes to more than half of a
-// decode's time, so the upper band, which the caller's thread decodes in full, is the larger:
-// two thirds of the rows end the two bands at about the same time. The band's rows go to the
-// thread that comes to them first: when the caller's has ended the upper band while this one is
-// still passing over it (no processor was free for it), the caller's goes on to the last row
-// and this one stops, so a busy machine decodes as fast as with one thread.
+// The lower rows of a large picture, decoded on a thread of its own by a second decompressor of
+// the same file while the caller's decodes the rows above. It passes over the caller's rows
+// reading only their entropy-coded data, which takes most of a decode's time (the more, the more
+// a picture is reduced), and takes the rest from the first row that leaves both threads as many
+// rows to decode: halfway between the caller's row and the last. So the split follows the
+// picture and the machine: a band thread that no processor was free for has not come so far, and
+// one that never gets ahead of the caller takes no rows, which a busy machine decodes as fast as
+// with one thread.
 class LowerBand {
  public:
-  LowerBand(FileStream file, const OutputChoice& choice, const jpeg_decompress_struct& upper, const RowTarget& target,
-            JDIMENSION first)
+  LowerBand(FileStream file, const OutputChoice& choice, const jpeg_decompress_struct& upper, const RowTarget& target)
       : choice_(choice),
         target_(target),
-        first_(first),
         width_(upper.output_width),
         height_(upper.output_height),
         components_(upper.output_components) {
@@ -162,11 +162,12 @@ class LowerBand {
     if (done_.valid()) done_.wait();
   }
 
-  // Called by the caller's thread at the band's first row: true when the rows are the caller's
-  // to decode, the band's thread not having come to them.
-  bool takeOver() {
-    Claim open = Claim::Open;
-    return claim_.compare_exchange_strong(open, Claim::Caller);
+  // Called by the caller's thread before it decodes rows from `next` on: the row its rows end
+  // at, the band's first once the band has taken the rest, else the last.
+  JDIMENSION upperEnd(JDIMENSION next) {
+    const std::lock_guard lock(mutex_);
+    callerRow_ = next;
+    return bandFirst_;
   }
 
   // Waits for the band's end, yielding to the system meanwhile as between rows.
@@ -184,6 +185,15 @@ class LowerBand {
     return decodeRows();
   }
 
+  // With the passing over at `row`: takes the rows from there when that leaves the caller as
+  // many to decode as the band, beyond the rows the caller may be decoding now.
+  bool takeFrom(JDIMENSION row) {
+    const std::lock_guard lock(mutex_);
+    if (row < (height_ + callerRow_) / 2 || row < callerRow_ + RowsPerRead) return false;
+    bandFirst_ = row;
+    return true;
+  }
+
   [[gnu::noinline]] StepFault decodeRows() {
     jpeg_decompress_struct& info = decompressor_.info;
     decompressor_.create();
@@ -194,16 +204,13 @@ class LowerBand {
     if (info.output_width != width_ || info.output_height != height_ || info.output_components != components_)
       return DecodeFault::Unreadable;
     const auto stopped = [this] { return stop_.load(std::memory_order_relaxed); };
-    // Passed over a few decode units at a call, so that a stop or the caller's taking the rows
-    // is heard soon.
-    const JDIMENSION skipStep = 8 * rowsPerDecodeUnit(info);
-    while (info.output_scanline < first_) {
-      if (stopped() || claim_.load(std::memory_order_relaxed) == Claim::Caller) return std::nullopt;
-      if (jpeg_skip_scanlines(&info, std::min(skipStep, first_ - info.output_scanline)) == 0)
-        return DecodeFault::Unreadable;
+    // Passed over two decode units at a call, so that the caller's progress and a stop are
+    // heard soon.
+    const JDIMENSION skipStep = 2 * rowsPerDecodeUnit(info);
+    while (!takeFrom(info.output_scanline)) {
+      if (stopped() || height_ - info.output_scanline <= skipStep) return std::nullopt;
+      if (jpeg_skip_scanlines(&info, skipStep) == 0) return DecodeFault::Unreadable;
     }
-    Claim open = Claim::Open;
-    if (!claim_.compare_exchange_strong(open, Claim::Band)) return std::nullopt;
     if (!readRows(info, target_, height_, stopped)) return DecodeFault::StoppedByInput;
     jpeg_finish_decompress(&info);
     return std::nullopt;
@@ -212,12 +219,13 @@ class LowerBand {
   Decompressor decompressor_;
   const OutputChoice choice_;
   const RowTarget target_;
-  const JDIMENSION first_, width_, height_;
+  const JDIMENSION width_, height_;
   const int components_;
   std::atomic<bool> stop_ = false;
-  // Who decodes the band's rows: none yet, this band's thread, or the caller's.
-  enum class Claim { Open, Band, Caller };
-  std::atomic<Claim> claim_ = Claim::Open;
+  std::mutex mutex_;
+  // The caller's next row, and the band's first row: the height until the band takes its rows.
+  JDIMENSION callerRow_ = 0;
+  JDIMENSION bandFirst_ = height_;
   std::future<StepFault> done_;
 };
 
@@ -265,30 +273,24 @@ void writeHeaderAndColors(const jpeg_decompress_struct& info, uint8_t* block) {
   }
 }
 
-// The first row of the lower band, or the height when the picture decodes in one: a large
-// picture whose rows come out one pass after another (no two-pass quantizing, a single scan).
-JDIMENSION lowerBandStart(jpeg_decompress_struct& info) {
-  const JDIMENSION height = info.output_height;
-  if (info.quantize_colors || jpeg_has_multiple_scans(&info) ||
-      uint64_t{info.output_width} * height < BandedFromPixels || std::thread::hardware_concurrency() < 2)
-    return height;
-  const JDIMENSION unit = rowsPerDecodeUnit(info);
-  return height * 2 / 3 / unit * unit;
+// Whether the picture decodes in two bands: a large picture whose rows come out one pass after
+// another (no two-pass quantizing, a single scan).
+bool decodesInBands(jpeg_decompress_struct& info) {
+  return !info.quantize_colors && !jpeg_has_multiple_scans(&info) &&
+         uint64_t{info.output_width} * info.output_height >= BandedFromPixels &&
+         std::thread::hardware_concurrency() >= 2;
 }
 
-// Starts the lower band when the picture has one, and tells where the upper band ends.
-JDIMENSION startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowTarget& target) {
-  jpeg_decompress_struct& info = load.decompressor.info;
-  const JDIMENSION first = lowerBandStart(info);
-  if (first == info.output_height) return first;
+// Starts the lower band when the picture has one.
+void startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowTarget& target) {
+  if (!decodesInBands(load.decompressor.info)) return;
   FileStream second = OpenEntryStream(load.name);
-  if (!second) return info.output_height;
+  if (!second) return;
   try {
-    load.lowerBand = std::make_unique<LowerBand>(std::move(second), choice, info, target, first);
+    load.lowerBand = std::make_unique<LowerBand>(std::move(second), choice, load.decompressor.info, target);
   } catch (const std::system_error&) {
-    return info.output_height;  // no thread to be had: one band
+    // No thread to be had: one band.
   }
-  return first;
 }
 
 // From the header to the last row; any library call here may leave through the error exit.
@@ -339,11 +341,19 @@ JDIMENSION startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowT
   // Rows are decoded straight into their place in the block, the first output row last.
   const RowTarget target{block.data() + rowsAt + stride * (info.output_height - 1), stride, rowBytes};
   const auto inputStops = [&options] { return InputStopsLoad(options.abortOnInput); };
-  const JDIMENSION upperEnd = startLowerBand(load, choice, target);
-  if (!readRows(info, target, upperEnd, inputStops)) return DecodeFault::StoppedByInput;
-  // The lower band's rows, when its thread has not come to them yet.
-  if (load.lowerBand && !load.lowerBand->takeOver()) return load.lowerBand->finish(options.abortOnInput);
-  if (!readRows(info, target, info.output_height, inputStops)) return DecodeFault::StoppedByInput;
+  startLowerBand(load, choice, target);
+  if (!load.lowerBand) {
+    if (!readRows(info, target, info.output_height, inputStops)) return DecodeFault::StoppedByInput;
+    jpeg_finish_decompress(&info);
+    return std::nullopt;
+  }
+  // A few rows at a time, asking the lower band before each where the caller's rows end.
+  for (JDIMENSION end = info.output_height; info.output_scanline < end;) {
+    end = load.lowerBand->upperEnd(info.output_scanline);
+    if (!readRows(info, target, std::min(end, info.output_scanline + RowsPerRead), inputStops))
+      return DecodeFault::StoppedByInput;
+  }
+  if (info.output_scanline < info.output_height) return load.lowerBand->finish(options.abortOnInput);
   jpeg_finish_decompress(&info);
   return std::nullopt;
 }
