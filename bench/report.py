@@ -51,6 +51,9 @@ def startup_figures(startup):
              counter(startup, launch.format("4000/3000"), "start_ratio"), 0.6),
             ("12000x9000 JPEG on 1920x1080: launch of -F to the picture, vs feh -F",
              counter(startup, launch.format("12000/9000"), "start_ratio"), 0.3),
+            (f"  its entropy-coded data alone, one pass on one thread (the least a decode takes: "
+             f"{counter(startup, launch.format('12000/9000'), 'entropy_pass_ms'):.0f} ms), vs feh -F",
+             counter(startup, launch.format("12000/9000"), "entropy_pass_ratio"), None),
             ("peak memory after 10 s, default effects, vs feh -F", counter(startup, memory, "memory_ratio"), 1.0)]
 
 
@@ -70,6 +73,10 @@ def decode_figures(decode):
             kind = "JPEG" if palette == "0" else "JPEG to a palette"
             figures.append((f"{kind} decode {size}, {memory}, vs bare libjpeg-turbo",
                             median_time(decode, f"JpegOurs/{row}") / median_time(decode, f"JpegPeerBare/{row}"), aim))
+    for size in ("640/480", "4000/3000"):
+        figures.append((f"  JPEG {size}: its entropy-coded data alone, vs bare libjpeg-turbo's whole decode",
+                        median_time(decode, f"JpegEntropyPass/{size}")
+                        / median_time(decode, f"JpegPeerBare/{size}/palette:0/fresh:0"), None))
     for fresh, memory in memories:
         figures.append((f"BMP read 4000/3000, {memory}, vs one read of the file",
                         median_time(decode, f"BmpOurs/4000/3000/fresh:{fresh}")

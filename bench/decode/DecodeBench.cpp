@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "Pictures.h"
+#include "bench/common/JpegEntropyPass.h"
 #include "decode/BitmapFile.h"
 #include "decode/GifDecoder.h"
 #include "decode/JpegLoader.h"
@@ -182,6 +183,14 @@ void JpegPeerBare(benchmark::State& state) {
   countPixels(state, p);
 }
 
+// The library's pass over the entropy-coded data alone (bench/common/JpegEntropyPass).
+void JpegEntropyPass(benchmark::State& state) {
+  const BenchPictures& p = pictures(state);
+  for (auto _ : state)
+    if (!PassOverJpegEntropyData(p.jpeg)) state.SkipWithError("no picture");
+  countPixels(state, p);
+}
+
 void BmpOurs(benchmark::State& state) {
   const BenchPictures& p = pictures(state);
   PictureMemory memory(state, 2);
@@ -230,6 +239,7 @@ BENCHMARK(GifOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(GifPeer)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegOurs)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegPeerBare)->Apply(sizesAndModes)->Unit(benchmark::kMillisecond);
+BENCHMARK(JpegEntropyPass)->Args({640, 480})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpOurs)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmpPeerOneRead)->Apply(sizes)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,9 @@
 // BM_LaunchToPictureAgainstFeh, for a 4000 × 3000 and a 12000 × 9000 JPEG (written at run time):
 //   start_ms: the launch of `lumavist -F PICTURE` until the picture is seen, in a show without
 //     effects; feh_start_ms the same for `feh -F PICTURE`; start_ratio the median of the paired
-//     ratios (lumavist over feh).
+//     ratios (lumavist over feh). entropy_pass_ms: the JPEG library's pass over the file's
+//     entropy-coded data alone, in this process after each pair, the least time any decode of
+//     it takes (bench/common/JpegEntropyPass); entropy_pass_ratio the same over feh's.
 // BM_MemoryAgainstFeh, for the 4000 × 3000 JPEG:
 //   memory_MiB: the largest resident set ten seconds after the launch, when lumavist's show (started
 //     from the main dialog, with the default effects, all of them) has also decoded its look-ahead
@@ -38,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/common/JpegEntropyPass.h"
 #include "bench/startup/ChildProcess.h"
 #include "bench/startup/DamageCounter.h"
 #include "bench/startup/XScreen.h"
@@ -198,19 +201,26 @@ void BM_LaunchToPictureAgainstFeh(benchmark::State& state) {
   const std::string home = homeFolder();
   const std::string* picture = pictureOfSize(int(state.range(0)), int(state.range(1)));
   if (!picture) return state.SkipWithError("cannot write the picture");
-  std::vector<double> ours, feh, ratios;
+  std::vector<double> ours, feh, ratios, entropyPasses, entropyRatios;
   for (auto _ : state) {
     const auto timed = runLumavistOn(home, *picture);
     const auto peer = runFeh(*picture, false);
     if (!timed || !peer) return state.SkipWithError("a picture never reached the screen");
+    const Clock::time_point passBegun = Clock::now();
+    if (!PassOverJpegEntropyData(*picture)) return state.SkipWithError("cannot read the picture");
+    const double passSeconds = std::chrono::duration<double>(Clock::now() - passBegun).count();
     ours.push_back(timed->startSeconds * 1000);
     feh.push_back(peer->startSeconds * 1000);
     ratios.push_back(timed->startSeconds / peer->startSeconds);
+    entropyPasses.push_back(passSeconds * 1000);
+    entropyRatios.push_back(passSeconds / peer->startSeconds);
     state.SetIterationTime(timed->startSeconds);
   }
   state.counters["start_ms"] = median(ours);
   state.counters["feh_start_ms"] = median(feh);
   state.counters["start_ratio"] = median(ratios);
+  state.counters["entropy_pass_ms"] = median(entropyPasses);
+  state.counters["entropy_pass_ratio"] = median(entropyRatios);
 }
 
 void BM_MemoryAgainstFeh(benchmark::State& state) {
