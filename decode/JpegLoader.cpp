@@ -8,7 +8,6 @@
 #include <cstring>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -134,14 +133,34 @@ JDIMENSION rowsPerDecodeUnit(const jpeg_decompress_struct& info) {
 #endif
 }
 
-// The lower rows of a large picture, decoded on a thread of its own by a second decompressor of
-// the same file while the caller's decodes the rows above. It passes over the caller's rows
-// reading only their entropy-coded data, which takes most of a decode's time (the more, the more
-// a picture is reduced), and takes the rest from the first row that leaves both threads as many
-// rows to decode: halfway between the caller's row and the last. So the split follows the
-// picture and the machine: a band thread that no processor was free for has not come so far, and
-// one that never gets ahead of the caller takes no rows, which a busy machine decodes as fast as
-// with one thread.
+// The rows of one call for a pass over rows: whole decode units, so that passing over them reads
+// their entropy-coded data alone.
+JDIMENSION rowsPerChunk(const jpeg_decompress_struct& info) {
+  const JDIMENSION unit = rowsPerDecodeUnit(info);
+  return (RowsPerRead + unit - 1) / unit * unit;
+}
+
+// Decodes the rows of `chunk` into their places when `taken`, else passes over them; false when
+// `stopped` said stop.
+template <class Stopped>
+bool decodeOrPass(jpeg_decompress_struct& info, const RowTarget& target, JDIMENSION end, bool taken,
+                  const Stopped& stopped) {
+  if (taken) return readRows(info, target, end, stopped);
+  if (stopped()) return false;
+  // Rows to the very end need no pass: nothing is decoded after them.
+  if (end < info.output_height) jpeg_skip_scanlines(&info, end - info.output_scanline);
+  return true;
+}
+
+// A large picture's rows in chunks, each taken by the first of two threads to come to it: the
+// caller's, which decodes from the top, and one of this band's own, which decodes with a second
+// decompressor of the same file. The band's thread passes over the caller's rows reading only
+// their entropy-coded data, which takes most of a decode's time (the more, the more a picture is
+// reduced), and takes chunks from the first one that leaves both threads as many to decode:
+// halfway between the caller's chunk and the last. The caller, come to the band's chunks, passes
+// over them and takes any the band has not come to. So the split follows the picture and the
+// machine: a band thread that no processor was free for has not come so far, and one the system
+// stops holds up at most the chunk it is decoding.
 class LowerBand {
  public:
   LowerBand(FileStream file, const OutputChoice& choice, const jpeg_decompress_struct& upper, const RowTarget& target)
@@ -149,26 +168,33 @@ class LowerBand {
         target_(target),
         width_(upper.output_width),
         height_(upper.output_height),
-        components_(upper.output_components) {
+        components_(upper.output_components),
+        chunkRows_(rowsPerChunk(upper)),
+        chunks_((height_ + chunkRows_ - 1) / chunkRows_),
+        taken_(std::make_unique<std::atomic<bool>[]>(chunks_)) {
     decompressor_.file = std::move(file);
     done_ = std::async(std::launch::async, [this] { return decode(); });
   }
   LowerBand(const LowerBand&) = delete;
   LowerBand& operator=(const LowerBand&) = delete;
-  // A band left unfinished (input stopped the load, or the upper band failed) stops at its
-  // next rows; it has written into the block by the time this returns.
+  // A band left unfinished (input stopped the load, or the caller's rows failed) stops at its
+  // next chunk; it has written into the block by the time this returns.
   ~LowerBand() {
     stop_ = true;
     if (done_.valid()) done_.wait();
   }
 
-  // Called by the caller's thread before it decodes rows from `next` on: the row its rows end
-  // at, the band's first once the band has taken the rest, else the last.
-  JDIMENSION upperEnd(JDIMENSION next) {
-    const std::lock_guard lock(mutex_);
-    callerRow_ = next;
-    return bandFirst_;
+  JDIMENSION chunkRows() const { return chunkRows_; }
+
+  // Called by the caller's thread at the first row of each chunk: true when the chunk is the
+  // caller's to decode, the band's thread not having come to it.
+  bool takeForCaller(JDIMENSION row) {
+    callerChunk_.store(row / chunkRows_, std::memory_order_relaxed);
+    return take(row / chunkRows_);
   }
+
+  // Whether every chunk has been taken, by either thread.
+  bool allTaken() const { return takenCount_.load(std::memory_order_relaxed) == chunks_; }
 
   // Waits for the band's end, yielding to the system meanwhile as between rows.
   StepFault finish(bool abortOnInput) {
@@ -178,20 +204,18 @@ class LowerBand {
   }
 
  private:
+  bool take(std::size_t chunk) {
+    bool open = false;
+    if (!taken_[chunk].compare_exchange_strong(open, true)) return false;
+    takenCount_.fetch_add(1, std::memory_order_relaxed);
+    return true;
+  }
+
   // The catch point of this decompressor's error exit, on the band's thread.
   StepFault decode() {
     decompressor_.prepareErrors();
     if (setjmp(decompressor_.errors.catchPoint)) return DecodeFault::Unreadable;
     return decodeRows();
-  }
-
-  // With the passing over at `row`: takes the rows from there when that leaves the caller as
-  // many to decode as the band, beyond the rows the caller may be decoding now.
-  bool takeFrom(JDIMENSION row) {
-    const std::lock_guard lock(mutex_);
-    if (row < (height_ + callerRow_) / 2 || row < callerRow_ + RowsPerRead) return false;
-    bandFirst_ = row;
-    return true;
   }
 
   [[gnu::noinline]] StepFault decodeRows() {
@@ -204,15 +228,13 @@ class LowerBand {
     if (info.output_width != width_ || info.output_height != height_ || info.output_components != components_)
       return DecodeFault::Unreadable;
     const auto stopped = [this] { return stop_.load(std::memory_order_relaxed); };
-    // Passed over two decode units at a call, so that the caller's progress and a stop are
-    // heard soon.
-    const JDIMENSION skipStep = 2 * rowsPerDecodeUnit(info);
-    while (!takeFrom(info.output_scanline)) {
-      if (stopped() || height_ - info.output_scanline <= skipStep) return std::nullopt;
-      if (jpeg_skip_scanlines(&info, skipStep) == 0) return DecodeFault::Unreadable;
+    bool taking = false;
+    for (JDIMENSION row = 0; row < height_ && !allTaken(); row += chunkRows_) {
+      const std::size_t chunk = row / chunkRows_;
+      taking = taking || chunk >= (chunks_ + callerChunk_.load(std::memory_order_relaxed)) / 2;
+      if (!decodeOrPass(info, target_, std::min(row + chunkRows_, height_), taking && take(chunk), stopped))
+        return std::nullopt;
     }
-    if (!readRows(info, target_, height_, stopped)) return DecodeFault::StoppedByInput;
-    jpeg_finish_decompress(&info);
     return std::nullopt;
   }
 
@@ -221,11 +243,13 @@ class LowerBand {
   const RowTarget target_;
   const JDIMENSION width_, height_;
   const int components_;
+  const JDIMENSION chunkRows_;
+  const std::size_t chunks_;
+  // Whether each chunk has been taken; how many have; the caller's chunk.
+  const std::unique_ptr<std::atomic<bool>[]> taken_;
+  std::atomic<std::size_t> takenCount_ = 0;
+  std::atomic<std::size_t> callerChunk_ = 0;
   std::atomic<bool> stop_ = false;
-  std::mutex mutex_;
-  // The caller's next row, and the band's first row: the height until the band takes its rows.
-  JDIMENSION callerRow_ = 0;
-  JDIMENSION bandFirst_ = height_;
   std::future<StepFault> done_;
 };
 
@@ -347,15 +371,12 @@ void startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowTarget&
     jpeg_finish_decompress(&info);
     return std::nullopt;
   }
-  // A few rows at a time, asking the lower band before each where the caller's rows end.
-  for (JDIMENSION end = info.output_height; info.output_scanline < end;) {
-    end = load.lowerBand->upperEnd(info.output_scanline);
-    if (!readRows(info, target, std::min(end, info.output_scanline + RowsPerRead), inputStops))
-      return DecodeFault::StoppedByInput;
+  LowerBand& band = *load.lowerBand;
+  for (JDIMENSION row = 0; row < info.output_height && !band.allTaken(); row += band.chunkRows()) {
+    const JDIMENSION end = std::min(row + band.chunkRows(), info.output_height);
+    if (!decodeOrPass(info, target, end, band.takeForCaller(row), inputStops)) return DecodeFault::StoppedByInput;
   }
-  if (info.output_scanline < info.output_height) return load.lowerBand->finish(options.abortOnInput);
-  jpeg_finish_decompress(&info);
-  return std::nullopt;
+  return band.finish(options.abortOnInput);
 }
 
 // The catch point of the library's error exit. Everything to release lives in `load`, so
