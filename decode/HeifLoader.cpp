@@ -60,12 +60,14 @@ StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedH
   // rather than by the picture's declared size that the gate saw: a few bytes could claim
   // 32000 x 32000. No side of it, nor of a tile, may pass the picture's longer side (or a
   // tile's usual size, for a small picture in one larger tile), so that libheif holds at most a
-  // square of that side: its planes, the interleaved samples, and the DIB.
+  // square of that side. Its colour conversion holds each sample twice at the picture's depth (a
+  // deeper picture as planes and as interleaved deep samples before it reduces them to 8 bits),
+  // and the DIB is packed beside its result.
   const int side =
       std::max({h.heif_image_handle_get_width(handle), h.heif_image_handle_get_height(handle), LargestTileSide});
   h.heif_context_set_maximum_image_size_limit(heif.context.get(), side + 1);
   const int64_t sampleBytes = h.heif_image_handle_get_luma_bits_per_pixel(handle) > 8 ? 2 : 1;
-  const int64_t bytesPerPixel = (alpha ? 4 : 3) * (sampleBytes + 1) + 3;
+  const int64_t bytesPerPixel = (alpha ? 4 : 3) * sampleBytes * 2 + 3;
   if (!FitsDecodeCeiling(int64_t{side} * side * bytesPerPixel)) return DecodeFault::TooLarge;
 
   const HeifPointer<heif_decoding_options> options(h.heif_decoding_options_alloc());

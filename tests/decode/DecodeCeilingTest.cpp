@@ -89,6 +89,21 @@ TEST_F(DecodeCeilingTest, WhatPassesTheCeilingIsRefusedInTheChildAndHere) {
   EXPECT_EQ(DecodePicture(PictureKind::Heif, grid, {.underCeiling = true}).fault(), DecodeFault::Unreadable);
 }
 
+// A 6400 x 8 picture of 1.7 KB whose 10-bit grid fills a 6400 x 6400 canvas from 16 tiles of
+// the same few bytes: libheif's conversion to 8 bits holds its samples twice at 16 bits, which
+// with the DIB passes the ceiling. Here the reader refuses it by that estimate; in the child it
+// is decoded until memory runs out, and is then unreadable (under the sanitizers, refused here).
+TEST_F(DecodeCeilingTest, ADeepPictureCountsItsSamplesTwiceAtTheirDepth) {
+  const std::string grid = kept("heif/deep-grid-converted-twice.heic");
+  EXPECT_EQ(DecodePicture(PictureKind::Heif, grid).fault(), DecodeFault::TooLarge);
+  const std::optional<DecodeFault> inChild = DecodePicture(PictureKind::Heif, grid, {.underCeiling = true}).fault();
+  ASSERT_TRUE(inChild);
+  if (CeilingLimitsAddressSpace)
+    EXPECT_TRUE(*inChild == DecodeFault::Unreadable || *inChild == DecodeFault::NoMemory) << int(*inChild);
+  else
+    EXPECT_EQ(*inChild, DecodeFault::TooLarge);
+}
+
 // Input waiting while the child decodes ends it when the caller asks, and only then.
 TEST_F(DecodeCeilingTest, WaitingInputKillsTheChildOnlyWhenAsked) {
   const std::string file = writeFile("photo.jxl", EncodeJxl(Width, Height, {}, stripes));
