@@ -82,7 +82,7 @@ DecodeResult pictureFrom(PictureKind kind, const OwnedFd& memory, int64_t size) 
 
 bool FitsDecodeCeiling(int64_t bytes) {
   const std::optional<int64_t> limit = AddressSpaceLimit();
-  return (limit && *limit <= DecodeCeiling) || bytes <= DecodeCeiling;
+  return (limit && *limit <= DecodeCeiling) || bytes <= EstimateCeiling;
 }
 
 bool DecodesUnderCeiling(PictureKind kind) { return kind == PictureKind::Heif || kind == PictureKind::Jxl; }

@@ -25,10 +25,16 @@ constexpr bool CeilingLimitsAddressSpace = !__has_feature(address_sanitizer);
 constexpr bool CeilingLimitsAddressSpace = true;
 #endif
 
+// What a reader's estimate must fit where no address-space limit holds: the ceiling, or under
+// the sanitizers two thirds of it, since their shadow memory and allocator keep about half as
+// much again resident beside a large decode (a HEIF picture estimated at the ceiling took its
+// fuzz harness to 650 MB).
+constexpr int64_t EstimateCeiling = CeilingLimitsAddressSpace ? DecodeCeiling : DecodeCeiling / 3 * 2;
+
 // Whether a reader whose library will hold about `bytes` may go on: always under the ceiling's
 // address-space limit (the system refuses whatever passes it), otherwise only when `bytes` fits
-// the ceiling, so that a decode in the program itself, a tool's or a fuzz harness's, never
-// passes it either.
+// EstimateCeiling, so that a decode in the program itself, a tool's or a fuzz harness's, never
+// passes the ceiling either.
 bool FitsDecodeCeiling(int64_t bytes);
 
 // The readers that decode under the ceiling when the caller asks for it (HEIF, JPEG XL).
