@@ -85,6 +85,11 @@ StepFault decode(const FileContents& file, const PictureSizeGate& gate, DecodedH
     return DecodeFault::Unreadable;
   heif.rows = SampleRows{top, stride, h.heif_image_get_width(image, heif_channel_interleaved),
                          h.heif_image_get_height(image, heif_channel_interleaved), alpha};
+  // libheif gives the picture its coded stream holds, which a file may make larger than the size
+  // it declares and the gate saw: a picture of another size is put to the gate again.
+  if (heif.rows.width != h.heif_image_handle_get_width(handle) ||
+      heif.rows.height != h.heif_image_handle_get_height(handle))
+    return TrueColourSizeFault(heif.rows.width, heif.rows.height, SampleDepth(alpha), gate);
   return std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -86,6 +88,35 @@ TEST_F(PictureSizeGates, EveryReaderAsksBeforeDecodingAndARefusalGivesNothing) {
       EXPECT_EQ(bool(dib), admitted);
       EXPECT_EQ(asked, std::vector{c.asked});
     }
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A HEIF grid that declares a smaller size than its canvas (libheif writes a small picture as a
+// grid of one tile, whose size comes last): the gate is asked the canvas too once libheif has
+// decoded it, and its refusal gives no picture and no box.
+TEST_F(PictureSizeGates, AHeifPictureLargerThanItDeclaresIsPutToTheGateAgain) {
+  constexpr int W = 40, H = 24;
+  Bytes heic = EncodeHeif(W, H, HeifCodec::Hevc, false, [](int x, int y) {
+    return Rgba{uint8_t(x * 6), uint8_t(y * 10), 90, 255};
+  });
+  const std::string_view ispe = "ispe";
+  const auto at = std::find_end(heic.begin(), heic.end(), ispe.begin(), ispe.end());
+  ASSERT_NE(at, heic.end());
+  ASSERT_EQ(at[15], H);  // the declared height's lowest byte, after the type, version, flags and width
+  at[15] = 2;
+  const std::string file = writeFile("taller.heic", heic);
+  for (const int refusedHeight : {0, H}) {
+    std::vector<std::tuple<int, int, int>> asked;
+    const PackedDib dib = DecodePicture(PictureKind::Heif, file,
+                                        {.gate =
+                                             [&](int width, int height, int bits) {
+                                               asked.emplace_back(width, height, bits);
+                                               return height != refusedHeight;
+                                             }})
+                              .takePicture();
+    EXPECT_EQ(bool(dib), refusedHeight == 0);
+    EXPECT_EQ(asked, (std::vector<std::tuple<int, int, int>>{{W, 2, 24}, {W, H, 24}}));
   }
   EXPECT_TRUE(boxes.empty());
 }
