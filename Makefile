@@ -3,6 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # More CMake settings for every build, e.g. -DLUMAVIST_WERROR=ON.
 CMAKE_FLAGS ?=
+# The interleaved repetitions of each timed benchmark in `make bench`.
+REPETITIONS ?= 5
 
 .PHONY: deps build run test sanitize bench fuzz clean
 
@@ -27,7 +29,7 @@ sanitize: deps
 	tools/sanitized-tests.sh $(BUILD)-sanitize $(JOBS)
 
 bench: build
-	@bench/report.py $(BUILD)
+	@bench/report.py $(BUILD) $(REPETITIONS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DLUMAVIST_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
