@@ -27,7 +27,8 @@ StepFault decode(const FileContents& file, const DecodeOptions& options, HeapByt
     return fault;
   // The library refuses an animation only here, where its refusal cannot be told from a lack of memory.
   if (features.has_animation) return DecodeFault::Unreadable;
-  if (size.width < features.width) {
+  // A reduced size may keep one side whole.
+  if (size.width < features.width || size.height < features.height) {
     config.options.use_scaling = 1;
     config.options.scaled_width = size.width;
     config.options.scaled_height = size.height;

@@ -145,7 +145,7 @@ TEST_F(ReducedDecode, EveryLayoutOfPngAndTiffPixelsReducesAlike) {
 }
 
 // A reduced PNG that breaks off in its pixels keeps the reduced rows it had, black below; a
-// reduced WebP is the library's scaling of the same size.
+// reduced WebP is the library's scaling of the same size, also when that keeps one side whole.
 TEST_F(ReducedDecode, ACutPngKeepsItsRowsAndWebpScalesToTheCoveringSize) {
   constexpr int W = 300, H = 600;
   // Noise keeps the compressed rows long, so the cut falls among them.
@@ -170,6 +170,16 @@ TEST_F(ReducedDecode, ACutPngKeepsItsRowsAndWebpScalesToTheCoveringSize) {
   expectNear(w.colorAt(10, 10), 255, 0, 0, 1);
   expectNear(w.colorAt(90, 10), 0, 0, 255, 1);
   expectNear(w.colorAt(90, 190), 0, 0, 0, 1);
+
+  // A layout whose rounding shows 49 x 1080 only from a width of 50: 50 x 1081 is covered by its
+  // own width, one row short.
+  const ShownSizeOf fromFifty = [](int width, int) { return ShownSize{width >= 50 ? 49 : 48, 1080}; };
+  const std::string tall = writeFile("tall.webp", EncodeWebp(50, 1081, false, true, scattered));
+  ASSERT_EQ(ReducedSize(fromFifty, 50, 1081, false), (ShownSize{50, 1080}));
+  const PackedDib t = AsShown(LoadWebpFile(tall, {.shownSize = fromFifty}), tall);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(UnpackDib(t).header.biWidth, 50);
+  EXPECT_EQ(UnpackDib(t).header.biHeight, 1080);
   EXPECT_TRUE(boxes.empty());
 }
 
