@@ -365,10 +365,11 @@ void startLowerBand(JpegLoad& load, const OutputChoice& choice, const RowTarget&
   // Rows are decoded straight into their place in the block, the first output row last.
   const RowTarget target{block.data() + rowsAt + stride * (info.output_height - 1), stride, rowBytes};
   const auto inputStops = [&options] { return InputStopsLoad(options.abortOnInput); };
+  // Once every row is in, what the file holds after them is never read: a picture shows whatever
+  // follows its scan, on one thread as on two.
   startLowerBand(load, choice, target);
   if (!load.lowerBand) {
     if (!readRows(info, target, info.output_height, inputStops)) return DecodeFault::StoppedByInput;
-    jpeg_finish_decompress(&info);
     return std::nullopt;
   }
   LowerBand& band = *load.lowerBand;

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -149,6 +150,24 @@ TEST_F(JpegLoader, DamagedAndForeignFiles) {
   const PackedDib partial = LoadJpegFile(writeFile("cut.jpg", truncated)).takePicture();
   ASSERT_TRUE(partial);
   expectNear(UnpackDib(partial).colorAt(5, 5), 230, 5, 5);
+
+  // Whatever follows the rows (here a second frame header before the end marker) is not read,
+  // at a reduced scale as at full size.
+  Bytes trailing(whole.begin(), whole.end() - 2);
+  const uint8_t frameMarker[] = {0xFF, 0xC0};
+  const auto sof = std::search(whole.begin(), whole.end(), std::begin(frameMarker), std::end(frameMarker));
+  ASSERT_NE(sof, whole.end());
+  trailing.insert(trailing.end(), sof, sof + 2 + (sof[2] << 8 | sof[3]));
+  trailing.insert(trailing.end(), {0xFF, 0xD9});
+  const std::string doubled = writeFile("second-frame.jpg", trailing);
+  for (const int eighths : {8, 4}) {
+    SCOPED_TRACE(eighths);
+    const PackedDib shown = LoadJpegFile(doubled, {.shownSize = [eighths](int width, int height) {
+                                                     return ShownSize{width * eighths / 8, height * eighths / 8};
+                                                   }}).takePicture();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(UnpackDib(shown).header.biWidth, 200 * eighths / 8);
+  }
 
   EXPECT_FALSE(
       LoadJpegFile(writeFile("text.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'})).takePicture());
