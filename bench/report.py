@@ -71,7 +71,9 @@ def decode_figures(decode):
         for fresh, memory in memories:
             row = f"{size}/palette:{palette}/fresh:{fresh}"
             kind = "JPEG" if palette == "0" else "JPEG to a palette"
-            figures.append((f"{kind} decode {size}, {memory}, vs bare libjpeg-turbo",
+            # From a megapixel on, a picture that comes out in one pass decodes on two threads.
+            threads = ", ours on two threads" if palette == "0" and size != "640/480" else ""
+            figures.append((f"{kind} decode {size}, {memory}{threads}, vs bare libjpeg-turbo",
                             median_time(decode, f"JpegOurs/{row}") / median_time(decode, f"JpegPeerBare/{row}"), aim))
     for size in ("640/480", "4000/3000"):
         figures.append((f"  JPEG {size}: its entropy-coded data alone, vs bare libjpeg-turbo's whole decode",
@@ -104,7 +106,9 @@ def render_figures(render):
         ("the same cold, vs a cold frame copy", cold_time / ms("BM_PlainFrameCopyCold" + cold), None),
         (f"the same cold, vs the memory's limit ({touched / 1e6:.1f} MB at {rate / 1e9:.1f} GB/s: {limit:.2f} ms)",
          cold_time / limit, 1.3),
-        ("the same warm, vs Qt's drawImage into a kept image", warm_time / ms("BM_QtDrawImage24Bit"), None),
+        ("the same warm, ours in bands on the window's threads, vs Qt's drawImage into a kept image",
+         warm_time / ms("BM_QtDrawImage24Bit"), None),
+        ("the same warm on one thread, vs Qt's drawImage into a kept image", one_warm / ms("BM_QtDrawImage24Bit"), None),
         (f"in bands on the window's threads, vs one thread: warm (cold {cold_time / one_cold:.2f})",
          warm_time / one_warm, None),
         ("one thread cold, vs the memory's limit", one_cold / limit, None),

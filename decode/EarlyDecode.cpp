@@ -1,5 +1,6 @@
 #include "decode/EarlyDecode.h"
 
+#include <system_error>
 #include <utility>
 
 #include "decode/JpegLoader.h"
@@ -7,15 +8,19 @@
 
 EarlyDecode::EarlyDecode(std::string name, ScreenColours screen, ShownSizeOf shownSize)
     : name_(std::move(name)), screen_(screen), shownSize_(std::move(shownSize)) {
-  thread_ = std::thread([this] {
-    SeeNoInputOnThisThread();
-    const auto recorded = [this](int width, int height) {
-      askedFor_ = ShownSize{width, height};
-      answered_ = shownSize_ ? shownSize_(width, height) : ShownSize{};
-      return answered_;
-    };
-    result_ = LoadJpegFile(name_, {.screen = screen_, .shownSize = recorded});
-  });
+  // Without a thread to be had there is no early picture: the window decodes its own.
+  try {
+    thread_ = std::thread([this] {
+      SeeNoInputOnThisThread();
+      const auto recorded = [this](int width, int height) {
+        askedFor_ = ShownSize{width, height};
+        answered_ = shownSize_ ? shownSize_(width, height) : ShownSize{};
+        return answered_;
+      };
+      result_ = LoadJpegFile(name_, {.screen = screen_, .shownSize = recorded});
+    });
+  } catch (const std::system_error&) {
+  }
 }
 
 EarlyDecode::~EarlyDecode() {

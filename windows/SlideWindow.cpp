@@ -22,7 +22,6 @@ namespace {
 enum class SlideButton { Stop = 101, Mode, Previous, Next, Goto, FullScreen };
 constexpr int kButtonCount = 6;
 constexpr int indexOf(SlideButton button) { return int(button) - int(SlideButton::Stop); }
-// Where a slide window first stands: near the top-left corner of the screen.
 
 struct ButtonPlace {
   const char* text;

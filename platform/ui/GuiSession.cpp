@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ui/Screen.h"
+
 // The leak check of a build with LeakSanitizer, which an end without the exit handlers would
 // skip; absent from other builds.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name
@@ -15,7 +17,7 @@ GuiSession::GuiSession(int& argc, char** argv) : application_(std::make_unique<Q
 }
 
 GuiSession::~GuiSession() {
-  if (QGuiApplication::platformName() != "wayland") return;
+  if (!OnWayland()) return;
   std::fflush(nullptr);
   if (__lsan_do_leak_check) __lsan_do_leak_check();
   std::_Exit(status_);

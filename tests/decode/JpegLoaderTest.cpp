@@ -162,9 +162,11 @@ TEST_F(JpegLoader, DamagedAndForeignFiles) {
   const std::string doubled = writeFile("second-frame.jpg", trailing);
   for (const int eighths : {8, 4}) {
     SCOPED_TRACE(eighths);
-    const PackedDib shown = LoadJpegFile(doubled, {.shownSize = [eighths](int width, int height) {
-                                                     return ShownSize{width * eighths / 8, height * eighths / 8};
-                                                   }}).takePicture();
+    const PackedDib shown = LoadJpegFile(doubled, {.shownSize =
+                                                       [eighths](int width, int height) {
+                                                         return ShownSize{width * eighths / 8, height * eighths / 8};
+                                                       }})
+                                .takePicture();
     ASSERT_TRUE(shown);
     EXPECT_EQ(UnpackDib(shown).header.biWidth, 200 * eighths / 8);
   }
