@@ -4,13 +4,15 @@
 # a hang or a sanitizer report; the offending input is left in WORK/crashes. Once the fault is
 # mended, keep that input in fuzz/regressions/READER/: the fuzz run starts from it and the tests
 # (tests/fuzz) replay it.
-# usage: fuzz/run.sh BUILD-FUZZ-DIR SECONDS [WORK]
+# usage: [LUMAVIST_TESTDATA=DIR] fuzz/run.sh BUILD-FUZZ-DIR SECONDS [WORK]
+# (the test pictures are taken from LUMAVIST_TESTDATA, by default ../shared/testdata beside the
+# source, which a worktree does not have)
 set -euo pipefail
 build=$1
 seconds=$2
 work=${3:-$build/fuzz-work}
 source="$(cd "$(dirname "$0")/.." && pwd)"
-testdata="$source/../shared/testdata"
+testdata="${LUMAVIST_TESTDATA:-$source/../shared/testdata}"
 
 mkdir -p "$work/crashes"
 # The HEVC encoder behind the HEIF seeds keeps a few blocks to the end.
@@ -28,14 +30,9 @@ declare -A extra=(
 # what runs out of memory: an input whose decode allocates past it, in one block or in all, fails
 # the run as a crash does, and is kept as one. The resident limit leaves room for the harness
 # itself with the sanitizers' bookkeeping (about 100 MB once their quarantine of freed blocks,
-# 256 MB by default, is held to 32 MB).
+# 256 MB by default, is held to 32 MB); beside a large decode they keep about half as much again,
+# for which the readers' estimates leave room under the sanitizers (EstimateCeiling).
 ceiling_mb=512
-# HEIF alone keeps libFuzzer's default resident limit, with the block limit at the ceiling: a run
-# has met an input whose decode took about a gigabyte resident in many blocks, none past the
-# ceiling, and not yet kept. A show decodes HEIF in its child, under the address-space ceiling.
-declare -A resident_mb=(
-  [heif]=2048
-)
 export ASAN_OPTIONS=quarantine_size_mb=32
 readers=(bmp gif jpeg png webp heif tiff jxl grid collage palette settings help)
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tools/lsan.supp"
@@ -47,7 +44,7 @@ for reader in "${readers[@]}"; do
   [ -d "$source/fuzz/regressions/$reader" ] && dirs+=("$source/fuzz/regressions/$reader")
   for d in ${extra[$reader]:-}; do [ -d "$testdata/$d" ] && dirs+=("$testdata/$d"); done
   "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -timeout=10 \
-    -malloc_limit_mb=$ceiling_mb -rss_limit_mb=${resident_mb[$reader]:-$((ceiling_mb + 128))} \
+    -malloc_limit_mb=$ceiling_mb -rss_limit_mb=$((ceiling_mb + 128)) \
     -artifact_prefix="$work/crashes/$reader-" -print_final_stats=1 "${dirs[@]}" >"$work/$reader.log" 2>&1 &
   pids+=($!)
 done
