@@ -26,11 +26,11 @@ struct Message {
   int64_t size = 0;    // for Done with a picture, the DIB's bytes
 };
 
-bool send(const OwnedFd& end, const Message& message) {
+bool send(const FileDescriptor& end, const Message& message) {
   return SendMessage(end, std::span(reinterpret_cast<const uint8_t*>(&message), sizeof message));
 }
 
-std::optional<Message> receive(const OwnedFd& end) {
+std::optional<Message> receive(const FileDescriptor& end) {
   Message message;
   if (!ReceiveMessage(end, std::span(reinterpret_cast<uint8_t*>(&message), sizeof message))) return std::nullopt;
   return message;
@@ -42,7 +42,7 @@ int serveChild(PictureKind kind, ScreenColours screen, bool gate, bool shown, co
   EndWithParent();
   UseOneMallocArena();
   if (CeilingLimitsAddressSpace && !LimitAddressSpace(DecodeCeiling)) return 1;
-  const OwnedFd parent(ChildMessages), picture(ChildPicture);
+  const FileDescriptor parent(ChildMessages), picture(ChildPicture);
   const auto ask = [&parent](const Message& question) {
     return send(parent, question) ? receive(parent) : std::nullopt;
   };
@@ -69,7 +69,7 @@ int serveChild(PictureKind kind, ScreenColours screen, bool gate, bool shown, co
   return send(parent, done) ? 0 : 1;
 }
 
-DecodeResult pictureFrom(PictureKind kind, const OwnedFd& memory, int64_t size) {
+DecodeResult pictureFrom(PictureKind kind, const FileDescriptor& memory, int64_t size) {
   PackedDib dib = PackedDib::Allocate(size, PackedDib::Fill::Uninitialised);
   if (!dib) return DecodeError{kind, DecodeFault::NoMemory};
   const DibLock<uint8_t> block = dib.lock();
@@ -89,8 +89,8 @@ bool DecodesUnderCeiling(PictureKind kind) { return kind == PictureKind::Heif ||
 
 DecodeResult DecodeUnderCeiling(PictureKind kind, const std::string& name, const DecodeOptions& options) {
   const DecodeError unreadable{kind, DecodeFault::Unreadable};
-  OwnedFd memory = CreateSharedMemory("lumavist-picture");
-  std::optional<std::pair<OwnedFd, OwnedFd>> ends = CreateMessagePair();
+  FileDescriptor memory = CreateSharedMemory("lumavist-picture");
+  std::optional<std::pair<FileDescriptor, FileDescriptor>> ends = CreateMessagePair();
   if (!memory || !ends) return DecodeError{kind, DecodeFault::NoMemory};
   const int passed[] = {ends->second.get(), memory.get()};
   std::optional<ChildProcess> child =
@@ -100,7 +100,7 @@ DecodeResult DecodeUnderCeiling(PictureKind kind, const std::string& name, const
   if (!child) return DecodeError{kind, DecodeFault::NoMemory};
   // Only the child holds its end now, so its end, however it comes, is seen here.
   ends->second.reset();
-  const OwnedFd& messages = ends->first;
+  const FileDescriptor& messages = ends->first;
   for (;;) {
     if (WaitForMessage(messages, WaitMilliseconds)) {
       const std::optional<Message> message = receive(messages);
@@ -118,6 +118,9 @@ DecodeResult DecodeUnderCeiling(PictureKind kind, const std::string& name, const
         }
         case Message::Done:
           if (!child->wait()) return unreadable;
+          // Memory short in the child is the ceiling reached: the picture is unreadable, as the
+          // child's death there makes it, not the program short of memory.
+          if (DecodeFault(message->width) == DecodeFault::NoMemory) return unreadable;
           if (message->width >= 0) return DecodeError{kind, DecodeFault(message->width)};
           return pictureFrom(kind, memory, message->size);
         case Message::Answer: return unreadable;

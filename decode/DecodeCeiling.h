@@ -43,8 +43,9 @@ bool DecodesUnderCeiling(PictureKind kind);
 // The picture of `name` decoded by the reader `kind` in a child process limited to the ceiling,
 // which asks this process `options`' gate and shown size and hands back the DIB through shared
 // memory. While it decodes, this process yields and, with `abortOnInput`, input kills the child
-// and stops the load. A child that dies, is killed or reaches the ceiling gives Unreadable; one
-// that cannot be started, NoMemory. The executable must serve the child (ServeCeilingDecode).
+// and stops the load. A child that dies, is killed or reaches the ceiling (its reader short of
+// memory) gives Unreadable; one that cannot be started, NoMemory. The executable must serve the child
+// (ServeCeilingDecode).
 DecodeResult DecodeUnderCeiling(PictureKind kind, const std::string& name, const DecodeOptions& options);
 
 // Called first in main: when the command line is a child decode's, the child's work and its

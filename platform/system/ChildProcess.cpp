@@ -19,22 +19,9 @@
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): unistd.h declares it only with _GNU_SOURCE
 
-OwnedFd& OwnedFd::operator=(OwnedFd&& other) noexcept {
-  if (this != &other) {
-    reset();
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
+FileDescriptor CreateSharedMemory(const char* name) { return FileDescriptor(::memfd_create(name, MFD_CLOEXEC)); }
 
-void OwnedFd::reset() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-OwnedFd CreateSharedMemory(const char* name) { return OwnedFd(::memfd_create(name, MFD_CLOEXEC)); }
-
-bool TakeSharedMemory(const OwnedFd& memory, uint8_t* out, std::size_t size) {
+bool TakeSharedMemory(const FileDescriptor& memory, uint8_t* out, std::size_t size) {
   struct stat facts {};
   if (::fstat(memory.get(), &facts) != 0 || std::size_t(facts.st_size) < size) return false;
   constexpr std::size_t Block = std::size_t{16} << 20;
@@ -49,23 +36,13 @@ bool TakeSharedMemory(const OwnedFd& memory, uint8_t* out, std::size_t size) {
   return true;
 }
 
-bool WriteAll(const OwnedFd& fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd.get(), bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes = bytes.subspan(std::size_t(written));
-  }
-  return true;
-}
-
-std::optional<std::pair<OwnedFd, OwnedFd>> CreateMessagePair() {
+std::optional<std::pair<FileDescriptor, FileDescriptor>> CreateMessagePair() {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return std::nullopt;
-  return std::pair{OwnedFd(ends[0]), OwnedFd(ends[1])};
+  return std::pair{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
 }
 
-bool SendMessage(const OwnedFd& end, std::span<const uint8_t> message) {
+bool SendMessage(const FileDescriptor& end, std::span<const uint8_t> message) {
   for (;;) {
     const ssize_t sent = ::send(end.get(), message.data(), message.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
@@ -73,7 +50,7 @@ bool SendMessage(const OwnedFd& end, std::span<const uint8_t> message) {
   }
 }
 
-bool ReceiveMessage(const OwnedFd& end, std::span<uint8_t> message) {
+bool ReceiveMessage(const FileDescriptor& end, std::span<uint8_t> message) {
   for (;;) {
     const ssize_t received = ::recv(end.get(), message.data(), message.size(), MSG_TRUNC);
     if (received < 0 && errno == EINTR) continue;
@@ -81,7 +58,7 @@ bool ReceiveMessage(const OwnedFd& end, std::span<uint8_t> message) {
   }
 }
 
-bool WaitForMessage(const OwnedFd& end, int milliseconds) {
+bool WaitForMessage(const FileDescriptor& end, int milliseconds) {
   pollfd waiting{end.get(), POLLIN, 0};
   return ::poll(&waiting, 1, milliseconds) > 0;
 }
@@ -90,7 +67,7 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
                                                 std::span<const int> passed) {
   const int firstFree = 3 + int(passed.size());
   // A descriptor already among the numbers given would be overwritten before it is passed on.
-  std::vector<OwnedFd> moved;
+  std::vector<FileDescriptor> moved;
   std::vector<int> sources;
   for (const int fd : passed) {
     if (fd < firstFree) {

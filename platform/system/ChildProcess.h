@@ -8,47 +8,27 @@
 #include <utility>
 #include <vector>
 
-// A file descriptor, closed when destroyed.
-class OwnedFd {
- public:
-  OwnedFd() = default;
-  explicit OwnedFd(int fd) : fd_(fd) {}
-  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  OwnedFd& operator=(OwnedFd&& other) noexcept;
-  OwnedFd(const OwnedFd&) = delete;
-  OwnedFd& operator=(const OwnedFd&) = delete;
-  ~OwnedFd() { reset(); }
-
-  explicit operator bool() const { return fd_ >= 0; }
-  int get() const { return fd_; }
-  void reset();
-
- private:
-  int fd_ = -1;
-};
+#include "platform/system/FileDescriptor.h"
 
 // An anonymous file in memory (it lives while a descriptor or a mapping of it does), empty; an
-// empty OwnedFd when none can be made.
-OwnedFd CreateSharedMemory(const char* name);
+// empty FileDescriptor when none can be made.
+FileDescriptor CreateSharedMemory(const char* name);
 
 // Reads `size` bytes of `memory` from its start into `out` through a mapping, a block at a time,
 // giving each block back to the system once it is copied, so the bytes are never held twice
 // over. False when the file is shorter or cannot be mapped.
-bool TakeSharedMemory(const OwnedFd& memory, uint8_t* out, std::size_t size);
-
-// Writes all of `bytes` to `fd`; false on an error.
-bool WriteAll(const OwnedFd& fd, std::span<const uint8_t> bytes);
+bool TakeSharedMemory(const FileDescriptor& memory, uint8_t* out, std::size_t size);
 
 // The two ends of a connection that keeps each message whole; none when it cannot be made.
-std::optional<std::pair<OwnedFd, OwnedFd>> CreateMessagePair();
+std::optional<std::pair<FileDescriptor, FileDescriptor>> CreateMessagePair();
 
 // Sends one message; false when the other end is gone.
-bool SendMessage(const OwnedFd& end, std::span<const uint8_t> message);
+bool SendMessage(const FileDescriptor& end, std::span<const uint8_t> message);
 // Receives one message of exactly `message.size()` bytes, waiting for it; false when the other
 // end is gone or the message is of another size.
-bool ReceiveMessage(const OwnedFd& end, std::span<uint8_t> message);
+bool ReceiveMessage(const FileDescriptor& end, std::span<uint8_t> message);
 // Waits up to `milliseconds` for a message, or for the other end's going, to be there.
-bool WaitForMessage(const OwnedFd& end, int milliseconds);
+bool WaitForMessage(const FileDescriptor& end, int milliseconds);
 
 // Another run of this program's own executable with `arguments` (after the program's name),
 // given `passed` as its descriptors 3, 4, … and no other descriptor past standard error. Killed

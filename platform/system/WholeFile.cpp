@@ -13,32 +13,13 @@ std::filesystem::path temporaryFor(const std::filesystem::path& target) {
   return target.parent_path() / (target.filename().string() + ".tmp");
 }
 
-bool writeAll(int fd, FilePieces pieces) {
-  for (const std::span<const std::uint8_t> piece : pieces) {
-    std::size_t done = 0;
-    while (done < piece.size()) {
-      const ssize_t put = ::write(fd, piece.data() + done, piece.size() - done);
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      done += static_cast<std::size_t>(put);
-    }
-  }
+bool writeAll(const FileDescriptor& file, FilePieces pieces) {
+  for (const std::span<const std::uint8_t> piece : pieces)
+    if (!WriteAll(file, piece)) return false;
   return true;
 }
 
 }  // namespace
-
-FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool FileDescriptor::close() {
-  const int fd = fd_;
-  fd_ = -1;
-  return ::close(fd) == 0;
-}
 
 WholeFileRead ReadWholeFile(const std::filesystem::path& path, std::string& text, std::uintmax_t maxSize) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -85,7 +66,7 @@ bool replaceWith(const std::filesystem::path& target, FilePieces pieces, bool du
   ::unlink(temporary.c_str());
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
   if (!file.valid()) return false;
-  const bool written = writeAll(file.get(), pieces) && (!existed || ::fchmod(file.get(), mode) == 0) &&
+  const bool written = writeAll(file, pieces) && (!existed || ::fchmod(file.get(), mode) == 0) &&
                        (!durable || ::fdatasync(file.get()) == 0);
   if (!file.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
@@ -106,7 +87,7 @@ bool WriteWholeFile(const std::filesystem::path& path, FilePieces pieces) {
   if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
     return replaceWith(ReplacementTarget(path), pieces, false);
   FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-  return file.valid() && writeAll(file.get(), pieces) && file.close();
+  return file.valid() && writeAll(file, pieces) && file.close();
 }
 
 bool CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& target) {

@@ -5,21 +5,7 @@
 #include <span>
 #include <string>
 
-// A file descriptor that closes itself.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor();
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now and says whether the close succeeded, since a late write error shows up here.
-  bool close();
-
- private:
-  int fd_;
-};
+#include "platform/system/FileDescriptor.h"
 
 enum class WholeFileRead { Read, Missing, Failed };
 

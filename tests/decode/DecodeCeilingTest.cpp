@@ -80,7 +80,7 @@ TEST_F(DecodeCeilingTest, WhatPassesTheCeilingIsRefusedInTheChildAndHere) {
   const std::optional<DecodeFault> inChild = DecodePicture(PictureKind::Jxl, square, {.underCeiling = true}).fault();
   ASSERT_TRUE(inChild);
   if (CeilingLimitsAddressSpace)
-    EXPECT_TRUE(*inChild == DecodeFault::Unreadable || *inChild == DecodeFault::NoMemory) << int(*inChild);
+    EXPECT_EQ(*inChild, DecodeFault::Unreadable);
   else
     EXPECT_EQ(*inChild, DecodeFault::TooLarge);
 
@@ -99,7 +99,7 @@ TEST_F(DecodeCeilingTest, ADeepPictureCountsItsSamplesTwiceAtTheirDepth) {
   const std::optional<DecodeFault> inChild = DecodePicture(PictureKind::Heif, grid, {.underCeiling = true}).fault();
   ASSERT_TRUE(inChild);
   if (CeilingLimitsAddressSpace)
-    EXPECT_TRUE(*inChild == DecodeFault::Unreadable || *inChild == DecodeFault::NoMemory) << int(*inChild);
+    EXPECT_EQ(*inChild, DecodeFault::Unreadable);
   else
     EXPECT_EQ(*inChild, DecodeFault::TooLarge);
 }
