@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DecodeFixture.h"
@@ -69,39 +70,31 @@ TEST_F(DecodeCeilingTest, TheChildGivesThePictureAndAsksTheGateAndTheShownSize) 
   EXPECT_TRUE(boxes.empty());
 }
 
-// A 12000 x 12000 JPEG XL picture of 5.7 KB: its samples and DIB pass the ceiling. Here the reader
-// refuses it by its size; in the child, whose address space the ceiling limits, it is decoded until
-// memory runs out, and is then an unreadable picture like any other (under the sanitizers the
-// child, unlimited, refuses it by its size too). A HEIF grid whose canvas
-// claims 32000 x 32000 for a picture of 16 x 8 is refused by libheif, here and in the child.
+// Pictures whose decode passes the ceiling, refused here by their size and, in the child, whose
+// address space the ceiling limits, decoded until memory runs out and then unreadable like any
+// other (under the sanitizers the child, unlimited, refuses them by their size too):
+// - a 12000 x 12000 JPEG XL picture of 5.7 KB, whose samples and DIB pass the ceiling;
+// - a 6400 x 8 HEIF picture of 1.7 KB whose 10-bit grid fills a 6400 x 6400 canvas from 16 tiles
+//   of the same few bytes: libheif's conversion to 8 bits holds its samples twice at 16 bits,
+//   which with the DIB passes the ceiling.
+// A HEIF grid whose canvas claims 32000 x 32000 for a picture of 16 x 8 is refused by libheif,
+// here and in the child.
 TEST_F(DecodeCeilingTest, WhatPassesTheCeilingIsRefusedInTheChildAndHere) {
-  const std::string square = kept("jxl/square-past-the-ceiling.jxl");
-  EXPECT_EQ(DecodePicture(PictureKind::Jxl, square).fault(), DecodeFault::TooLarge);
-  const std::optional<DecodeFault> inChild = DecodePicture(PictureKind::Jxl, square, {.underCeiling = true}).fault();
-  ASSERT_TRUE(inChild);
-  if (CeilingLimitsAddressSpace)
-    EXPECT_EQ(*inChild, DecodeFault::Unreadable);
-  else
-    EXPECT_EQ(*inChild, DecodeFault::TooLarge);
+  const std::pair<PictureKind, const char*> pastTheCeiling[] = {
+      {PictureKind::Jxl, "jxl/square-past-the-ceiling.jxl"},
+      {PictureKind::Heif, "heif/deep-grid-converted-twice.heic"}};
+  for (const auto& [kind, name] : pastTheCeiling) {
+    SCOPED_TRACE(name);
+    const std::string file = kept(name);
+    EXPECT_EQ(DecodePicture(kind, file).fault(), DecodeFault::TooLarge);
+    const std::optional<DecodeFault> inChild = DecodePicture(kind, file, {.underCeiling = true}).fault();
+    ASSERT_TRUE(inChild);
+    EXPECT_EQ(*inChild, CeilingLimitsAddressSpace ? DecodeFault::Unreadable : DecodeFault::TooLarge);
+  }
 
   const std::string grid = kept("heif/grid-canvas-past-its-size.heic");
   EXPECT_EQ(DecodePicture(PictureKind::Heif, grid).fault(), DecodeFault::Unreadable);
   EXPECT_EQ(DecodePicture(PictureKind::Heif, grid, {.underCeiling = true}).fault(), DecodeFault::Unreadable);
-}
-
-// A 6400 x 8 picture of 1.7 KB whose 10-bit grid fills a 6400 x 6400 canvas from 16 tiles of
-// the same few bytes: libheif's conversion to 8 bits holds its samples twice at 16 bits, which
-// with the DIB passes the ceiling. Here the reader refuses it by that estimate; in the child it
-// is decoded until memory runs out, and is then unreadable (under the sanitizers, refused here).
-TEST_F(DecodeCeilingTest, ADeepPictureCountsItsSamplesTwiceAtTheirDepth) {
-  const std::string grid = kept("heif/deep-grid-converted-twice.heic");
-  EXPECT_EQ(DecodePicture(PictureKind::Heif, grid).fault(), DecodeFault::TooLarge);
-  const std::optional<DecodeFault> inChild = DecodePicture(PictureKind::Heif, grid, {.underCeiling = true}).fault();
-  ASSERT_TRUE(inChild);
-  if (CeilingLimitsAddressSpace)
-    EXPECT_EQ(*inChild, DecodeFault::Unreadable);
-  else
-    EXPECT_EQ(*inChild, DecodeFault::TooLarge);
 }
 
 // Input waiting while the child decodes ends it when the caller asks, and only then.
