@@ -51,7 +51,7 @@ bool writeEntriesAndName(ProfileDocument& document, std::string_view key, std::s
 
 }  // namespace
 
-bool IsStorablePath(std::string_view path) { return ProfileLineCanHold(path); }
+bool IsStorablePath(std::string_view path) { return ProfileValueReadsBack(path); }
 
 std::vector<LibraryName> ListLibraries() {
   std::vector<LibraryName> libraries;

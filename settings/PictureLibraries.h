@@ -15,8 +15,9 @@
 class ProfileDocument;
 
 // Whether the settings file can keep the path: a line of it cannot hold a line feed, a carriage
-// return or a NUL. The lists a user picks entries from and the shows of folders leave such paths
-// out, and the writes below skip them, so that no such name keeps a library from being saved.
+// return or a NUL, and gives a value back without the spaces and tabs at its ends. The lists a user picks entries from
+// and the shows of folders leave such paths out, and the writes below skip them, so that no such name keeps a library
+// from being saved.
 bool IsStorablePath(std::string_view path);
 
 inline constexpr std::string_view kLibrariesSection = "Libraries";

@@ -64,9 +64,7 @@ std::size_t bodyEnd(const std::vector<std::string>& body) {
   return end;
 }
 
-bool validName(std::string_view name) {
-  return !name.empty() && ProfileLineCanHold(name) && trim(name).size() == name.size();
-}
+bool validName(std::string_view name) { return !name.empty() && ProfileValueReadsBack(name); }
 
 bool validSectionName(std::string_view name) { return validName(name) && name.find(']') == name.npos; }
 
@@ -78,6 +76,10 @@ bool validKeyName(std::string_view key) {
 
 bool ProfileLineCanHold(std::string_view text) {
   return text.find_first_of(std::string_view("\n\r\0", 3)) == text.npos;
+}
+
+bool ProfileValueReadsBack(std::string_view text) {
+  return ProfileLineCanHold(text) && trim(text).size() == text.size();
 }
 
 unsigned ParseProfileNumber(std::string_view value) {

@@ -7,9 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
-// Whether a line of a profile file can hold the text and read it back as it was: none with a line
-// feed, a carriage return or a NUL can.
+// Whether a line of a profile file can hold the text at all: none with a line feed, a carriage
+// return or a NUL can.
 bool ProfileLineCanHold(std::string_view text);
+
+// Whether a value written into a profile line reads back as it was: one the line can hold, without
+// the spaces and tabs at either end that a read trims.
+bool ProfileValueReadsBack(std::string_view text);
 
 // One key of a section with its value, as a bulk read gives them.
 struct ProfileEntry {

@@ -113,7 +113,9 @@ TEST(PictureLibraries, LargeLibrariesAndLongPathsReadBackWhole) {
 TEST(PictureLibraries, APathThatWouldBreakTheFileIsLeftOutAndTheRestIsWritten) {
   const TempHome home;
   const std::string nul("/p/c\0.jpg", 9);
-  for (const std::string& unstorable : {std::string("/p/b\n[Setup]\nNextFile=9.jpg"), std::string("/p/b\r.jpg"), nul})
+  // A read trims the blanks at either end of a value, so such a path would read back as another.
+  for (const std::string& unstorable : {std::string("/p/b\n[Setup]\nNextFile=9.jpg"), std::string("/p/b\r.jpg"), nul,
+                                        std::string("/p/Holiday "), std::string("/p/x.jpg\t")})
     EXPECT_FALSE(IsStorablePath(unstorable));
   EXPECT_TRUE(IsStorablePath("/p/a b\t[c]=;#.jpg"));
 
