@@ -23,15 +23,11 @@ RECT around(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-// Qt lists an X server's RandR monitors but not the screens Xinerama joins. Xinerama counts the
-// screen's pixels, Qt its units, which are larger on a high-density screen.
-std::vector<RECT> xineramaScreens() {
+// The screens Xinerama joins, in units of `pixelsPerUnit` of the screen's pixels.
+std::vector<RECT> xineramaScreens(Display* display, double pixelsPerUnit) {
   std::vector<RECT> screens;
-  Display* display = QtX11Display();
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (!display || !primary || !XineramaIsActive(display)) return screens;
-  const double ratio = primary->devicePixelRatio();
-  const auto units = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+  if (!display || !XineramaIsActive(display)) return screens;
+  const auto units = [pixelsPerUnit](int pixels) { return static_cast<int>(std::lround(pixels / pixelsPerUnit)); };
   int count = 0;
   XineramaScreenInfo* info = XineramaQueryScreens(display, &count);
   for (int i = 0; i < count; ++i)
@@ -41,15 +37,9 @@ std::vector<RECT> xineramaScreens() {
   return screens;
 }
 
-}  // namespace
-
-std::vector<RECT> GetMonitorRects() {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-  std::vector<RECT> found = xineramaScreens();
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect area = screen->geometry();
-    found.push_back({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
-  }
+// The monitors among `found`: overlapping rectangles (a monitor cloned on another, a screen listed
+// both ways) joined into the one around them, left to right, then top to bottom.
+std::vector<RECT> joinedMonitors(const std::vector<RECT>& found) {
   std::vector<RECT> monitors;
   for (RECT monitor : found) {
     if (monitor.empty()) continue;
@@ -69,6 +59,22 @@ std::vector<RECT> GetMonitorRects() {
   return monitors;
 }
 
+}  // namespace
+
+std::vector<RECT> GetMonitorRects() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+  // Qt lists an X server's RandR monitors but not the screens Xinerama joins. Xinerama counts the
+  // screen's pixels, Qt its units, which are larger on a high-density screen.
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  std::vector<RECT> found =
+      primary ? xineramaScreens(QtX11Display(), primary->devicePixelRatio()) : std::vector<RECT>{};
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->geometry();
+    found.push_back({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  }
+  return joinedMonitors(found);
+}
+
 RECT GetDesktopRect() {
   RECT desktop{};
   for (const RECT& monitor : GetMonitorRects()) desktop = desktop.empty() ? monitor : around(desktop, monitor);
@@ -78,14 +84,7 @@ RECT GetDesktopRect() {
 std::optional<RECT> MonitorBeforeTheSession(POINT point) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return std::nullopt;
-  std::vector<RECT> monitors;
-  if (XineramaIsActive(display)) {
-    int count = 0;
-    XineramaScreenInfo* info = XineramaQueryScreens(display, &count);
-    for (int i = 0; i < count; ++i)
-      monitors.push_back({info[i].x_org, info[i].y_org, info[i].x_org + info[i].width, info[i].y_org + info[i].height});
-    if (info) XFree(info);
-  }
+  std::vector<RECT> monitors = joinedMonitors(xineramaScreens(display, 1));
   if (monitors.empty())
     monitors.push_back(
         {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))});
