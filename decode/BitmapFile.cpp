@@ -1,5 +1,7 @@
 #include "decode/BitmapFile.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <optional>
 #include <span>
@@ -50,8 +52,13 @@ StepFault readFileHeader(BmpRead& read) {
 }
 
 StepFault allocateBlock(BmpRead& read) {
-  read.dib =
-      PackedDib::Allocate(int64_t{read.bfSize} - static_cast<int64_t>(FileHeaderSize), PackedDib::Fill::Uninitialised);
+  const int64_t size = int64_t{read.bfSize} - static_cast<int64_t>(FileHeaderSize);
+  // A header that claims more than the file holds, within the largest block, would fail the
+  // read below; it fails here, before a block of the claimed size is taken.
+  struct stat file {};
+  if (size <= PackedDib::MaxSize && fstat(fileno(read.file.get()), &file) == 0 && int64_t{read.bfSize} > file.st_size)
+    return DecodeFault::ShortFile;
+  read.dib = PackedDib::Allocate(size, PackedDib::Fill::Uninitialised);
   if (!read.dib) return DecodeFault::NoMemory;
   return std::nullopt;
 }

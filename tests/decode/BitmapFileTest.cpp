@@ -66,6 +66,10 @@ TEST_F(BitmapFile, EachFailureHasItsOwnMessageAndGivesNoPicture) {
       {"size with the sign bit", fileHeader(0x80000010), "UNABLE TO ALLOCATE MEMORY FOR PACKED DIB"},
       {"size exactly 14", fileHeader(14), "ERROR LOCKING PACKED DIB MEMORY"},
       {"body shorter than bfSize", shortBody, "ERROR READING BMP FILE"},
+      {"bfSize of the largest block in a file of 14 bytes", fileHeader(uint32_t(PackedDib::MaxSize) + 14),
+       "ERROR READING BMP FILE"},
+      {"bfSize past the largest block", fileHeader(uint32_t(PackedDib::MaxSize) + 15),
+       "UNABLE TO ALLOCATE MEMORY FOR PACKED DIB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
