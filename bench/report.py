@@ -71,8 +71,10 @@ def decode_figures(decode):
         for fresh, memory in memories:
             row = f"{size}/palette:{palette}/fresh:{fresh}"
             kind = "JPEG" if palette == "0" else "JPEG to a palette"
-            # From a megapixel on, a picture that comes out in one pass decodes on two threads.
-            threads = ", ours on two threads" if palette == "0" and size != "640/480" else ""
+            # From a megapixel on (the loader's BandedFromPixels), a picture that comes out in one
+            # pass, not quantized, decodes on two threads.
+            width, height = (int(side) for side in size.split("/"))
+            threads = ", ours on two threads" if palette == "0" and width * height >= 1_000_000 else ""
             figures.append((f"{kind} decode {size}, {memory}{threads}, vs bare libjpeg-turbo",
                             median_time(decode, f"JpegOurs/{row}") / median_time(decode, f"JpegPeerBare/{row}"), aim))
     for size in ("640/480", "4000/3000"):
